@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "draws/drawfile.h"
+#include "draws/drawview.h"
+#include "generator/randomgenerator.h"
+#include "shell/clock.h"
+#include "shell/formmodel.h"
+#include "shell/scriptedui.h"
+
+using namespace Qt::StringLiterals;
+using namespace divoziz;
+
+namespace {
+
+// A synthetic weekly history of `count` draws starting with the seed date.
+std::vector<DrawRecord> syntheticDraws(int count)
+{
+    RandomGenerator random;
+    random.setSeed(42);
+    std::vector<DrawRecord> records;
+    for (int i = 0; i < count; ++i) {
+        DrawRecord r;
+        r.date = 38389.0 + 7.0 * i;
+        for (int k = 1; k <= 5; ++k)
+            r.setValue(k, static_cast<quint8>(random.nextBelow(54u) + 1));
+        r.setValue(7, static_cast<quint8>(random.nextBelow(10u)));
+        records.push_back(r);
+    }
+    return records;
+}
+
+void BM_ReadDrawFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const DrawFile file(dir.path() + u'/');
+    file.replaceWith(syntheticDraws(static_cast<int>(state.range(0))),
+                     file.orderedRewriteTempPath());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file.read());
+}
+BENCHMARK(BM_ReadDrawFile)->Arg(1100)->Arg(2000);
+
+void BM_ShowDrawOfDate(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    FixedClock clock(QDate(2026, 12, 16));
+    ScriptedUi ui;
+    FormModel model(dir.path(), clock, ui);
+    model.drawFile().replaceWith(syntheticDraws(2000), model.drawFile().orderedRewriteTempPath());
+    model.controls().setDateTimePicker1(QDate(2026, 12, 16));
+    for (auto _ : state)
+        showDrawOfDate(model);
+}
+BENCHMARK(BM_ShowDrawOfDate);
+
+void BM_OrderedRewrite(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const DrawFile file(dir.path() + u'/');
+    const std::vector<DrawRecord> draws = syntheticDraws(2000);
+    file.replaceWith(draws, file.orderedRewriteTempPath());
+    for (auto _ : state)
+        file.orderedRewrite(draws[1000]);
+}
+BENCHMARK(BM_OrderedRewrite);
+
+void BM_RandomNextBelow(benchmark::State& state)
+{
+    RandomGenerator random;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(random.nextBelow(54u));
+}
+BENCHMARK(BM_RandomNextBelow);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

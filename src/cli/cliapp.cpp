@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cliapp.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include "drawcommands.h"
+#include "draws/drawfile.h"
+#include "shell/clock.h"
+#include "shell/formmodel.h"
+#include "shell/notices.h"
+#include "shell/scriptedui.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+struct CommandEntry
+{
+    const char16_t* name;
+    const char16_t* usage;
+    int (*run)(CliContext&);
+};
+
+const std::vector<CommandEntry>& commandTable()
+{
+    static const std::vector<CommandEntry> table = {
+        {u"show", u"show [--end DATE]", &cmdShow},
+        {u"export", u"export FILE", &cmdExport},
+        {u"add", u"add DATE N1 N2 N3 N4 N5 KEY", &cmdAdd},
+        {u"delete", u"delete DATE", &cmdDelete},
+        {u"import", u"import FILE", &cmdImport},
+    };
+    return table;
+}
+
+QString usageText()
+{
+    QString text = u"usage: divoziz-cli [--home DIR] [--today DATE] [--start DATE] [--end DATE] "
+                   u"[--set NAME=VALUE]... [--seed N] COMMAND ...\ncommands:\n"_s;
+    for (const CommandEntry& entry : commandTable())
+        text += u"  "_s + QString::fromUtf16(entry.usage) + u'\n';
+    return text;
+}
+
+QString requireValue(const QStringList& arguments, qsizetype& i)
+{
+    if (i + 1 >= arguments.size())
+        throw UsageError{arguments[i] + u" needs a value"_s};
+    return arguments[++i];
+}
+
+std::optional<int> parseWholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+void applySettings(const CliOptions& options, FormControls& controls)
+{
+    // Check boxes and the radio group first, so the UpDown6 rule sees CheckBox31 as set.
+    for (const auto& [name, value] : options.sets) {
+        if (name.startsWith(u"UpDown"_s))
+            continue;
+        if (!controls.setByName(name, value))
+            throw UsageError{u"unknown control for --set: "_s + name};
+    }
+    controls.applyUpDown6Maximum();
+    for (const auto& [name, value] : options.sets) {
+        if (name.startsWith(u"UpDown"_s) && !controls.setByName(name, value))
+            throw UsageError{u"unknown control for --set: "_s + name};
+    }
+}
+
+} // namespace
+
+std::optional<QString> CliContext::takeOption(const QString& name)
+{
+    QStringList& args = options.arguments;
+    const qsizetype i = args.indexOf(name);
+    if (i < 0)
+        return std::nullopt;
+    if (i + 1 >= args.size())
+        throw UsageError{name + u" needs a value"_s};
+    const QString value = args[i + 1];
+    args.remove(i, 2);
+    return value;
+}
+
+QStringList CliContext::positionals() const
+{
+    for (const QString& arg : options.arguments) {
+        if (arg.startsWith(u"--"_s))
+            throw UsageError{u"unknown option "_s + arg};
+    }
+    return options.arguments;
+}
+
+QDate parseCliDate(const QString& text)
+{
+    static const QRegularExpression shape(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
+    const QDate date = QDate::fromString(text, u"yyyy-MM-dd"_s);
+    if (!shape.match(text).hasMatch() || !date.isValid())
+        throw UsageError{u"not a date (YYYY-MM-DD): "_s + text};
+    return date;
+}
+
+CliOptions parseCliOptions(const QStringList& arguments)
+{
+    CliOptions options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == u"--home"_s) {
+            options.home = requireValue(arguments, i);
+        } else if (arg == u"--today"_s) {
+            options.today = parseCliDate(requireValue(arguments, i));
+        } else if (arg == u"--start"_s) {
+            options.start = parseCliDate(requireValue(arguments, i));
+        } else if (arg == u"--end"_s) {
+            options.end = parseCliDate(requireValue(arguments, i));
+        } else if (arg == u"--seed"_s) {
+            const QString text = requireValue(arguments, i);
+            bool ok = false;
+            const qint64 value = text.toLongLong(&ok);
+            if (!ok || value < INT32_MIN || value > INT32_MAX)
+                throw UsageError{u"--seed needs a signed 32-bit number: "_s + text};
+            options.seed = static_cast<qint32>(value);
+        } else if (arg == u"--set"_s) {
+            const QString assignment = requireValue(arguments, i);
+            const qsizetype eq = assignment.indexOf(u'=');
+            const std::optional<int> value =
+                eq > 0 ? parseWholeNumber(assignment.mid(eq + 1)) : std::nullopt;
+            if (!value)
+                throw UsageError{u"--set needs NAME=NUMBER: "_s + assignment};
+            options.sets.emplace_back(assignment.left(eq), *value);
+        } else if (options.command.isEmpty() && !arg.startsWith(u"--"_s)) {
+            options.command = arg;
+        } else {
+            options.arguments.append(arg);
+        }
+    }
+    return options;
+}
+
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    try {
+        CliOptions options = parseCliOptions(arguments);
+        if (options.command.isEmpty() || options.command == u"help"_s) {
+            (options.command.isEmpty() ? err : out) << usageText();
+            return options.command.isEmpty() ? 2 : 0;
+        }
+        const CommandEntry* entry = nullptr;
+        for (const CommandEntry& candidate : commandTable()) {
+            if (options.command == QString::fromUtf16(candidate.name))
+                entry = &candidate;
+        }
+        if (!entry)
+            throw UsageError{u"unknown command: "_s + options.command};
+
+        const QString home =
+            options.home.isEmpty() ? QCoreApplication::applicationDirPath() : options.home;
+        std::unique_ptr<Clock> clock;
+        if (options.today)
+            clock = std::make_unique<FixedClock>(*options.today);
+        else
+            clock = std::make_unique<SystemClock>();
+
+        ScriptedUi ui;
+        ui.onEvent = [&err](const ScriptedUi::Event& event) {
+            if (event.kind == u"message"_s || event.kind == u"error"_s)
+                err << event.text << Qt::endl;
+        };
+        FormModel model(home, *clock, ui);
+        FormControls& controls = model.controls();
+        applySettings(options, controls);
+        model.LaufMax = controls.position(7) * 1000;
+        model.sortieren = true;
+        if (options.seed)
+            model.random().setSeed(*options.seed);
+        else
+            model.random().reseedFromClock(*clock);
+        if (!controls.setDateTimePicker2(options.start.value_or(FormControls::kMinimumDate)) ||
+            !controls.setDateTimePicker1(options.end.value_or(model.today()))) {
+            throw UsageError{notices::dateBeforeMinimum()};
+        }
+
+        CliContext context{options, model, ui, out, err};
+        int code = 0;
+        try {
+            code = entry->run(context);
+        } catch (const FileError& error) {
+            err << error.message() << Qt::endl;
+            code = 1;
+        }
+        const QString status = controls.statusText(0);
+        if (!status.isEmpty())
+            err << status << Qt::endl;
+        return code;
+    } catch (const UsageError& error) {
+        err << u"divoziz-cli: "_s << error.message << Qt::endl;
+        return 2;
+    }
+}
+
+} // namespace divoziz

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawfile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+QString describe(const QString& action, const QString& path, const QString& reason)
+{
+    return action + u" \""_s + path + u"\": "_s + reason;
+}
+
+QByteArray encodeAll(const std::vector<DrawRecord>& records)
+{
+    QByteArray data;
+    data.reserve(static_cast<qsizetype>(records.size()) * DrawRecord::kSize);
+    for (const DrawRecord& record : records) {
+        const auto bytes = record.encode();
+        data.append(bytes.data(), DrawRecord::kSize);
+    }
+    return data;
+}
+
+} // namespace
+
+DrawFile::DrawFile(const QString& home)
+    : m_home(home)
+{}
+
+QString DrawFile::deleteRewriteTempPath() const
+{
+    return m_home + u"Zahlen.da~"_s;
+}
+
+bool DrawFile::exists() const
+{
+    return QFileInfo(path()).isFile();
+}
+
+DrawFile::Contents DrawFile::read() const
+{
+    QFile file(path());
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(describe(u"Cannot open"_s, path(), file.errorString()));
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(describe(u"Cannot read"_s, path(), file.errorString()));
+    Contents contents;
+    const qsizetype whole = data.size() / DrawRecord::kSize;
+    contents.records.reserve(static_cast<size_t>(whole));
+    for (qsizetype i = 0; i < whole; ++i)
+        contents.records.push_back(DrawRecord::decode(data.constData() + i * DrawRecord::kSize));
+    contents.ignoredTailBytes = data.size() % DrawRecord::kSize;
+    return contents;
+}
+
+void DrawFile::replaceWith(const std::vector<DrawRecord>& records, const QString& tempPath) const
+{
+    QFile temp(tempPath);
+    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw FileError(describe(u"Cannot create"_s, tempPath, temp.errorString()));
+    const QByteArray data = encodeAll(records);
+    const bool written =
+        temp.write(data) == data.size() && temp.flush() && ::fsync(temp.handle()) == 0;
+    const QString reason = temp.errorString();
+    temp.close();
+    if (!written || temp.error() != QFileDevice::NoError) {
+        QFile::remove(tempPath);
+        throw FileError(describe(u"Cannot write"_s, tempPath, reason));
+    }
+    // rename() replaces the target in one step, unlike QFile::rename.
+    if (std::rename(QFile::encodeName(tempPath).constData(),
+                    QFile::encodeName(path()).constData()) != 0) {
+        const QString error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(tempPath);
+        throw FileError(describe(u"Cannot replace"_s, path(), error));
+    }
+}
+
+void DrawFile::append(const DrawRecord& record) const
+{
+    QFile file(path());
+    if (!file.open(QIODevice::ReadWrite))
+        throw FileError(describe(u"Cannot open"_s, path(), file.errorString()));
+    const qint64 size = file.size();
+    if (size % DrawRecord::kSize != 0) {
+        file.close();
+        Contents contents = read();
+        contents.records.push_back(record);
+        replaceWith(contents.records, orderedRewriteTempPath());
+        return;
+    }
+    const auto bytes = record.encode();
+    if (!file.seek(size) || file.write(bytes.data(), DrawRecord::kSize) != DrawRecord::kSize ||
+        !file.flush()) {
+        const QString reason = file.errorString();
+        // Take a partly written record back so the file stays whole.
+        file.resize(size);
+        throw FileError(describe(u"Cannot write"_s, path(), reason));
+    }
+}
+
+void DrawFile::orderedRewrite(const DrawRecord& record) const
+{
+    const Contents contents = read();
+    std::vector<DrawRecord> out;
+    out.reserve(contents.records.size() + 1);
+    bool pending = true;
+    for (const DrawRecord& stored : contents.records) {
+        if (stored.date >= record.date && pending) {
+            out.push_back(record);
+            pending = false;
+        }
+        if (stored.date != record.date)
+            out.push_back(stored);
+    }
+    // Callers only rewrite for a date not later than the last one; should one ever get here
+    // with a later date, the record still must not be lost.
+    if (pending)
+        out.push_back(record);
+    replaceWith(out, orderedRewriteTempPath());
+}
+
+void DrawFile::deleteRewrite(double date) const
+{
+    const Contents contents = read();
+    std::vector<DrawRecord> out;
+    out.reserve(contents.records.size());
+    for (const DrawRecord& stored : contents.records) {
+        if (stored.date != date)
+            out.push_back(stored);
+    }
+    replaceWith(out, deleteRewriteTempPath());
+}
+
+void DrawFile::createWithSeed() const
+{
+    replaceWith({DrawRecord::seed()}, orderedRewriteTempPath());
+}
+
+} // namespace divoziz

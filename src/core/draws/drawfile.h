@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include <QString>
+
+#include "drawrecord.h"
+
+namespace divoziz {
+
+// A failed read or write of a program file; the text is shown to the user as it stands.
+class FileError : public std::runtime_error
+{
+public:
+    explicit FileError(const QString& message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The draw history: "ZahlenGor.dat" in the program folder, 16-byte records in ascending date
+// order. Every command opens, reads or writes and closes it again; nothing is cached. Both
+// rewrites write a complete temporary file, flush it to disk and rename it over the draw file,
+// so the draw file is at every moment either the old or the new complete file.
+class DrawFile
+{
+public:
+    static constexpr auto kFileName = u"ZahlenGor.dat";
+
+    struct Contents
+    {
+        std::vector<DrawRecord> records;
+        // Bytes of an incomplete last record, ignored by every reader.
+        qint64 ignoredTailBytes = 0;
+    };
+
+    // `home` is the program folder with its trailing separator.
+    explicit DrawFile(const QString& home);
+
+    QString path() const { return m_home + QString::fromUtf16(kFileName); }
+    QString orderedRewriteTempPath() const { return path() + u'~'; }
+    QString deleteRewriteTempPath() const;
+
+    bool exists() const;
+    // Reads every whole record from the first to the end. Throws FileError when the file is
+    // missing or unreadable.
+    Contents read() const;
+
+    // Appends one record after the last; a caller uses it only for a date not earlier than
+    // the last stored date. An incomplete tail is dropped rather than written behind.
+    void append(const DrawRecord& record) const;
+    // Stores `record` before the first record dated on or after it; every record of exactly
+    // its date is replaced.
+    void orderedRewrite(const DrawRecord& record) const;
+    // Removes every record dated `date`; the others keep their order.
+    void deleteRewrite(double date) const;
+    // Creates (or replaces) the file holding only the seed record.
+    void createWithSeed() const;
+
+    // Writes `records` into `tempPath`, flushes it to disk and renames it over the draw file.
+    void replaceWith(const std::vector<DrawRecord>& records, const QString& tempPath) const;
+
+private:
+    QString m_home;
+};
+
+} // namespace divoziz

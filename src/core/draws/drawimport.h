@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "drawrecord.h"
+
+namespace divoziz {
+
+class DrawFile;
+
+// Draw histories from elsewhere: the export format and the usual published CSV layouts
+// (optional header, "," or ";", dates YYYYMMDD, YYYY-MM-DD or DD/MM/YYYY, five numbers and the
+// key, rows in any order). Every line is checked before anything is written.
+struct DrawImport
+{
+    std::vector<DrawRecord> records; // in the order of the lines
+    QStringList errors;              // "line N: reason", one per bad line
+
+    static DrawImport parse(const QByteArray& data);
+};
+
+// Stores the draws in date order: later than the last stored draw by appending, otherwise as
+// the ordered rewrite does (every stored record of an imported date is replaced). One write.
+// Returns the number of stored records.
+int storeImportedDraws(const DrawFile& file, std::vector<DrawRecord> records);
+
+} // namespace divoziz

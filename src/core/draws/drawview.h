@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+#include <QLocale>
+#include <QString>
+
+#include "drawrecord.h"
+
+namespace divoziz {
+
+class FormModel;
+
+// The three shapes of the draw text, which differ in the blanks after the date and the key tag.
+enum class DrawTextFormat
+{
+    FoundFirst, // show draw of a date found the first record
+    Found,      // show draw of a date found a later record
+    LastDraw,   // show draw of a date reached the last draw
+    PreviousNext,
+};
+
+QString drawText(const DrawRecord& record, DrawTextFormat format, const QLocale& locale);
+
+// The draw view's commands. Each reads the draw file afresh, moves the shown draw
+// (`Datum1`, `Zahl`, `Position`, `Label29`, `Label35`, `Label13`, `DateTimePicker1`) and ends
+// with the sheet check. File errors propagate as FileError to the handler boundary.
+
+// Shows the first draw dated on or after `DateTimePicker1`, else the last draw. Without a
+// draw file: message 17, a new file holding the seed record, then the download.
+void showDrawOfDate(FormModel& model);
+void previousDraw(FormModel& model);
+void nextDraw(FormModel& model);
+// "Eingeben": the manual entry dialog through the UI port, then append or ordered rewrite.
+void manualEntry(FormModel& model);
+// "Löschen": removes every record of the shown draw's date.
+void deleteShownDraw(FormModel& model);
+// "Export nach Text": every record as a line "YYYYMMDD,n1,..,n5,key,spare" through a save dialog.
+void exportDraws(FormModel& model);
+// The export lines of a set of records, CR LF ended.
+QByteArray exportText(const std::vector<DrawRecord>& records);
+
+} // namespace divoziz

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace divoziz {
+
+class FormModel;
+
+// The lucky-number command: asks for a seed (offering a random suggestion) and sets it;
+// text that is not a 32-bit whole number reseeds from the clock instead.
+void SpeedButton13Click(FormModel& model);
+
+} // namespace divoziz

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formmodel.h"
+
+#include <QDir>
+
+#include "draws/drawdownload.h"
+#include "draws/drawfile.h"
+#include "shell/clock.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+FormModel::FormModel(const QString& home, const Clock& clock, UiPort& ui, QObject* parent)
+    : QObject(parent)
+    , Home(home)
+    , ZahlenFile(QString::fromUtf16(DrawFile::kFileName))
+    , m_clock(clock)
+    , m_ui(ui)
+    , m_download(std::make_unique<UnavailableDrawDownload>())
+{
+    if (!Home.endsWith(u'/') && !Home.endsWith(QDir::separator()))
+        Home += u'/';
+    dfb = today();
+    SoundName = u"yippee.wav"_s;
+}
+
+FormModel::~FormModel() = default;
+
+QDate FormModel::today() const
+{
+    return m_clock.today();
+}
+
+DrawFile FormModel::drawFile() const
+{
+    return DrawFile(Home);
+}
+
+void FormModel::setDownload(std::unique_ptr<DrawDownload> download)
+{
+    m_download = std::move(download);
+}
+
+} // namespace divoziz

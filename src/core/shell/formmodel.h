@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QDate>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+#include "generator/randomgenerator.h"
+#include "sheet/tipsheet.h"
+#include "shell/formcontrols.h"
+#include "shell/messagetable.h"
+
+namespace divoziz {
+
+class Clock;
+class DrawDownload;
+class DrawFile;
+class UiPort;
+
+// The root of the main window's state without the window: the shared fields under their
+// German names, the option controls, the tip sheet, the message table and the random
+// generator. Every command receives it; views follow its sub-models' change signals.
+class FormModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `home` is the program folder; a trailing separator is appended when missing.
+    FormModel(const QString& home, const Clock& clock, UiPort& ui, QObject* parent = nullptr);
+    ~FormModel() override;
+
+    FormControls& controls() { return m_controls; }
+    const FormControls& controls() const { return m_controls; }
+    TipSheet& sheet() { return m_sheet; }
+    const TipSheet& sheet() const { return m_sheet; }
+    MessageTable& messages() { return m_messages; }
+    const MessageTable& messages() const { return m_messages; }
+    QString message(int index) const { return m_messages.text(index); }
+    RandomGenerator& random() { return m_random; }
+    UiPort& ui() { return m_ui; }
+    const Clock& clock() const { return m_clock; }
+    QDate today() const;
+    // Locale of the weekday names in the draw text.
+    const QLocale& locale() const { return m_locale; }
+    void setLocale(const QLocale& locale) { m_locale = locale; }
+
+    DrawFile drawFile() const;
+    DrawDownload& download() { return *m_download; }
+    void setDownload(std::unique_ptr<DrawDownload> download);
+
+    // Shared state fields of the main window.
+    QString Home;
+    QString ZahlenFile;
+    QDate dfb;
+    QDate aktDatum;
+    QDate Datum1;
+    // The eight values of the shown draw as Zahl[1..8]; index 0 is unused.
+    std::array<int, 9> Zahl{};
+    int Position = 0;
+    int Groesse = 0;
+    bool sortieren = false;
+    int sprache = 0;
+    bool Berechnunglaeuft = false;
+    qint32 LaufMax = 100000;
+    QString SoundName;
+    QString Tippsberechnen;
+    int OnlineSpiel = 1;
+    // Hit state of the last compared tip: Treffer[1..5]; index 0 is unused.
+    int Gewinn = 0;
+    std::array<bool, 6> Treffer{};
+    bool Zusatz = false;
+    std::array<std::array<int, 3>, 7> Statistik{};
+
+private:
+    const Clock& m_clock;
+    UiPort& m_ui;
+    QLocale m_locale;
+    FormControls m_controls;
+    TipSheet m_sheet;
+    MessageTable m_messages;
+    RandomGenerator m_random;
+    std::unique_ptr<DrawDownload> m_download;
+};
+
+} // namespace divoziz

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+namespace divoziz {
+
+class ManualEntryModel;
+class NumberSelectionModel;
+class ScriptChoiceModel;
+
+// A file dialog request in the program's own terms: filter as "Description|*.ext".
+struct FileDialogRequest
+{
+    QString initialPath;   // proposed folder and file name
+    QString defaultSuffix; // without the point
+    QString filter;
+};
+
+enum class Page
+{
+    Tips,
+    LastDraw,
+    Calculation,
+    Chart,
+    Database,
+    Internet,
+};
+
+// Result of the number selection dialog; Retry is its "&Rechnen" button.
+enum class SelectionResult
+{
+    Ok,
+    Retry,
+    Abort,
+};
+
+// Everything a command needs from the desktop. The desktop implements it with widgets;
+// tests and the command-line program answer it from a script.
+class UiPort
+{
+public:
+    virtual ~UiPort() = default;
+
+    // An information box with an OK button.
+    virtual void showMessage(const QString& text) = 0;
+    // The platform's error box at the boundary of a failing command.
+    virtual void showError(const QString& text) = 0;
+    virtual bool askYesNo(const QString& caption, const QString& text) = 0;
+    // Returns the preset text when the user cancels, as the input box of the original does.
+    virtual QString
+    inputBox(const QString& caption, const QString& prompt, const QString& preset) = 0;
+    virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
+    // Opens a URL or document with the desktop's default program.
+    virtual void openWithShell(const QString& target) = 0;
+    // Starts a program with an argument list (never a shell) and does not wait for it.
+    virtual bool startProcess(const QString& program, const QStringList& arguments) = 0;
+    // Starts playing without waiting; a missing device or file is not an error.
+    virtual void playSound(const QString& file) = 0;
+    virtual void setBusy(bool busy) = 0;
+    virtual void setActivePage(Page page) = 0;
+    virtual void repaint() = 0;
+    // Lets pending window events run during a long command.
+    virtual void processEvents() = 0;
+
+    // The modal dialogs; each returns how it was closed and leaves the user's edits in the model.
+    virtual bool manualEntry(ManualEntryModel& dialog) = 0;
+    virtual SelectionResult numberSelection(NumberSelectionModel& dialog) = 0;
+    virtual bool scriptChoice(ScriptChoiceModel& dialog) = 0;
+};
+
+} // namespace divoziz

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktopui.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+DesktopUi::DesktopUi(QWidget* parent)
+    : m_parent(parent)
+{}
+
+DesktopUi::~DesktopUi()
+{
+    delete m_sound;
+}
+
+void DesktopUi::showMessage(const QString& text)
+{
+    QMessageBox::information(m_parent, QApplication::applicationName(), text);
+}
+
+void DesktopUi::showError(const QString& text)
+{
+    QMessageBox::critical(m_parent, QApplication::applicationName(), text);
+}
+
+bool DesktopUi::askYesNo(const QString& caption, const QString& text)
+{
+    return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+QString DesktopUi::inputBox(const QString& caption, const QString& prompt, const QString& preset)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, preset, &ok);
+    return ok ? text : preset;
+}
+
+QString DesktopUi::qtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters.append(parts[i] + u" ("_s + QString(parts[i + 1]).replace(u';', u' ') + u')');
+    return filters.join(u";;"_s);
+}
+
+std::optional<QString> DesktopUi::saveFileName(const FileDialogRequest& request)
+{
+    QFileDialog dialog(m_parent, QString(), request.initialPath, qtFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.selectFile(QFileInfo(request.initialPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> DesktopUi::openFileName(const FileDialogRequest& request)
+{
+    QFileDialog dialog(m_parent, QString(), request.initialPath, qtFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void DesktopUi::openWithShell(const QString& target)
+{
+    const QUrl url = QUrl::fromUserInput(target);
+    QDesktopServices::openUrl(url);
+}
+
+bool DesktopUi::startProcess(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+void DesktopUi::playSound(const QString& file)
+{
+    if (!QFileInfo::exists(file))
+        return;
+    if (!m_sound)
+        m_sound = new QSoundEffect();
+    m_sound->setSource(QUrl::fromLocalFile(file));
+    m_sound->play();
+}
+
+void DesktopUi::setBusy(bool busy)
+{
+    if (busy) {
+        ++m_busyDepth;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (m_busyDepth > 0) {
+        --m_busyDepth;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void DesktopUi::setActivePage(Page page)
+{
+    if (onActivePage)
+        onActivePage(page);
+}
+
+void DesktopUi::repaint()
+{
+    if (m_parent)
+        m_parent->repaint();
+}
+
+void DesktopUi::processEvents()
+{
+    QApplication::processEvents();
+}
+
+bool DesktopUi::manualEntry(ManualEntryModel& dialog)
+{
+    return onManualEntry ? onManualEntry(dialog) : false;
+}
+
+SelectionResult DesktopUi::numberSelection(NumberSelectionModel& dialog)
+{
+    return onNumberSelection ? onNumberSelection(dialog) : SelectionResult::Abort;
+}
+
+bool DesktopUi::scriptChoice(ScriptChoiceModel& dialog)
+{
+    return onScriptChoice ? onScriptChoice(dialog) : false;
+}
+
+} // namespace divoziz

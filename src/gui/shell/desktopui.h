@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+
+#include <QPointer>
+
+#include "shell/uiport.h"
+
+class QSoundEffect;
+class QWidget;
+
+namespace divoziz {
+
+// The UI port on Qt widgets: message and input boxes, file dialogs, the desktop's "open",
+// detached processes, the win sound and the busy cursor.
+class DesktopUi : public UiPort
+{
+public:
+    explicit DesktopUi(QWidget* parent = nullptr);
+    ~DesktopUi() override;
+
+    void setParentWidget(QWidget* parent) { m_parent = parent; }
+
+    void showMessage(const QString& text) override;
+    void showError(const QString& text) override;
+    bool askYesNo(const QString& caption, const QString& text) override;
+    QString inputBox(const QString& caption, const QString& prompt, const QString& preset) override;
+    std::optional<QString> saveFileName(const FileDialogRequest& request) override;
+    std::optional<QString> openFileName(const FileDialogRequest& request) override;
+    void openWithShell(const QString& target) override;
+    bool startProcess(const QString& program, const QStringList& arguments) override;
+    void playSound(const QString& file) override;
+    void setBusy(bool busy) override;
+    void setActivePage(Page page) override;
+    void repaint() override;
+    void processEvents() override;
+
+    bool manualEntry(ManualEntryModel& dialog) override;
+    SelectionResult numberSelection(NumberSelectionModel& dialog) override;
+    bool scriptChoice(ScriptChoiceModel& dialog) override;
+
+    // The windows that own the pages and the modal dialogs register themselves here.
+    std::function<void(Page)> onActivePage;
+    std::function<bool(ManualEntryModel&)> onManualEntry;
+    std::function<SelectionResult(NumberSelectionModel&)> onNumberSelection;
+    std::function<bool(ScriptChoiceModel&)> onScriptChoice;
+
+    // "Description|*.ext" as a Qt file dialog filter.
+    static QString qtFilter(const QString& filter);
+
+private:
+    QPointer<QWidget> m_parent;
+    QSoundEffect* m_sound = nullptr;
+    int m_busyDepth = 0;
+};
+
+} // namespace divoziz

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "draws/drawfile.h"
+#include "draws/drawimport.h"
+#include "draws/drawview.h"
+#include "testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+namespace {
+
+using test::record;
+
+TEST(DrawImport, ReadsTheCommonLayouts)
+{
+    const DrawRecord expected = record(QDate(2024, 1, 7), {40, 2, 13, 4, 5}, 7);
+    const QByteArray inputs[] = {
+        "20240107,40,2,13,4,5,7,0\r\n",
+        "fecha,n1,n2,n3,n4,n5,numero_clave\r\n2024-01-07,40,2,13,4,5,7\r\n",
+        "Datum;Z1;Z2;Z3;Z4;Z5;Clave;\n07/01/2024;40;2;13;4;5;7;\n",
+        "\xEF\xBB\xBF\"2024-01-07\",\"40\",\"2\",\"13\",\"4\",\"5\",\"7\"\n\n",
+    };
+    for (const QByteArray& input : inputs) {
+        SCOPED_TRACE(input.toStdString());
+        const DrawImport parsed = DrawImport::parse(input);
+        EXPECT_TRUE(parsed.errors.isEmpty()) << parsed.errors.join(u'\n').toStdString();
+        ASSERT_EQ(parsed.records.size(), 1u);
+        EXPECT_EQ(parsed.records[0], expected);
+    }
+}
+
+TEST(DrawImport, ReportsEveryBadLineWithItsNumber)
+{
+    const DrawImport parsed = DrawImport::parse("fecha,n1,n2,n3,n4,n5,clave\n"
+                                                "2024-01-07,1,2,3,4,5,6\n"
+                                                "2024-13-07,1,2,3,4,5,6\n"
+                                                "2024-01-14,1,2,3,4,55,6\n"
+                                                "2024-01-21,1,2,3,3,5,6\n"
+                                                "2024-01-28,1,2,3,4,5,10\n"
+                                                "2024-02-04,1,2,3,4,5\n"
+                                                "header,again,1,2,3,4,5\n");
+    ASSERT_EQ(parsed.errors.size(), 6);
+    const char* lineNumbers[] = {"line 3:", "line 4:", "line 5:", "line 6:", "line 7:", "line 8:"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(parsed.errors[i].startsWith(QString::fromLatin1(lineNumbers[i])))
+            << parsed.errors[i].toStdString();
+}
+
+TEST(DrawImport, StoresInDateOrderMergingWithTheFile)
+{
+    test::ModelFixture fx;
+    const DrawRecord a = record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1);
+    const DrawRecord b = record(QDate(2024, 1, 14), {6, 7, 8, 9, 10}, 2);
+    const DrawRecord c = record(QDate(2024, 1, 21), {11, 12, 13, 14, 15}, 3);
+    DrawRecord bNew = b;
+    bNew.setValue(1, 50);
+    fx.writeDraws({a, b});
+    // Later draws append; an earlier date replaces the stored record of that date.
+    EXPECT_EQ(storeImportedDraws(fx.model->drawFile(), {c, bNew}), 2);
+    EXPECT_EQ(fx.storedDraws(), (std::vector<DrawRecord>{a, bNew, c}));
+}
+
+TEST(DrawImport, ExportThenImportGivesBackTheSameFile)
+{
+    QFile csv(QStringLiteral(DIVOZIZ_SHARED_DATA) + u"/el_gordo_2005-02-06_to_2026-08-16.csv"_s);
+    if (!csv.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "shared draw history not found";
+    const DrawImport history = DrawImport::parse(csv.readAll());
+    ASSERT_TRUE(history.errors.isEmpty()) << history.errors.join(u'\n').toStdString();
+    ASSERT_EQ(history.records.size(), 1114u);
+
+    QTemporaryDir dir;
+    const DrawFile file(dir.path() + u'/');
+    storeImportedDraws(file, history.records);
+    const std::vector<DrawRecord> stored = file.read().records;
+    ASSERT_EQ(stored.size(), 1114u);
+    EXPECT_EQ(stored.front(), DrawRecord::seed());
+    EXPECT_TRUE(
+        std::is_sorted(stored.begin(), stored.end(), [](const DrawRecord& x, const DrawRecord& y) {
+            return x.date < y.date;
+        }));
+
+    const QByteArray original = test::readBytes(file.path());
+    const QByteArray exported = exportText(stored);
+    QFile::remove(file.path());
+    const DrawImport again = DrawImport::parse(exported);
+    ASSERT_TRUE(again.errors.isEmpty());
+    storeImportedDraws(file, again.records);
+    EXPECT_EQ(test::readBytes(file.path()), original);
+}
+
+} // namespace
+} // namespace divoziz

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testsupport.h"
+
+#include <stdexcept>
+
+#include <QFile>
+
+#include "draws/drawfile.h"
+
+namespace divoziz::test {
+
+DrawRecord record(QDate date, std::initializer_list<int> numbers, int key)
+{
+    DrawRecord r;
+    r.date = dayCountFromDate(date);
+    int i = 1;
+    for (int n : numbers)
+        r.setValue(i++, static_cast<quint8>(n));
+    r.setValue(7, static_cast<quint8>(key));
+    return r;
+}
+
+void writeDrawFile(const QString& home, const std::vector<DrawRecord>& records)
+{
+    QFile file(DrawFile(home).path());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write test draw file");
+    for (const DrawRecord& r : records) {
+        const auto bytes = r.encode();
+        file.write(bytes.data(), DrawRecord::kSize);
+    }
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+ModelFixture::ModelFixture(QDate today)
+    : clock(today)
+    , model(std::make_unique<FormModel>(dir.path(), clock, ui))
+{
+    model->sortieren = true;
+    model->controls().setDateTimePicker1(today);
+}
+
+void ModelFixture::writeDraws(const std::vector<DrawRecord>& records) const
+{
+    writeDrawFile(home(), records);
+}
+
+std::vector<DrawRecord> ModelFixture::storedDraws() const
+{
+    return model->drawFile().read().records;
+}
+
+} // namespace divoziz::test

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include "charts/chartdata.h"
 #include "generator/randomgenerator.h"
 #include "sheet/tipsheet.h"
 #include "shell/formcontrols.h"
@@ -41,6 +42,8 @@ public:
     const MessageTable& messages() const { return m_messages; }
     QString message(int index) const { return m_messages.text(index); }
     RandomGenerator& random() { return m_random; }
+    ChartData& chart() { return m_chart; }
+    const ChartData& chart() const { return m_chart; }
     UiPort& ui() { return m_ui; }
     const Clock& clock() const { return m_clock; }
     QDate today() const;
@@ -83,6 +86,7 @@ private:
     TipSheet m_sheet;
     MessageTable m_messages;
     RandomGenerator m_random;
+    ChartData m_chart;
     std::unique_ptr<DrawDownload> m_download;
 };
 

@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculationpage.h"
+
+#include <exception>
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "draws/drawfile.h"
+#include "generator/calculationtexts.h"
+#include "generator/captionfields.h"
+#include "generator/optioncontrols.h"
+#include "shell/formmodel.h"
+#include "shell/uiport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+constexpr int kPictureButtonSize = 22;
+constexpr int kSmallSpinnerWidth = 46;
+constexpr int kLargeSpinnerWidth = 70;
+
+// Controls whose hint goes into status panel 1 while the mouse rests on them.
+constexpr const char16_t* kStatusHintControls[] = {
+    u"Edit40",     u"Edit41",     u"Edit42",     u"Edit84",     u"Edit85",     u"Edit86",
+    u"Edit87",     u"Edit91",     u"Edit92",     u"CheckBox1",  u"CheckBox2",  u"CheckBox3",
+    u"CheckBox4",  u"CheckBox5",  u"CheckBox6",  u"CheckBox7",  u"CheckBox8",  u"CheckBox9",
+    u"CheckBox10", u"CheckBox11", u"CheckBox12", u"CheckBox13", u"CheckBox14", u"CheckBox18",
+    u"CheckBox23", u"CheckBox24", u"CheckBox27", u"CheckBox28",
+};
+
+// The picture of the chart buttons: a small bar chart in the chart page's colours.
+QIcon chartIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    painter.drawLine(1, 15, 15, 15);
+    painter.drawLine(1, 1, 1, 15);
+    const QColor green(0x00, 0x80, 0x00);
+    const QColor red(0xFF, 0x00, 0x00);
+    painter.fillRect(3, 8, 3, 7, green);
+    painter.fillRect(7, 3, 3, 12, red);
+    painter.fillRect(11, 6, 3, 9, green);
+    return QIcon(picture);
+}
+
+// Narrower tabs, so the five sub-pages fit beside each other at the designed width.
+class CompactTabStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric,
+                    const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return QProxyStyle::pixelMetric(metric, option, widget) / 2;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QSpinBox* sized(QSpinBox* spinner, int width)
+{
+    spinner->setFixedWidth(width);
+    return spinner;
+}
+
+} // namespace
+
+CalculationPage::CalculationPage(FormModel& model, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_options(new OptionControls(model.controls(), this))
+{
+    setObjectName(u"TabSheet6"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(u"PageControl2"_s);
+    auto* tabStyle = new CompactTabStyle;
+    tabStyle->setParent(m_pages->tabBar());
+    m_pages->tabBar()->setStyle(tabStyle);
+    m_pages->addTab(statisticsPage(), QString());
+    m_pages->addTab(sheetOptimisationPage(), QString());
+    m_pages->addTab(mathematicsPage(), QString());
+    m_pages->addTab(keyNumberPage(), QString());
+    m_pages->addTab(generalPage(), QString());
+    layout->addWidget(m_pages);
+
+    applyDesignedTexts();
+    for (const char16_t* name : kStatusHintControls) {
+        if (QWidget* widget = findChild<QWidget*>(QString::fromUtf16(name)))
+            widget->installEventFilter(this);
+    }
+    connect(&model.controls(), &FormControls::textChanged, this, &CalculationPage::applyText);
+    connect(&model.controls(), &FormControls::enabledChanged, this, &CalculationPage::applyEnabled);
+}
+
+QWidget* CalculationPage::newPage(const QString& name, QGridLayout*& grid)
+{
+    auto* page = new QWidget(m_pages);
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(2);
+    grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(0);
+    grid->setColumnStretch(0, 1);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    return page;
+}
+
+QLabel* CalculationPage::plainLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* CalculationPage::note(const QString& name, QWidget* parent)
+{
+    QLabel* label = plainLabel(name, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* CalculationPage::heading(const QString& name, QWidget* parent)
+{
+    QLabel* label = note(name, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setContentsMargins(0, 2, 0, 0);
+    return label;
+}
+
+QLabel* CalculationPage::linkLabel(const QString& name, QWidget* parent)
+{
+    QLabel* label = plainLabel(name, parent);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(this);
+    return label;
+}
+
+QToolButton* CalculationPage::chartButton(const QString& name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(chartIcon());
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(kPictureButtonSize, kPictureButtonSize);
+    button->setAutoRaise(true);
+    connect(button, &QToolButton::clicked, this, [this, name] { runCommand(name); });
+    return button;
+}
+
+QWidget* CalculationPage::statisticsPage()
+{
+    QGridLayout* grid = nullptr;
+    QWidget* page = newPage(u"statisticsPage"_s, grid);
+    OptionControls& o = *m_options;
+    int row = 0;
+    grid->addWidget(heading(u"statisticsHeading"_s, page), row++, 0, 1, 4);
+
+    // Column 1 holds the percentage or the rare variant, column 3 the chart of the row.
+    const struct
+    {
+        int checkBox;
+        int spinner;
+        int edit;
+    } percentRows[] = {{2, 12, 85}, {14, 14, 87}, {10, 13, 86}};
+    for (const auto& r : percentRows) {
+        grid->addWidget(o.checkBox(r.checkBox, page), row, 0);
+        grid->addWidget(sized(o.spinner(r.spinner, r.edit, page), kSmallSpinnerWidth), row, 1);
+        grid->addWidget(plainLabel(u"percentLabel"_s + QString::number(r.spinner), page), row, 2);
+        ++row;
+    }
+    // The number distribution serves both the frequent and the rare numbers.
+    grid->addWidget(chartButton(u"SpeedButton26"_s, page), 1, 3, 2, 1, Qt::AlignVCenter);
+    grid->addWidget(chartButton(u"SpeedButton22"_s, page), 3, 3);
+
+    const struct
+    {
+        int frequent;
+        int rare;
+        const char16_t* chart;
+    } groupRows[] = {
+        {1, 11, u"SpeedButton23"}, {6, 12, u"SpeedButton24"}, {7, 13, u"SpeedButton25"}};
+    for (const auto& r : groupRows) {
+        grid->addWidget(o.checkBox(r.frequent, page), row, 0);
+        grid->addWidget(o.checkBox(r.rare, page, false), row, 1, 1, 2);
+        grid->addWidget(chartButton(QString::fromUtf16(r.chart), page), row, 3);
+        ++row;
+    }
+    grid->addWidget(o.checkBox(19, page), row++, 0, 1, 4);
+    grid->setRowMinimumHeight(row++, 6);
+    grid->addWidget(note(u"percentNote"_s, page), row++, 0, 1, 4);
+    grid->addWidget(note(u"preferredOnlyNote"_s, page), row++, 0, 1, 4);
+    return page;
+}
+
+QWidget* CalculationPage::sheetOptimisationPage()
+{
+    QGridLayout* grid = nullptr;
+    QWidget* page = newPage(u"sheetOptimisationPage"_s, grid);
+    OptionControls& o = *m_options;
+    int row = 0;
+    const auto withSpinner = [&](int checkBox, int spinner, int edit) {
+        grid->addWidget(o.checkBox(checkBox, page), row, 0);
+        grid->addWidget(sized(o.spinner(spinner, edit, page), kSmallSpinnerWidth), row, 1);
+        ++row;
+    };
+    grid->addWidget(heading(u"sheetHeading"_s, page), row++, 0, 1, 2);
+    withSpinner(3, 3, 39);
+    withSpinner(24, 9, 88);
+    grid->addWidget(o.checkBox(27, page), row++, 0, 1, 2);
+
+    grid->addWidget(heading(u"pastDrawsHeading"_s, page), row++, 0, 1, 2);
+    QCheckBox* noEarlierHit = o.checkBox(9, page, false);
+    new CaptionFields(noEarlierHit, {o.spinner(6, 42, page)});
+    grid->addWidget(noEarlierHit, row++, 0, 1, 2);
+    QCheckBox* noRecentHit = o.checkBox(28, page, false);
+    new CaptionFields(noRecentHit, {o.spinner(17, 91, page), o.spinner(18, 92, page)});
+    grid->addWidget(noRecentHit, row++, 0, 1, 2);
+    withSpinner(4, 4, 40);
+    withSpinner(5, 5, 41);
+    withSpinner(23, 11, 84);
+    grid->addWidget(o.checkBox(31, page), row++, 0, 1, 2);
+
+    grid->addWidget(heading(u"oddsHeading"_s, page), row++, 0, 1, 2);
+    grid->addWidget(o.checkBox(29, page), row++, 0, 1, 2);
+    grid->addWidget(o.checkBox(30, page), row++, 0, 1, 2);
+    return page;
+}
+
+QWidget* CalculationPage::mathematicsPage()
+{
+    QGridLayout* grid = nullptr;
+    QWidget* page = newPage(u"mathematicsPage"_s, grid);
+    OptionControls& o = *m_options;
+    int row = 0;
+    grid->addWidget(heading(u"mathematicsHeading"_s, page), row++, 0, 1, 3);
+
+    QLabel* crossSums = plainLabel(u"crossSumLabel"_s, page);
+    new CaptionFields(crossSums, {o.spinner(1, 37, page), o.spinner(2, 38, page)});
+    grid->addWidget(crossSums, row, 0);
+    grid->addWidget(linkLabel(u"Label88"_s, page), row++, 1, 1, 2);
+
+    for (const auto& [checkBox, spinner, edit] :
+         {std::tuple{22, 10, 83}, {25, 15, 89}, {26, 16, 90}}) {
+        grid->addWidget(o.checkBox(checkBox, page), row, 0);
+        grid->addWidget(sized(o.spinner(spinner, edit, page), kSmallSpinnerWidth), row++, 1, 1, 2);
+    }
+    grid->addWidget(o.checkBox(8, page), row, 0);
+    grid->addWidget(linkLabel(u"Label89"_s, page), row++, 1, 1, 2);
+    grid->addWidget(o.checkBox(18, page), row, 0);
+    grid->addWidget(linkLabel(u"Label91"_s, page), row, 1);
+    grid->addWidget(linkLabel(u"Label90"_s, page), row++, 2);
+    return page;
+}
+
+QWidget* CalculationPage::keyNumberPage()
+{
+    QGridLayout* grid = nullptr;
+    QWidget* page = newPage(u"keyNumberPage"_s, grid);
+    OptionControls& o = *m_options;
+    int row = 0;
+    grid->addWidget(heading(u"keyNumberHeading"_s, page), row++, 0, 1, 2);
+
+    const auto items = radioGroup1Items();
+    QGroupBox* options = o.radioGroup1(static_cast<int>(items.size()), page);
+    auto* optionGrid = qobject_cast<QGridLayout*>(options->layout());
+    // Beside the rarest and the longest-overdue option, the chart each of them reads.
+    optionGrid->addWidget(chartButton(u"Superselten"_s, options), 1, 1);
+    optionGrid->addWidget(chartButton(u"SuperAus"_s, options), 2, 1);
+    grid->addWidget(options, row++, 0, 1, 2);
+    grid->setRowMinimumHeight(row++, 4);
+
+    grid->addWidget(o.checkBox(16, page), row, 0);
+    grid->addWidget(sized(o.spinner(19, 105, page), kSmallSpinnerWidth), row++, 1);
+    return page;
+}
+
+QWidget* CalculationPage::generalPage()
+{
+    QGridLayout* grid = nullptr;
+    QWidget* page = newPage(u"generalPage"_s, grid);
+    OptionControls& o = *m_options;
+    int row = 0;
+    grid->addWidget(heading(u"generalHeading"_s, page), row++, 0);
+    grid->addWidget(o.checkBox(15, page), row++, 0);
+    grid->addWidget(o.checkBox(20, page), row++, 0);
+    grid->setRowMinimumHeight(row++, 6);
+
+    auto* runLimit = new QHBoxLayout;
+    runLimit->setSpacing(6);
+    runLimit->addWidget(plainLabel(u"runLimitLabel"_s, page));
+    runLimit->addWidget(sized(o.spinner(7, 55, page), kLargeSpinnerWidth));
+    runLimit->addWidget(plainLabel(u"thousandLabel"_s, page));
+    runLimit->addStretch(1);
+    grid->addLayout(runLimit, row++, 0);
+    grid->setRowMinimumHeight(row++, 6);
+    grid->addWidget(note(u"runLimitAdvice"_s, page), row++, 0);
+    return page;
+}
+
+void CalculationPage::applyDesignedTexts()
+{
+    for (const ControlText& entry : calculationTexts()) {
+        const QString name = QString::fromUtf16(entry.name);
+        const QString caption = QString::fromUtf16(entry.caption);
+        const QString hint = QString::fromUtf16(entry.hint);
+        if (QWidget* page = m_pages->findChild<QWidget*>(name);
+            page && m_pages->indexOf(page) >= 0) {
+            m_pages->setTabText(m_pages->indexOf(page), caption);
+            continue;
+        }
+        QWidget* widget = name == objectName() ? this : findChild<QWidget*>(name);
+        if (!widget)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(caption);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(caption);
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            group->setTitle(caption);
+        widget->setToolTip(hint);
+    }
+    const auto items = radioGroup1Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (auto* button = findChild<QRadioButton*>(u"RadioGroup1Item"_s + QString::number(i)))
+            button->setText(QString::fromUtf16(items[i]));
+    }
+}
+
+void CalculationPage::applyText(const QString& name)
+{
+    QWidget* widget = findChild<QWidget*>(name);
+    if (!widget)
+        return;
+    const QString text = m_model.controls().text(name);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(text);
+}
+
+void CalculationPage::applyEnabled(const QString& name)
+{
+    if (QWidget* widget = findChild<QWidget*>(name))
+        widget->setEnabled(m_model.controls().isEnabled(name));
+}
+
+void CalculationPage::setCommand(const QString& name, std::function<void(FormModel&)> command)
+{
+    m_commands.insert(name, std::move(command));
+}
+
+void CalculationPage::runCommand(const QString& name)
+{
+    const auto command = m_commands.value(name);
+    if (!command)
+        return;
+    try {
+        command(m_model);
+    } catch (const FileError& error) {
+        m_model.ui().showError(error.message());
+    } catch (const std::exception& error) {
+        m_model.ui().showError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+bool CalculationPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter) {
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && !qobject_cast<QLabel*>(widget))
+            m_model.controls().setStatusText(1, widget->toolTip());
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        auto* label = qobject_cast<QLabel*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (label && mouse->button() == Qt::LeftButton &&
+            label->rect().contains(mouse->position().toPoint()))
+            runCommand(label->objectName());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace divoziz

@@ -1,0 +1,590 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <memory>
+#include <optional>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "draws/drawfile.h"
+#include "generator/calculationpage.h"
+#include "generator/captionfields.h"
+#include "generator/generatorpictures.h"
+#include "generator/numberselectiondialog.h"
+#include "generator/numberselectionmodel.h"
+#include "generator/optioncontrols.h"
+#include "sheet/tipedit.h"
+#include "shell/clock.h"
+#include "shell/desktopui.h"
+#include "shell/formmodel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+// The desktop UI port with the file dialogs answered from a queue and the errors recorded.
+class RecordingUi : public DesktopUi
+{
+public:
+    std::optional<QString> saveFileName(const FileDialogRequest& request) override
+    {
+        requests.append(request.initialPath);
+        return takePath();
+    }
+    std::optional<QString> openFileName(const FileDialogRequest& request) override
+    {
+        requests.append(request.initialPath);
+        return takePath();
+    }
+    void showError(const QString& text) override { errors.append(text); }
+    void showMessage(const QString& text) override { messages.append(text); }
+    void playSound(const QString&) override {}
+
+    QStringList paths;
+    QStringList requests;
+    QStringList errors;
+    QStringList messages;
+
+private:
+    std::optional<QString> takePath()
+    {
+        if (paths.isEmpty())
+            return std::nullopt;
+        return paths.takeFirst();
+    }
+};
+
+QStringList checkedBoxes(const NumberSelectionDialog& dialog)
+{
+    QStringList numbers;
+    for (int number = 1; number <= NumberSelectionModel::kBoxes; ++number) {
+        if (dialog.box(number)->isChecked())
+            numbers.append(QString::number(number));
+    }
+    return numbers;
+}
+
+} // namespace
+
+// Drives the calculation page and the number selection dialog on the offscreen platform.
+class GeneratorViewsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    // Calculation page.
+    void optionControlsMirrorTheModel();
+    void userEditsReachTheModel();
+    void gapFieldsSitInTheirGaps();
+    void restingOnAnOptionShowsItsHint();
+    void controlsFollowTheEnabledState();
+    void chartShortcutsRunTheirCommand();
+    void spinnerPressAndReleaseAreReported();
+    // Number selection dialog.
+    void leftClickTogglesAndCountsUp();
+    void rightClickCountsDownAndUnchecksAtZero();
+    void statusBarRightPressSwitchesToMinus();
+    void buttonsEndTheDialogWithTheirResult_data();
+    void buttonsEndTheDialogWithTheirResult();
+    void weightListSavedAndLoaded();
+    void animatedPickEndsWithFiveDifferentBoxes();
+    void picturesAreWritten();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<RecordingUi> m_ui;
+    std::unique_ptr<FormModel> m_model;
+    std::unique_ptr<CalculationPage> m_page;
+    std::unique_ptr<NumberSelectionDialog> m_dialog;
+
+    template <typename T = QWidget> T* find(const QString& name) const
+    {
+        T* widget = m_page->findChild<T*>(name);
+        if (!widget)
+            qWarning("no widget %s", qPrintable(name));
+        return widget;
+    }
+};
+
+void GeneratorViewsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_clock = std::make_unique<FixedClock>(QDate(2024, 1, 31));
+    m_ui = std::make_unique<RecordingUi>();
+    m_model = std::make_unique<FormModel>(m_dir->path(), *m_clock, *m_ui);
+    m_model->sortieren = true;
+    m_page = std::make_unique<CalculationPage>(*m_model);
+    m_page->resize(532, 372);
+    m_page->show();
+    m_dialog = std::make_unique<NumberSelectionDialog>(*m_model);
+    m_ui->onNumberSelection = [this](NumberSelectionModel&) { return m_dialog->run(); };
+}
+
+void GeneratorViewsTest::cleanup()
+{
+    m_ui->onNumberSelection = nullptr;
+    m_dialog.reset();
+    m_page.reset();
+    m_model.reset();
+    m_ui.reset();
+    m_clock.reset();
+    m_dir.reset();
+}
+
+void GeneratorViewsTest::optionControlsMirrorTheModel()
+{
+    const FormControls& controls = m_model->controls();
+    // Every spinner of the pages with its edit, as range and position of the model.
+    const int spinners[][2] = {{1, 37},
+                               {2, 38},
+                               {3, 39},
+                               {4, 40},
+                               {5, 41},
+                               {6, 42},
+                               {7, 55},
+                               {9, 88},
+                               {10, 83},
+                               {11, 84},
+                               {12, 85},
+                               {13, 86},
+                               {14, 87},
+                               {15, 89},
+                               {16, 90},
+                               {17, 91},
+                               {18, 92},
+                               {19, 105}};
+    for (const auto& [number, edit] : spinners) {
+        const QString name = u"UpDown"_s + QString::number(number);
+        auto* spinner = find<QSpinBox>(name);
+        QVERIFY2(spinner, qPrintable(name));
+        QCOMPARE(spinner->minimum(), controls.spinner(number).minimum);
+        QCOMPARE(spinner->maximum(), controls.spinner(number).maximum);
+        QCOMPARE(spinner->value(), controls.position(number));
+        auto* line = find<QLineEdit>(u"Edit"_s + QString::number(edit));
+        QVERIFY2(line && spinner->isAncestorOf(line), qPrintable(name));
+    }
+    // A few positions and ranges as the form defines them.
+    QCOMPARE(find<QSpinBox>(u"UpDown7"_s)->maximum(), 30000);
+    QCOMPARE(find<QSpinBox>(u"UpDown7"_s)->value(), 50);
+    QCOMPARE(find<QSpinBox>(u"UpDown18"_s)->minimum(), 4);
+    QCOMPARE(find<QSpinBox>(u"UpDown18"_s)->maximum(), 128);
+    QCOMPARE(find<QSpinBox>(u"UpDown1"_s)->value(), 50);
+    QCOMPARE(find<QSpinBox>(u"UpDown2"_s)->value(), 200);
+
+    for (int number = 1; number <= 31; ++number) {
+        if (number == 17 || number == 21)
+            continue; // no CheckBox17; CheckBox21 lives on "Internet-Optionen"
+        const QString name = u"CheckBox"_s + QString::number(number);
+        auto* box = find<QCheckBox>(name);
+        QVERIFY2(box, qPrintable(name));
+        QCOMPARE(box->isChecked(), controls.isChecked(number));
+        QVERIFY2(!box->text().isEmpty(), qPrintable(name));
+    }
+    QVERIFY(find<QCheckBox>(u"CheckBox3"_s)->isChecked());
+    QVERIFY(!find<QCheckBox>(u"CheckBox20"_s)->isChecked());
+    QCOMPARE(find<QCheckBox>(u"CheckBox28"_s)->text(),
+             u"Tipp darf keinen              er aus den letzten              Ziehungen sein"_s);
+    QCOMPARE(find<QCheckBox>(u"CheckBox29"_s)->text(),
+             u"vermeiden der Zahlen 1-12 (Monat oft getippt durch Datums-Tipper) "_s);
+
+    auto* group = find<QGroupBox>(u"RadioGroup1"_s);
+    QVERIFY(group);
+    QCOMPARE(group->title(), u"Nº Clave Option"_s);
+    const auto items = group->findChildren<QRadioButton*>();
+    QCOMPARE(items.size(), 3);
+    QVERIFY(items[2]->isChecked());
+    QCOMPARE(items[1]->text(), u"die am seltensten gezogen Nº Clave verwenden"_s);
+
+    QTabWidget* pages = m_page->pages();
+    QCOMPARE(pages->objectName(), u"PageControl2"_s);
+    QStringList tabs;
+    for (int i = 0; i < pages->count(); ++i)
+        tabs.append(pages->tabText(i));
+    QCOMPARE(tabs,
+             QStringList({u"Statistisch"_s,
+                          u"Schein Optimierung"_s,
+                          u"Mathematisch"_s,
+                          u"Nº Clave"_s,
+                          u"Allgemein"_s}));
+    QCOMPARE(find<QLabel>(u"runLimitAdvice"_s)->text(),
+             u"Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren "
+             u"Einstellungen nicht alle Reihen berechnet werden konnten. "_s);
+
+    // The model changes, as a run relaxing its rules or a consistency handler does.
+    FormControls& model = m_model->controls();
+    model.setPosition(4, 2);
+    model.setChecked(8, true);
+    model.setMaximum(15, 3);
+    model.setRadioGroup1(0);
+    QCOMPARE(find<QSpinBox>(u"UpDown4"_s)->value(), 2);
+    QVERIFY(find<QCheckBox>(u"CheckBox8"_s)->isChecked());
+    QCOMPARE(find<QSpinBox>(u"UpDown15"_s)->maximum(), 3);
+    QVERIFY(items[0]->isChecked());
+}
+
+void GeneratorViewsTest::userEditsReachTheModel()
+{
+    const FormControls& controls = m_model->controls();
+    auto* box = find<QCheckBox>(u"CheckBox20"_s);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    QVERIFY(controls.isChecked(20));
+    // A click on the wrapped text toggles the box as well.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 10, box->height() / 2));
+    QVERIFY(!controls.isChecked(20));
+
+    m_page->pages()->setCurrentIndex(4);
+    auto* runLimit = find<QLineEdit>(u"Edit55"_s);
+    runLimit->selectAll();
+    QTest::keyClicks(runLimit, u"120"_s);
+    QCOMPARE(controls.position(7), 120);
+
+    m_page->pages()->setCurrentIndex(1);
+    auto* spinner = find<QSpinBox>(u"UpDown17"_s);
+    spinner->stepUp();
+    QCOMPARE(controls.position(17), 4);
+
+    m_page->pages()->setCurrentIndex(3);
+    QTest::mouseClick(find<QRadioButton>(u"RadioGroup1Item1"_s), Qt::LeftButton);
+    QCOMPARE(controls.radioGroup1(), 1);
+}
+
+void GeneratorViewsTest::gapFieldsSitInTheirGaps()
+{
+    struct Case
+    {
+        const char16_t* caption;
+        std::vector<const char16_t*> fields;
+        int page;
+    };
+    const Case cases[] = {
+        {u"CheckBox9", {u"UpDown6"}, 1},
+        {u"CheckBox28", {u"UpDown17", u"UpDown18"}, 1},
+        {u"crossSumLabel", {u"UpDown1", u"UpDown2"}, 2},
+    };
+    for (const Case& c : cases) {
+        m_page->pages()->setCurrentIndex(c.page);
+        QCoreApplication::processEvents();
+        auto* caption = find(QString::fromUtf16(c.caption));
+        QVERIFY(caption);
+        const QString text = caption->property("text").toString();
+        const auto gaps = CaptionFields::gaps(text);
+        QCOMPARE(gaps.size(), c.fields.size());
+        const QFontMetrics metrics = caption->fontMetrics();
+        // Where the text starts: after the indicator of a check box, at the left of a label.
+        int textLeft = 0;
+        if (auto* box = qobject_cast<QCheckBox*>(caption)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            textLeft =
+                box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+        }
+        const int textEnd = caption->width();
+        int previousRight = -1;
+        for (size_t i = 0; i < c.fields.size(); ++i) {
+            auto* field = find(QString::fromUtf16(c.fields[i]));
+            QVERIFY(field && field->parentWidget() == caption && field->isVisible());
+            const QRect r = field->geometry();
+            const int gapWidth =
+                metrics.horizontalAdvance(text.mid(gaps[i].first, gaps[i].second - gaps[i].first));
+            // The field fills its gap, right of the previous one, inside the caption.
+            QVERIFY2(r.width() >= gapWidth - 4 && r.width() <= gapWidth, qPrintable(text));
+            const int gapLeft = textLeft + metrics.horizontalAdvance(text.left(gaps[i].first));
+            QVERIFY2(qAbs(r.left() - gapLeft) <= 2, qPrintable(text));
+            QVERIFY(r.left() > previousRight);
+            QVERIFY(r.right() < textEnd);
+            QVERIFY(r.top() >= 0 && r.bottom() < caption->height());
+            previousRight = r.right();
+        }
+    }
+    // Another language moves the gaps; the fields follow at the next paint.
+    auto* label = find<QLabel>(u"crossSumLabel"_s);
+    label->setText(u"Cross sums from      to      allowed"_s);
+    label->repaint();
+    const int toAt = label->fontMetrics().horizontalAdvance(u"Cross sums from      to"_s);
+    QVERIFY(find(u"UpDown2"_s)->geometry().left() > toAt);
+}
+
+void GeneratorViewsTest::restingOnAnOptionShowsItsHint()
+{
+    FormControls& controls = m_model->controls();
+    controls.setStatusText(1, u"vorher"_s);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(find(u"Edit85"_s), &enter);
+    QCOMPARE(controls.statusText(1),
+             u"Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen"_s);
+    // A check box of the hint group without a hint clears the panel.
+    QCoreApplication::sendEvent(find(u"CheckBox2"_s), &enter);
+    QCOMPARE(controls.statusText(1), QString());
+    // Not in the hint groups: the panel stays.
+    controls.setStatusText(1, u"vorher"_s);
+    QCoreApplication::sendEvent(find(u"CheckBox20"_s), &enter);
+    QCOMPARE(controls.statusText(1), u"vorher"_s);
+}
+
+void GeneratorViewsTest::controlsFollowTheEnabledState()
+{
+    FormControls& controls = m_model->controls();
+    controls.setEnabled(u"CheckBox20"_s, false);
+    controls.setEnabled(u"UpDown7"_s, false);
+    QVERIFY(!find(u"CheckBox20"_s)->isEnabled());
+    QVERIFY(!find(u"UpDown7"_s)->isEnabled());
+    controls.setEnabled(u"CheckBox20"_s, true);
+    QVERIFY(find(u"CheckBox20"_s)->isEnabled());
+}
+
+void GeneratorViewsTest::chartShortcutsRunTheirCommand()
+{
+    QStringList ran;
+    const QStringList names = {u"SpeedButton22"_s,
+                               u"SpeedButton23"_s,
+                               u"SpeedButton24"_s,
+                               u"SpeedButton25"_s,
+                               u"SpeedButton26"_s,
+                               u"Superselten"_s,
+                               u"SuperAus"_s,
+                               u"Label88"_s,
+                               u"Label89"_s,
+                               u"Label90"_s,
+                               u"Label91"_s};
+    for (const QString& name : names)
+        m_page->setCommand(name, [&ran, name](FormModel&) { ran.append(name); });
+    for (int page = 0; page < m_page->pages()->count(); ++page) {
+        m_page->pages()->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (const QString& name : names) {
+            QWidget* widget = find(name);
+            QVERIFY2(widget, qPrintable(name));
+            if (widget->isVisible())
+                QTest::mouseClick(widget, Qt::LeftButton);
+        }
+    }
+    QStringList sorted = ran;
+    sorted.sort();
+    QStringList expected = names;
+    expected.sort();
+    QCOMPARE(sorted, expected);
+    QVERIFY(find<QLabel>(u"Label88"_s)->font().underline());
+
+    // A failing chart reports its error instead of ending the program.
+    m_page->setCommand(u"Label89"_s, [](FormModel&) { throw FileError(u"kaputt"_s); });
+    m_page->pages()->setCurrentIndex(2);
+    QTest::mouseClick(find(u"Label89"_s), Qt::LeftButton);
+    QCOMPARE(m_ui->errors, QStringList({u"kaputt"_s}));
+}
+
+void GeneratorViewsTest::spinnerPressAndReleaseAreReported()
+{
+    QSignalSpy pressed(&m_page->options(), &OptionControls::spinnerPressed);
+    QSignalSpy released(&m_page->options(), &OptionControls::spinnerReleased);
+    m_page->pages()->setCurrentIndex(2);
+    auto* spinner = find<QSpinBox>(u"UpDown15"_s);
+    // The up arrow at the right edge of the spinner.
+    const QPoint up(spinner->width() - 4, 4);
+    QTest::mousePress(spinner, Qt::LeftButton, {}, up);
+    QTest::mouseRelease(spinner, Qt::LeftButton, {}, up);
+    QCOMPARE(pressed.size(), 1);
+    QCOMPARE(released.size(), 1);
+    QCOMPARE(pressed.at(0).at(0).toInt(), 15);
+    QCOMPARE(m_model->controls().position(15), 3);
+}
+
+void GeneratorViewsTest::leftClickTogglesAndCountsUp()
+{
+    NumberSelectionModel& selection = m_model->numberSelection();
+    selection.setChecked(17, false);
+    selection.setWeight(17, u"2"_s);
+    m_dialog->show();
+    QCheckBox* box = m_dialog->box(17);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked() && selection.isChecked(17));
+    QCOMPARE(selection.weight(17), u"3"_s);
+    QCOMPARE(box->toolTip(), u"3"_s);
+    QCOMPARE(m_dialog->findChild<QLabel*>(u"StatusPanel0"_s)->text(),
+             u"Die Zahl 17 geht mit der Gewichtung 3 in die Berechnung ein"_s);
+    // A second click unchecks the box and keeps the weight.
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!box->isChecked() && !selection.isChecked(17));
+    QCOMPARE(box->toolTip(), u"3"_s);
+}
+
+void GeneratorViewsTest::rightClickCountsDownAndUnchecksAtZero()
+{
+    NumberSelectionModel& selection = m_model->numberSelection();
+    selection.setChecked(7, true);
+    selection.setWeight(7, u"2"_s);
+    m_dialog->show();
+    QCheckBox* box = m_dialog->box(7);
+    QTest::mouseClick(box, Qt::RightButton);
+    QVERIFY(box->isChecked());
+    QCOMPARE(box->toolTip(), u"1"_s);
+    QTest::mouseClick(box, Qt::RightButton);
+    QVERIFY(!box->isChecked() && !selection.isChecked(7));
+    QCOMPARE(selection.weight(7), u"0"_s);
+    QCOMPARE(m_dialog->findChild<QLabel*>(u"StatusPanel0"_s)->text(),
+             u"Die Zahl 7 geht mit der Gewichtung 0 in die Berechnung ein"_s);
+    // A right click on an unchecked box changes nothing; a left click checks it with weight 1.
+    QTest::mouseClick(box, Qt::RightButton);
+    QCOMPARE(selection.weight(7), u"0"_s);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    QCOMPARE(selection.weight(7), u"1"_s);
+}
+
+void GeneratorViewsTest::statusBarRightPressSwitchesToMinus()
+{
+    NumberSelectionModel& selection = m_model->numberSelection();
+    m_dialog->show();
+    auto* status = m_dialog->findChild<QLabel*>(u"StatusPanel0"_s);
+    QTest::mousePress(status, Qt::RightButton);
+    QVERIFY(selection.Minus);
+    QTest::mousePress(status, Qt::LeftButton);
+    QVERIFY(!selection.Minus);
+}
+
+void GeneratorViewsTest::buttonsEndTheDialogWithTheirResult_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << u"BitBtn1"_s << static_cast<int>(SelectionResult::Ok);
+    QTest::newRow("Abbrechen") << u"BitBtn2"_s << static_cast<int>(SelectionResult::Abort);
+    QTest::newRow("Rechnen") << u"BitBtn3"_s << static_cast<int>(SelectionResult::Retry);
+    QTest::newRow("Escape") << QString() << static_cast<int>(SelectionResult::Abort);
+}
+
+void GeneratorViewsTest::buttonsEndTheDialogWithTheirResult()
+{
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    QTimer::singleShot(0, m_dialog.get(), [this, button] {
+        const auto closer = qScopeGuard([this] { m_dialog->reject(); });
+        if (button.isEmpty())
+            QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(m_dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+    QCOMPARE(static_cast<int>(m_dialog->run()), result);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->findChild<QPushButton*>(u"BitBtn3"_s)->text(), u"&Rechnen"_s);
+}
+
+void GeneratorViewsTest::weightListSavedAndLoaded()
+{
+    NumberSelectionModel& selection = m_model->numberSelection();
+    for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box) {
+        selection.setChecked(box, box <= 3);
+        selection.setWeight(box, box == 2 ? QString() : u"4"_s);
+    }
+    const QString path = QDir(m_dir->path()).filePath(u"liste.qwl"_s);
+    m_ui->paths = {path};
+    m_dialog->show();
+    QTest::mouseClick(m_dialog->findChild<QToolButton*>(u"SpeedButton1"_s), Qt::LeftButton);
+    QCOMPARE(m_ui->requests, QStringList({u"20240131.qwl"_s}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray expected = "4\r\n1\r\n4\r\n" + QByteArray("\r\n").repeated(51);
+    QCOMPARE(file.readAll(), expected);
+    file.close();
+
+    for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box)
+        selection.setChecked(box, true);
+    m_ui->paths = {path};
+    QTest::mouseClick(m_dialog->findChild<QToolButton*>(u"SpeedButton2"_s), Qt::LeftButton);
+    QStringList checked = checkedBoxes(*m_dialog);
+    QCOMPARE(checked, QStringList({u"1"_s, u"2"_s, u"3"_s}));
+    QCOMPARE(m_dialog->box(2)->toolTip(), u"1"_s);
+    QCOMPARE(m_dialog->box(40)->toolTip(), u"1"_s);
+
+    // A file that cannot be read ends the load with its error; a cancelled dialog does nothing.
+    m_ui->paths = {QDir(m_dir->path()).filePath(u"fehlt.qwl"_s)};
+    QTest::mouseClick(m_dialog->findChild<QToolButton*>(u"SpeedButton2"_s), Qt::LeftButton);
+    QCOMPARE(m_ui->errors.size(), 1);
+    QTest::mouseClick(m_dialog->findChild<QToolButton*>(u"SpeedButton2"_s), Qt::LeftButton);
+    QCOMPARE(checkedBoxes(*m_dialog), checked);
+}
+
+void GeneratorViewsTest::animatedPickEndsWithFiveDifferentBoxes()
+{
+    TipSheet& sheet = m_model->sheet();
+    for (int column = 1; column <= 5; ++column)
+        sheet.setField(3, column, QString::number(column * 7));
+    sheet.setField(3, 6, u"4"_s);
+    QStringList picked;
+    bool randomPickShown = false;
+    bool calculateHidden = false;
+    QTimer::singleShot(0, m_dialog.get(), [&] {
+        // A failed check must not leave the modal dialog open.
+        const auto closer = qScopeGuard([this] { m_dialog->reject(); });
+        auto* pick = m_dialog->findChild<QPushButton*>(u"BitBtn4"_s);
+        randomPickShown = pick->isVisible();
+        calculateHidden = !m_dialog->findChild<QPushButton*>(u"BitBtn3"_s)->isVisible();
+        QTest::mouseClick(pick, Qt::LeftButton);
+        // Five clicks fix the picks one after another, the last one stops the timer.
+        for (int click = 0; click < 5; ++click) {
+            QTest::qWait(60);
+            QVERIFY(m_dialog->timer()->isActive());
+            QVERIFY(pick->text().endsWith(u" Stopp"_s));
+            QTest::mouseClick(pick, Qt::LeftButton);
+        }
+        QVERIFY(!m_dialog->timer()->isActive());
+        QCOMPARE(pick->text(), u"Zufall"_s);
+        picked = checkedBoxes(*m_dialog);
+        QTest::qWait(60); // no tick changes the result any more
+        QCOMPARE(checkedBoxes(*m_dialog), picked);
+        QTest::mouseClick(m_dialog->findChild<QPushButton*>(u"BitBtn1"_s), Qt::LeftButton);
+    });
+    TippEdit(*m_model, 3);
+    QVERIFY(randomPickShown);
+    QVERIFY(calculateHidden);
+    QCOMPARE(picked.size(), 5);
+    QCOMPARE(QSet<QString>(picked.begin(), picked.end()).size(), 5);
+    for (const QString& number : picked)
+        QVERIFY(m_model->numberSelection().colour(number.toInt()) ==
+                NumberSelectionModel::BoxColour::InfoBackground); // reset after the edit
+    // The row holds the picks in ascending order; the key stays.
+    QStringList row;
+    for (int column = 1; column <= 5; ++column)
+        row.append(sheet.field(3, column));
+    QCOMPARE(row, picked);
+    QCOMPARE(sheet.field(3, 6), u"4"_s);
+    QVERIFY(!m_dialog->findChild<QPushButton*>(u"BitBtn4"_s)->isVisibleTo(m_dialog.get()));
+}
+
+void GeneratorViewsTest::picturesAreWritten()
+{
+    QTemporaryDir folder;
+    const QStringList pages = renderCalculationSubPages(*m_page, folder.path(), u"calculation"_s);
+    QCOMPARE(pages.size(), 5);
+    const QStringList dialogs = renderNumberSelection(*m_model, *m_dialog, folder.path());
+    QCOMPARE(dialogs.size(), 3);
+    for (const QString& file : pages + dialogs) {
+        QImage image(file);
+        QVERIFY2(!image.isNull() && image.width() > 300, qPrintable(file));
+    }
+    // The dialog's model is ready for the generator again.
+    QVERIFY(m_model->numberSelection().isCalculateVisible());
+    QVERIFY(!m_model->numberSelection().isTimerRunning());
+}
+
+} // namespace divoziz
+
+QTEST_MAIN(divoziz::GeneratorViewsTest)
+#include "generatorviews_test.moc"

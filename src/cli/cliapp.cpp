@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "chartcommands.h"
 #include "drawcommands.h"
 #include "draws/drawfile.h"
 #include "shell/clock.h"
@@ -34,6 +35,9 @@ const std::vector<CommandEntry>& commandTable()
         {u"add", u"add DATE N1 N2 N3 N4 N5 KEY", &cmdAdd},
         {u"delete", u"delete DATE", &cmdDelete},
         {u"import", u"import FILE", &cmdImport},
+        {u"chart",
+         u"chart numbers|cross-sums|pairs|triples|quadruples|overdue|keys|overdue-keys|tips",
+         &cmdChart},
     };
     return table;
 }

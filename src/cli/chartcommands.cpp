@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartcommands.h"
 
+#include <algorithm>
+
 #include "charts/drawcharts.h"
 #include "charts/tipchart.h"
 #include "cliapp.h"
@@ -35,13 +37,21 @@ QString chartUsage()
     QString names;
     for (const ChartCommand& chart : kCharts)
         names += (names.isEmpty() ? u""_s : u"|"_s) + QString::fromUtf16(chart.name);
-    return u"usage: divoziz-cli chart "_s + names;
+    return u"usage: divoziz-cli chart "_s + names + u" [--sheet FILE]"_s;
 }
 
 } // namespace
 
 int cmdChart(CliContext& context)
 {
+    // "--sheet FILE" belongs to the tip chart; any other chart refuses it as an unknown option.
+    QStringList named = context.options.arguments;
+    const qsizetype sheetAt = named.indexOf(u"--sheet"_s);
+    if (sheetAt >= 0)
+        named.remove(sheetAt, std::min<qsizetype>(2, named.size() - sheetAt));
+    if (named == QStringList{u"tips"_s})
+        applySheetOption(context);
+
     const QStringList args = context.positionals();
     const ChartCommand* selected = nullptr;
     for (const ChartCommand& chart : kCharts) {

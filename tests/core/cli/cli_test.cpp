@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <map>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -167,17 +168,43 @@ TEST_F(CliTest, ChartPrintsCaptionAxisAndBars)
     EXPECT_TRUE(unknown.err.contains(u"overdue-keys|tips"_s)) << unknown.err.toStdString();
 }
 
-TEST_F(CliTest, ChartOfTipsWithoutDrawFile)
+TEST_F(CliTest, ChartOfTipsTakesTheSheetOfATipFile)
 {
-    const Result tips = run({u"chart"_s, u"tips"_s});
-    EXPECT_EQ(tips.code, 0);
-    EXPECT_TRUE(tips.out.startsWith(
-        u"caption: Zahlenverteilung des Tippes\naxis: fixed 0 0\n1 0 green\n2 0 red\n"_s));
-    EXPECT_EQ(tips.out.count(u'\n'), 2 + 54);
-
     const Result overdue = run({u"chart"_s, u"overdue"_s});
     EXPECT_EQ(overdue.code, 1);
     EXPECT_TRUE(overdue.err.contains(u"ZahlenGor.dat"_s)) << overdue.err.toStdString();
+
+    const Result empty = run({u"chart"_s, u"tips"_s});
+    EXPECT_EQ(empty.code, 0);
+    EXPECT_TRUE(empty.out.startsWith(
+        u"caption: Zahlenverteilung des Tippes\naxis: fixed 0 0\n1 0 green\n2 0 red\n"_s));
+    EXPECT_EQ(empty.out.count(u'\n'), 2 + 54);
+
+    test::writeDrawFile(dir.path() + u'/', {test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 0)});
+    const QString tipFile = dir.path() + u"/t.qtp"_s;
+    QFile file(tipFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("9,3,41,17,22,4\r\n1,2,3,4,5,\r\n6,7,8,10,11,2\r\n");
+    file.close();
+    // Counting stops at the first empty field, the key of row 2; keys count as numbers.
+    const Result loaded = run({u"chart"_s, u"tips"_s, u"--sheet"_s, tipFile});
+    EXPECT_EQ(loaded.code, 0);
+    QString expected = u"caption: Zahlenverteilung des Tippes\naxis: fixed 0 2\n"_s;
+    const std::map<int, int> counts = {
+        {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 1}, {9, 1}, {17, 1}, {22, 1}, {41, 1}};
+    for (int x = 1; x <= 54; ++x) {
+        const auto it = counts.find(x);
+        const bool prime =
+            QList<int>{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47}.contains(x);
+        expected += u"%1 %2 %3\n"_s.arg(x)
+                        .arg(it == counts.end() ? 0 : it->second)
+                        .arg(prime ? u"red"_s : u"green"_s);
+    }
+    EXPECT_EQ(loaded.out, expected);
+
+    const Result refused = run({u"chart"_s, u"keys"_s, u"--sheet"_s, tipFile});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.err.contains(u"unknown option --sheet"_s)) << refused.err.toStdString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -19,7 +20,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "charts/chartdata.h"
 #include "draws/drawfile.h"
+#include "draws/drawrecord.h"
 #include "generator/calculationpage.h"
 #include "generator/captionfields.h"
 #include "generator/generatorpictures.h"
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void restingOnAnOptionShowsItsHint();
     void controlsFollowTheEnabledState();
     void chartShortcutsRunTheirCommand();
+    void chartShortcutsDrawTheirCharts();
     void spinnerPressAndReleaseAreReported();
     // Number selection dialog.
     void leftClickTogglesAndCountsUp();
@@ -389,6 +393,63 @@ void GeneratorViewsTest::chartShortcutsRunTheirCommand()
     m_page->pages()->setCurrentIndex(2);
     QTest::mouseClick(find(u"Label89"_s), Qt::LeftButton);
     QCOMPARE(m_ui->errors, QStringList({u"kaputt"_s}));
+}
+
+void GeneratorViewsTest::chartShortcutsDrawTheirCharts()
+{
+    // Three draws; their cross sums 15, 40 and 150 give the cross-sum chart 136 bars.
+    QFile file(DrawFile(m_model->Home).path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const struct
+    {
+        QDate date;
+        std::array<int, 5> numbers;
+        int key;
+    } draws[] = {{QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 3},
+                 {QDate(2024, 1, 14), {2, 4, 6, 8, 20}, 7},
+                 {QDate(2024, 1, 21), {10, 20, 30, 40, 50}, 0}};
+    for (const auto& d : draws) {
+        DrawRecord record;
+        record.date = dayCountFromDate(d.date);
+        for (int i = 0; i < 5; ++i)
+            record.setValue(i + 1, static_cast<quint8>(d.numbers[static_cast<size_t>(i)]));
+        record.setValue(7, static_cast<quint8>(d.key));
+        const auto bytes = record.encode();
+        file.write(bytes.data(), DrawRecord::kSize);
+    }
+    file.close();
+    m_model->controls().setDateTimePicker1(QDate(2024, 1, 31));
+    QList<Page> shown;
+    m_ui->onActivePage = [&shown](Page page) { shown.append(page); };
+
+    const struct
+    {
+        const char16_t* name;
+        int page;
+        int bars;
+    } cases[] = {
+        {u"SpeedButton26", 0, 54},
+        {u"SpeedButton22", 0, 54},
+        {u"SpeedButton23", 0, 53},
+        {u"SpeedButton24", 0, 52},
+        {u"SpeedButton25", 0, 54},
+        {u"Label88", 2, 136},
+        {u"Label89", 2, 53},
+        {u"Label91", 2, 52},
+        {u"Label90", 2, 54},
+        {u"Superselten", 3, 10},
+        {u"SuperAus", 3, 10},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        m_page->pages()->setCurrentIndex(c.page);
+        m_model->chart().clear();
+        shown.clear();
+        QTest::mouseClick(find(name), Qt::LeftButton);
+        QVERIFY2(m_ui->errors.isEmpty(), qPrintable(m_ui->errors.join(u'\n')));
+        QCOMPARE(m_model->chart().count(), c.bars);
+        QVERIFY2(shown.contains(Page::Chart), qPrintable(name));
+    }
 }
 
 void GeneratorViewsTest::spinnerPressAndReleaseAreReported()

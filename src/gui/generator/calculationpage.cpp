@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "charts/drawcharts.h"
 #include "draws/drawfile.h"
 #include "generator/calculationtexts.h"
 #include "generator/captionfields.h"
@@ -105,6 +106,18 @@ CalculationPage::CalculationPage(FormModel& model, QWidget* parent)
     layout->addWidget(m_pages);
 
     applyDesignedTexts();
+    // The chart shortcuts; the group charts switch to the chart page themselves.
+    setCommand(u"SpeedButton26"_s, &SpeedButton26Click);
+    setCommand(u"SpeedButton22"_s, [](FormModel& m) { Button5Click(m); });
+    setCommand(u"SpeedButton23"_s, &Label89Click);
+    setCommand(u"SpeedButton24"_s, &Label91Click);
+    setCommand(u"SpeedButton25"_s, &Label90Click);
+    setCommand(u"Label88"_s, &Label88Click);
+    setCommand(u"Label89"_s, &Label89Click);
+    setCommand(u"Label90"_s, &Label90Click);
+    setCommand(u"Label91"_s, &Label91Click);
+    setCommand(u"Superselten"_s, &SuperseltenClick);
+    setCommand(u"SuperAus"_s, &SuperAusClick);
     for (const char16_t* name : kStatusHintControls) {
         if (QWidget* widget = findChild<QWidget*>(QString::fromUtf16(name)))
             widget->installEventFilter(this);

@@ -66,6 +66,8 @@ NumberSelectionDialog::NumberSelectionDialog(FormModel& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // A dialog of fixed size, as designed; the status text never widens it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* boxPanel = new QWidget(this);
     auto* grid = new QGridLayout(boxPanel);
@@ -127,6 +129,7 @@ NumberSelectionDialog::NumberSelectionDialog(FormModel& model, QWidget* parent)
     m_status = new QLabel(statusBar);
     m_status->setObjectName(u"StatusPanel0"_s);
     m_status->setTextFormat(Qt::PlainText);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar->addWidget(m_status, 1);
     statusBar->installEventFilter(this);
     m_status->installEventFilter(this);

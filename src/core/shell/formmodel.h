@@ -20,6 +20,7 @@ namespace divoziz {
 class Clock;
 class DrawDownload;
 class DrawFile;
+class NumberSelectionModel;
 class UiPort;
 
 // The root of the main window's state without the window: the shared fields under their
@@ -50,6 +51,9 @@ public:
     // Locale of the weekday names in the draw text.
     const QLocale& locale() const { return m_locale; }
     void setLocale(const QLocale& locale) { m_locale = locale; }
+
+    // The number selection dialog's state; it lives as long as the main window.
+    NumberSelectionModel& numberSelection() { return *m_numberSelection; }
 
     DrawFile drawFile() const;
     DrawDownload& download() { return *m_download; }
@@ -88,6 +92,7 @@ private:
     RandomGenerator m_random;
     ChartData m_chart;
     std::unique_ptr<DrawDownload> m_download;
+    std::unique_ptr<NumberSelectionModel> m_numberSelection;
 };
 
 } // namespace divoziz

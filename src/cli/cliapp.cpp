@@ -8,6 +8,7 @@
 
 #include "drawcommands.h"
 #include "draws/drawfile.h"
+#include "generatorcommands.h"
 #include "shell/clock.h"
 #include "shell/formmodel.h"
 #include "shell/notices.h"
@@ -34,6 +35,10 @@ const std::vector<CommandEntry>& commandTable()
         {u"add", u"add DATE N1 N2 N3 N4 N5 KEY", &cmdAdd},
         {u"delete", u"delete DATE", &cmdDelete},
         {u"import", u"import FILE", &cmdImport},
+        {u"generate", u"generate [--lock R,R,...]", &cmdGenerate},
+        {u"backtest", u"backtest --from DATE", &cmdBacktest},
+        {u"repetition", u"repetition --from DATE [--threshold N]", &cmdRepetition},
+        {u"pool", u"pool", &cmdPool},
     };
     return table;
 }

@@ -20,4 +20,14 @@ QString dateBeforeMinimum()
     return u"Datum vor dem 06.02.2005 wird nicht angenommen"_s;
 }
 
+QString notAWholeNumber(const QString& text)
+{
+    return u"\"%1\" ist keine gültige ganze Zahl"_s.arg(text);
+}
+
+QString cannotWriteFile(const QString& path, const QString& reason)
+{
+    return u"\"%1\" kann nicht geschrieben werden: %2"_s.arg(path, reason);
+}
+
 } // namespace divoziz::notices

@@ -11,6 +11,8 @@ namespace notices {
 QString downloadUnavailable();
 QString incompleteRecordIgnored(qint64 bytes);
 QString dateBeforeMinimum();
+QString notAWholeNumber(const QString& text);
+QString cannotWriteFile(const QString& path, const QString& reason);
 
 } // namespace notices
 } // namespace divoziz

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keynumber.h"
 
+#include <algorithm>
+
 #include "charts/drawcharts.h"
 #include "generator/runoptions.h"
 #include "generator/statisticsphase.h"
@@ -39,14 +41,18 @@ bool isExcluded(int key, const RunOptions& options, const PastDraws& past)
     return options.recentKeyCount > 2 && key == past.key(2);
 }
 
-// The key number whose bar is the smallest (or largest) among the keys not excluded; the
-// highest key number wins a tie. Without exclusions this is the key whose bar equals the
-// value axis minimum (or the largest bar).
-int bestKey(const std::vector<int>& bars, bool smallest, const std::array<bool, kNoKey>& excluded)
+} // namespace
+
+// Without exclusions this is the key whose bar equals the value axis minimum (or the largest
+// bar), as the chart shows them.
+int KeyChooser::keyFromBars(const std::vector<int>& bars,
+                            bool smallest,
+                            const std::array<bool, kKeys>& excluded)
 {
     int key = kNoKey;
     int best = 0;
-    for (int i = 0; i < kNoKey; ++i) {
+    const int count = std::min(static_cast<int>(bars.size()), kKeys);
+    for (int i = 0; i < count; ++i) {
         if (excluded[static_cast<size_t>(i)])
             continue;
         const int value = nearest(bars[static_cast<size_t>(i)]);
@@ -57,8 +63,6 @@ int bestKey(const std::vector<int>& bars, bool smallest, const std::array<bool, 
     }
     return key;
 }
-
-} // namespace
 
 KeyChooser::KeyChooser(FormModel& model, const std::vector<DrawRecord>& draws)
     : m_model(model)
@@ -104,13 +108,13 @@ int KeyChooser::choose(const RunOptions& options, const PastDraws& past)
             break;
         case 1:
             m_lastChart = Chart::Distribution;
-            key = bestKey(
+            key = keyFromBars(
                 reading(Chart::Distribution, options).bars, true, excludedKeys(options, past));
             break;
         default:
             m_lastChart = Chart::Overdue;
-            key =
-                bestKey(reading(Chart::Overdue, options).bars, false, excludedKeys(options, past));
+            key = keyFromBars(
+                reading(Chart::Overdue, options).bars, false, excludedKeys(options, past));
             break;
         }
         if (isExcluded(key, options, past))

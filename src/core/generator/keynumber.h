@@ -26,7 +26,15 @@ public:
         Overdue,      // Button8Click
     };
 
+    static constexpr int kKeys = 10;
+
     KeyChooser(FormModel& model, const std::vector<DrawRecord>& draws);
+
+    // The key number whose bar (bar p = key p) is the smallest, or the largest, among the key
+    // numbers not excluded; a tie goes to the highest key number.
+    static int keyFromBars(const std::vector<int>& bars,
+                           bool smallest,
+                           const std::array<bool, kKeys>& excluded = {});
 
     int choose(const RunOptions& options, const PastDraws& past);
 

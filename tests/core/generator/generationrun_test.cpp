@@ -219,6 +219,8 @@ TEST_F(GenerationRunTest, StopBeforeTheKeyIsChosenLeavesNoKey)
     // Only the cross sum decides, so the first candidate is accepted.
     for (int box : {9, 18, 28, 5, 23})
         controls().setChecked(box, false);
+    controls().setPosition(1, 21);
+    controls().setPosition(2, 239);
     fx.ui.onProcessEvents = [&] { Label28Click(model(), 0ns); };
     run();
     EXPECT_EQ(numbersOf(sheet(), 1).size(), 5u);

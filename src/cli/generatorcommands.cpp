@@ -55,10 +55,11 @@ void printReport(CliContext& context, const QStringList& report)
 
 int cmdGenerate(CliContext& context)
 {
-    const QString usage = u"generate [--lock R,R,...]"_s;
+    const QString usage = u"generate [--sheet FILE] [--lock R,R,...]"_s;
     const std::optional<QString> lock = context.takeOption(u"--lock"_s);
-    expectNoArguments(context, usage);
     const std::vector<int> rows = lock ? parseRows(*lock) : std::vector<int>{};
+    applySheetOption(context);
+    expectNoArguments(context, usage);
 
     TipSheet& sheet = context.model.sheet();
     for (int row : rows)

@@ -172,7 +172,7 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
     const QString answer = ui.inputBox(model.message(58), model.message(59), u"5"_s);
     const std::optional<int> threshold = parseInteger(answer);
     if (!threshold)
-        throw FileError(notices::notAWholeNumber(answer));
+        throw FileError(notices::notAnInteger(answer));
 
     std::array<qint32, 7> earlier{};
     std::array<qint32, 7> following{};

@@ -229,11 +229,12 @@ bool runStatisticsPhase(FormModel& model,
     pool.compact();
 
     if (controls.isChecked(20)) {
-        fillFromPool(model, pool.positions(), pool.end());
-        const SelectionResult result = model.ui().numberSelection(model.numberSelection());
+        NumberSelectionModel& list = model.numberSelection();
+        list.fillFromPool(model, pool.positions(), pool.end());
+        const SelectionResult result = list.showModal(model);
         model.ui().setBusy(true);
         if (result == SelectionResult::Retry) {
-            pool.setEnd(rebuildPool(model, pool.positions()));
+            pool.setEnd(list.rebuildPool(model, pool.positions()));
             pool.setFillCount(pool.end());
         } else if (result != SelectionResult::Ok) {
             return false;

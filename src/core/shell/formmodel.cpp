@@ -5,7 +5,6 @@
 
 #include "draws/drawdownload.h"
 #include "draws/drawfile.h"
-#include "generator/numberselectionmodel.h"
 #include "shell/clock.h"
 
 using namespace Qt::StringLiterals;
@@ -19,7 +18,6 @@ FormModel::FormModel(const QString& home, const Clock& clock, UiPort& ui, QObjec
     , m_clock(clock)
     , m_ui(ui)
     , m_download(std::make_unique<UnavailableDrawDownload>())
-    , m_numberSelection(std::make_unique<NumberSelectionModel>())
 {
     if (!Home.endsWith(u'/') && !Home.endsWith(QDir::separator()))
         Home += u'/';

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "charts/chartdata.h"
+#include "generator/numberselectionmodel.h"
 #include "generator/randomgenerator.h"
 #include "sheet/tipsheet.h"
 #include "shell/formcontrols.h"
@@ -20,7 +21,6 @@ namespace divoziz {
 class Clock;
 class DrawDownload;
 class DrawFile;
-class NumberSelectionModel;
 class UiPort;
 
 // The root of the main window's state without the window: the shared fields under their
@@ -43,6 +43,8 @@ public:
     const MessageTable& messages() const { return m_messages; }
     QString message(int index) const { return m_messages.text(index); }
     RandomGenerator& random() { return m_random; }
+    // The number selection dialog's state; created once, it keeps its boxes between showings.
+    NumberSelectionModel& numberSelection() { return m_numberSelection; }
     ChartData& chart() { return m_chart; }
     const ChartData& chart() const { return m_chart; }
     UiPort& ui() { return m_ui; }
@@ -51,9 +53,6 @@ public:
     // Locale of the weekday names in the draw text.
     const QLocale& locale() const { return m_locale; }
     void setLocale(const QLocale& locale) { m_locale = locale; }
-
-    // The number selection dialog's state; it lives as long as the main window.
-    NumberSelectionModel& numberSelection() { return *m_numberSelection; }
 
     DrawFile drawFile() const;
     DrawDownload& download() { return *m_download; }
@@ -91,8 +90,8 @@ private:
     MessageTable m_messages;
     RandomGenerator m_random;
     ChartData m_chart;
+    NumberSelectionModel m_numberSelection;
     std::unique_ptr<DrawDownload> m_download;
-    std::unique_ptr<NumberSelectionModel> m_numberSelection;
 };
 
 } // namespace divoziz

@@ -204,7 +204,7 @@ TEST_F(StatisticsPhaseTest, SelectionListKeepsReplacesOrCancels)
     fx.ui.onNumberSelection = [&](NumberSelectionModel&) {
         // What "&Rechnen" would write, computed on a copy of the pool shown.
         std::vector<int> positions(NumberPool::kInitialSize, 0);
-        rebuiltEnd = rebuildPool(model(), positions);
+        rebuiltEnd = model().numberSelection().rebuildPool(model(), positions);
         rebuilt.assign(positions.begin(), positions.begin() + rebuiltEnd + 1);
         return SelectionResult::Retry;
     };

@@ -10,8 +10,10 @@
 #include "charts/chartdata.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
+#include "draws/readdraws.h"
 #include "evaluation/hitcounter.h"
 #include "generator/generationrun.h"
+#include "shell/busycursor.h"
 #include "shell/formmodel.h"
 #include "shell/notices.h"
 #include "shell/uiport.h"
@@ -56,28 +58,11 @@ private:
     bool m_checked;
 };
 
-// The busy cursor for the length of a scope.
-class BusyCursor
-{
-public:
-    explicit BusyCursor(UiPort& ui)
-        : m_ui(ui)
-    {
-        m_ui.setBusy(true);
-    }
-    ~BusyCursor() { m_ui.setBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    UiPort& m_ui;
-};
-
 // The generation runs cannot move through an empty draw file; without a draw the week loop
 // would never reach an end.
-bool hasDraws(const FormModel& model)
+bool hasDraws(FormModel& model)
 {
-    return !model.drawFile().read().records.empty();
+    return !readDraws(model).empty();
 }
 
 } // namespace
@@ -198,7 +183,7 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
             const double from = dayCountFromDate(firstPass ? chosen : controls.dateTimePicker2());
             const double to = dayCountFromDate(model.Datum1);
             const std::array<QString, TipSheet::kFields> tip = sheet.rowTexts(1);
-            for (const DrawRecord& record : model.drawFile().read().records) {
+            for (const DrawRecord& record : readDraws(model)) {
                 last = record.qdate();
                 if (!(from <= record.date && record.date < to))
                     continue;

@@ -5,7 +5,7 @@
 #include <bit>
 
 #include "charts/chartdata.h"
-#include "draws/drawfile.h"
+#include "draws/readdraws.h"
 #include "evaluation/hitcounter.h"
 #include "generator/numberpool.h"
 #include "generator/randomgenerator.h"
@@ -333,7 +333,7 @@ bool Secheroderfuenfer(FormModel& model, const DrawHistory& history, const std::
 
 bool Secheroderfuenfer(FormModel& model, const std::array<int, 7>& tip)
 {
-    return Secheroderfuenfer(model, DrawHistory(model.drawFile().read().records), tip);
+    return Secheroderfuenfer(model, DrawHistory(readDraws(model)), tip);
 }
 
 bool dreierodervierer(FormModel& model, const DrawHistory& history, const std::array<int, 7>& tip)
@@ -346,7 +346,7 @@ bool dreierodervierer(FormModel& model, const DrawHistory& history, const std::a
 
 bool dreierodervierer(FormModel& model, const std::array<int, 7>& tip)
 {
-    return dreierodervierer(model, DrawHistory(model.drawFile().read().records), tip);
+    return dreierodervierer(model, DrawHistory(readDraws(model)), tip);
 }
 
 int primzahlen(const std::array<quint8, 7>& tip)

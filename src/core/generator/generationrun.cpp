@@ -6,6 +6,7 @@
 #include "charts/chartdata.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
+#include "draws/readdraws.h"
 #include "evaluation/sheetcheck.h"
 #include "generator/candidaterules.h"
 #include "generator/keynumber.h"
@@ -119,7 +120,7 @@ void GenerationRun::execute()
         m_past = findPastDraws(m_model);
         for (size_t i = 0; i < 3; ++i)
             m_pastRows[i] = NumberRow::of(m_past.draws[i]);
-        m_history = DrawHistory(m_model.drawFile().read().records);
+        m_history = DrawHistory(readDraws(m_model));
 
         m_model.sheet().clearAll();
         m_table.fill(NumberRow::of(std::array<int, 5>{}));
@@ -402,7 +403,7 @@ void Label28Click(FormModel& model, std::chrono::nanoseconds eventInterval)
 std::optional<NumberPool> computeNumberPool(FormModel& model)
 {
     const PastDraws past = findPastDraws(model);
-    const std::vector<DrawRecord> draws = model.drawFile().read().records;
+    const std::vector<DrawRecord> draws = readDraws(model);
     NumberPool pool;
     const bool kept = runStatisticsPhase(model, draws, past, pool);
     model.ui().setBusy(false);

@@ -378,6 +378,8 @@ const QStringList& commandsLockedDuringRun()
         u"manualEntryButton"_s,     // "Eingeben"
         u"deleteDrawButton"_s,      // "Löschen"
         u"loadTipsButton"_s,        // "Tipp laden aus Datei"
+        u"BitBtn9"_s,               // the settings back-test runs the generator itself
+        u"BitBtn19"_s,              // the repetition analysis rewrites row 1
     };
     return names;
 }

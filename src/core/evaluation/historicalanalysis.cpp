@@ -5,8 +5,6 @@
 #include <array>
 #include <stdexcept>
 
-#include <QSaveFile>
-
 #include "charts/chartdata.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
@@ -16,6 +14,7 @@
 #include "shell/busycursor.h"
 #include "shell/formmodel.h"
 #include "shell/notices.h"
+#include "shell/textfiles.h"
 #include "shell/uiport.h"
 
 using namespace Qt::StringLiterals;
@@ -31,14 +30,7 @@ QString shortDate(const FormModel& model, QDate date)
 
 void saveReport(const FormModel& model, const QStringList& lines)
 {
-    const QString path = analysisReportPath(model);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(notices::cannotWriteFile(path, file.errorString()));
-    for (const QString& line : lines)
-        file.write(line.toUtf8() + "\r\n");
-    if (!file.commit())
-        throw FileError(notices::cannotWriteFile(path, file.errorString()));
+    writeFileAtomically(analysisReportPath(model), crlfText(lines));
 }
 
 // Puts CheckBox20 back however the back-test ends.

@@ -20,11 +20,6 @@ QString dateBeforeMinimum()
     return u"Datum vor dem 06.02.2005 wird nicht angenommen"_s;
 }
 
-QString cannotWriteFile(const QString& path, const QString& reason)
-{
-    return u"\"%1\" kann nicht geschrieben werden: %2"_s.arg(path, reason);
-}
-
 QString weightListLineNotANumber(const QString& path, int line, const QString& text)
 {
     return u"Die Werteliste \"%1\" wurde nicht geladen: Zeile %2 (\"%3\") ist keine ganze Zahl"_s

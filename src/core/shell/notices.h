@@ -11,7 +11,6 @@ namespace notices {
 QString downloadUnavailable();
 QString incompleteRecordIgnored(qint64 bytes);
 QString dateBeforeMinimum();
-QString cannotWriteFile(const QString& path, const QString& reason);
 // A weight list whose line holds something else than a whole number is not loaded.
 QString weightListLineNotANumber(const QString& path, int line, const QString& text);
 QString poolTooLarge(qint64 positions, qint64 limit);

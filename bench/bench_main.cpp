@@ -12,6 +12,7 @@
 #include "draws/drawimport.h"
 #include "draws/drawview.h"
 #include "evaluation/historicalanalysis.h"
+#include "evaluation/sheetcheck.h"
 #include "generator/generationrun.h"
 #include "generator/randomgenerator.h"
 #include "shell/clock.h"
@@ -221,6 +222,24 @@ void BM_SettingsBacktest(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_SettingsBacktest)->Unit(benchmark::kMillisecond);
+void BM_Komplettcheck(benchmark::State& state)
+{
+    ChartBench bench;
+    FormModel& model = bench.model;
+    for (int row = 1; row <= TipSheet::kRows; ++row) {
+        for (int column = 1; column <= 5; ++column)
+            model.sheet().setField(row, column, QString::number(55 - row - 4 * (column - 1)));
+        model.sheet().setField(row, TipSheet::kKeyColumn, QString::number(row % 10));
+    }
+    const int drawn[] = {3, 9, 17, 30, 41};
+    for (size_t i = 1; i <= 5; ++i)
+        model.Zahl[i] = drawn[i - 1];
+    model.Zahl[7] = 4;
+    model.sortieren = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Komplettcheck(model));
+}
+BENCHMARK(BM_Komplettcheck);
 
 } // namespace
 

@@ -72,6 +72,14 @@ private:
     }
 };
 
+// A click on the up or down arrow of a spinner, as the mouse does it.
+void clickArrow(QSpinBox* spinner, bool up)
+{
+    const QPoint at(spinner->width() - 4, up ? spinner->height() / 4 : spinner->height() * 3 / 4);
+    QTest::mousePress(spinner, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(spinner, Qt::LeftButton, {}, at);
+}
+
 QStringList checkedBoxes(const NumberSelectionDialog& dialog)
 {
     QStringList numbers;
@@ -102,6 +110,7 @@ private Q_SLOTS:
     void chartShortcutsRunTheirCommand();
     void chartShortcutsDrawTheirCharts();
     void spinnerPressAndReleaseAreReported();
+    void consistencyHandlersKeepThePairsInLimits();
     // Number selection dialog.
     void leftClickTogglesAndCountsUp();
     void rightClickCountsDownAndUnchecksAtZero();
@@ -260,6 +269,7 @@ void GeneratorViewsTest::userEditsReachTheModel()
     runLimit->selectAll();
     QTest::keyClicks(runLimit, u"120"_s);
     QCOMPARE(controls.position(7), 120);
+    QCOMPARE(m_model->LaufMax, 120000);
 
     m_page->pages()->setCurrentIndex(1);
     auto* spinner = find<QSpinBox>(u"UpDown17"_s);
@@ -466,6 +476,47 @@ void GeneratorViewsTest::spinnerPressAndReleaseAreReported()
     QCOMPARE(released.size(), 1);
     QCOMPARE(pressed.at(0).at(0).toInt(), 15);
     QCOMPARE(m_model->controls().position(15), 3);
+}
+
+void GeneratorViewsTest::consistencyHandlersKeepThePairsInLimits()
+{
+    FormControls& controls = m_model->controls();
+    m_page->pages()->setCurrentIndex(2);
+    auto* even = find<QSpinBox>(u"UpDown15"_s);
+    auto* odd = find<QSpinBox>(u"UpDown16"_s);
+
+    // Four odd numbers leave room for two even ones: the up arrow stops at 2.
+    controls.setPosition(16, 4);
+    clickArrow(even, true);
+    QCOMPARE(controls.position(15), 2);
+    QCOMPARE(even->maximum(), 2);
+    controls.setPosition(16, 1);
+    clickArrow(even, true);
+    QCOMPARE(controls.position(15), 3);
+    for (int click = 0; click < 4; ++click)
+        clickArrow(odd, true);
+    QCOMPARE(controls.position(16), 3);
+    QCOMPARE(odd->maximum(), 3);
+    QCOMPARE(controls.position(15) + controls.position(16), 6);
+
+    // Overlaps: the minimum (UpDown9) never passes the maximum (UpDown3).
+    m_page->pages()->setCurrentIndex(1);
+    auto* maximum = find<QSpinBox>(u"UpDown3"_s);
+    auto* minimum = find<QSpinBox>(u"UpDown9"_s);
+    QCOMPARE(controls.position(3), 2);
+    QCOMPARE(controls.position(9), 1);
+    clickArrow(maximum, false);
+    QCOMPARE(controls.position(3), 1);
+    QCOMPARE(maximum->minimum(), 1);
+    QCOMPARE(controls.spinner(9).maximum, 2);
+    // The minimum may still reach the maximum the other spinner had at its last press; its
+    // release then lifts the maximum's lower bound with it.
+    clickArrow(minimum, true);
+    clickArrow(minimum, true);
+    QCOMPARE(controls.position(9), 2);
+    QCOMPARE(controls.position(3), 2);
+    QCOMPARE(maximum->minimum(), 2);
+    QCOMPARE(maximum->value(), 2);
 }
 
 void GeneratorViewsTest::leftClickTogglesAndCountsUp()

@@ -24,6 +24,7 @@
 #include "generator/calculationtexts.h"
 #include "generator/captionfields.h"
 #include "generator/optioncontrols.h"
+#include "generator/parameterhandlers.h"
 #include "shell/formmodel.h"
 #include "shell/uiport.h"
 
@@ -106,6 +107,7 @@ CalculationPage::CalculationPage(FormModel& model, QWidget* parent)
     layout->addWidget(m_pages);
 
     applyDesignedTexts();
+    connectConsistencyHandlers();
     // The chart shortcuts; the group charts switch to the chart page themselves.
     setCommand(u"SpeedButton26"_s, &SpeedButton26Click);
     setCommand(u"SpeedButton22"_s, [](FormModel& m) { Button5Click(m); });
@@ -341,6 +343,31 @@ QWidget* CalculationPage::generalPage()
     grid->setRowMinimumHeight(row++, 6);
     grid->addWidget(note(u"runLimitAdvice"_s, page), row++, 0);
     return page;
+}
+
+void CalculationPage::connectConsistencyHandlers()
+{
+    // The arrows of the even/odd and the overlap spinners keep their pairs consistent.
+    connect(m_options, &OptionControls::spinnerPressed, this, [this](int number) {
+        if (number == 15)
+            UpDown15MouseDown(m_model);
+        else if (number == 16)
+            UpDown16MouseDown(m_model);
+        else if (number == 3)
+            UpDown3MouseDown(m_model);
+    });
+    connect(m_options, &OptionControls::spinnerReleased, this, [this](int number) {
+        if (number == 15)
+            UpDown15MouseUp(m_model);
+        else if (number == 16)
+            UpDown16MouseUp(m_model);
+        else if (number == 9)
+            UpDown9MouseUp(m_model);
+    });
+    // The run limit follows every change the user makes to "Max. Berechnungsläufe".
+    connect(m_options->spinnerWidget(7), &QSpinBox::valueChanged, this, [this] {
+        UpDown7Changing(m_model);
+    });
 }
 
 void CalculationPage::applyDesignedTexts()

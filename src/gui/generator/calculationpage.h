@@ -50,6 +50,7 @@ private:
     QLabel* plainLabel(const QString& name, QWidget* parent);
     QLabel* linkLabel(const QString& name, QWidget* parent);
     QToolButton* chartButton(const QString& name, QWidget* parent);
+    void connectConsistencyHandlers();
     void applyDesignedTexts();
     void applyText(const QString& name);
     void applyEnabled(const QString& name);

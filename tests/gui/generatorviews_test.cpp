@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,10 +28,12 @@
 #include "draws/drawrecord.h"
 #include "generator/calculationpage.h"
 #include "generator/captionfields.h"
+#include "generator/generationrun.h"
 #include "generator/generatorpictures.h"
 #include "generator/numberselectiondialog.h"
 #include "generator/numberselectionmodel.h"
 #include "generator/optioncontrols.h"
+#include "generator/runprogressbar.h"
 #include "sheet/tipedit.h"
 #include "shell/clock.h"
 #include "shell/desktopui.h"
@@ -54,10 +59,17 @@ public:
         requests.append(request.initialPath);
         return takePath();
     }
+    void processEvents() override
+    {
+        if (onProcessEvents)
+            onProcessEvents();
+        DesktopUi::processEvents();
+    }
     void showError(const QString& text) override { errors.append(text); }
     void showMessage(const QString& text) override { messages.append(text); }
     void playSound(const QString&) override {}
 
+    std::function<void()> onProcessEvents;
     QStringList paths;
     QStringList requests;
     QStringList errors;
@@ -71,6 +83,29 @@ private:
         return paths.takeFirst();
     }
 };
+
+struct Draw
+{
+    QDate date;
+    std::array<int, 5> numbers;
+    int key;
+};
+
+void writeDraws(const QString& home, std::initializer_list<Draw> draws)
+{
+    QFile file(DrawFile(home).path());
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the draw file");
+    for (const Draw& d : draws) {
+        DrawRecord record;
+        record.date = dayCountFromDate(d.date);
+        for (int i = 0; i < 5; ++i)
+            record.setValue(i + 1, static_cast<quint8>(d.numbers[static_cast<size_t>(i)]));
+        record.setValue(7, static_cast<quint8>(d.key));
+        const auto bytes = record.encode();
+        file.write(bytes.data(), DrawRecord::kSize);
+    }
+}
 
 // A click on the up or down arrow of a spinner, as the mouse does it.
 void clickArrow(QSpinBox* spinner, bool up)
@@ -119,9 +154,17 @@ private Q_SLOTS:
     void buttonsEndTheDialogWithTheirResult();
     void weightListSavedAndLoaded();
     void animatedPickEndsWithFiveDifferentBoxes();
+    void listAnsweredByCalculateUsesTheEditedWeights_data();
+    void listAnsweredByCalculateUsesTheEditedWeights();
+    void progressBarFollowsTheRun();
     void picturesAreWritten();
 
 private:
+    // Three draws that share no number with the tips the run tests expect.
+    void writeRunDraws() const;
+    // Runs `act` once the number selection dialog is on screen.
+    void whenDialogShown(std::function<void()> act);
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FixedClock> m_clock;
     std::unique_ptr<RecordingUi> m_ui;
@@ -408,26 +451,10 @@ void GeneratorViewsTest::chartShortcutsRunTheirCommand()
 void GeneratorViewsTest::chartShortcutsDrawTheirCharts()
 {
     // Three draws; their cross sums 15, 40 and 150 give the cross-sum chart 136 bars.
-    QFile file(DrawFile(m_model->Home).path());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const struct
-    {
-        QDate date;
-        std::array<int, 5> numbers;
-        int key;
-    } draws[] = {{QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 3},
-                 {QDate(2024, 1, 14), {2, 4, 6, 8, 20}, 7},
-                 {QDate(2024, 1, 21), {10, 20, 30, 40, 50}, 0}};
-    for (const auto& d : draws) {
-        DrawRecord record;
-        record.date = dayCountFromDate(d.date);
-        for (int i = 0; i < 5; ++i)
-            record.setValue(i + 1, static_cast<quint8>(d.numbers[static_cast<size_t>(i)]));
-        record.setValue(7, static_cast<quint8>(d.key));
-        const auto bytes = record.encode();
-        file.write(bytes.data(), DrawRecord::kSize);
-    }
-    file.close();
+    writeDraws(m_model->Home,
+               {{QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 3},
+                {QDate(2024, 1, 14), {2, 4, 6, 8, 20}, 7},
+                {QDate(2024, 1, 21), {10, 20, 30, 40, 50}, 0}});
     m_model->controls().setDateTimePicker1(QDate(2024, 1, 31));
     QList<Page> shown;
     m_ui->onActivePage = [&shown](Page page) { shown.append(page); };
@@ -678,6 +705,99 @@ void GeneratorViewsTest::animatedPickEndsWithFiveDifferentBoxes()
     QCOMPARE(row, picked);
     QCOMPARE(sheet.field(3, 6), u"4"_s);
     QVERIFY(!m_dialog->findChild<QPushButton*>(u"BitBtn4"_s)->isVisibleTo(m_dialog.get()));
+}
+
+void GeneratorViewsTest::writeRunDraws() const
+{
+    writeDraws(m_model->Home,
+               {{QDate(2024, 1, 7), {1, 2, 4, 6, 8}, 3},
+                {QDate(2024, 1, 14), {10, 11, 14, 16, 18}, 5},
+                {QDate(2024, 1, 21), {20, 21, 22, 27, 29}, 7}});
+    m_model->controls().setDateTimePicker1(QDate(2024, 1, 31));
+    m_model->controls().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
+}
+
+void GeneratorViewsTest::whenDialogShown(std::function<void()> act)
+{
+    QTimer::singleShot(0, m_dialog.get(), [this, act] {
+        if (!m_dialog->isVisible()) {
+            whenDialogShown(act);
+            return;
+        }
+        const auto closer = qScopeGuard([this] { m_dialog->reject(); });
+        act();
+    });
+}
+
+void GeneratorViewsTest::listAnsweredByCalculateUsesTheEditedWeights_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QString>("row1");
+    // Two numbers cannot make a tip: the run ends without rows instead of drawing forever.
+    QTest::newRow("two numbers") << QList<int>{5, 9} << u",,,,,"_s;
+    QTest::newRow("five numbers") << QList<int>{3, 12, 25, 33, 47} << u"3,12,25,33,47,"_s;
+}
+
+void GeneratorViewsTest::listAnsweredByCalculateUsesTheEditedWeights()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(QString, row1);
+    writeRunDraws();
+    FormControls& controls = m_model->controls();
+    controls.setChecked(20, true);
+    controls.setPosition(7, 1);
+    bool shown = false;
+    int pooled = 0;
+    whenDialogShown([&] {
+        shown = true;
+        for (int number = 1; number <= NumberSelectionModel::kBoxes; ++number) {
+            QCheckBox* box = m_dialog->box(number);
+            pooled += box->isChecked() ? 1 : 0;
+            if (box->isChecked() != numbers.contains(number))
+                QTest::mouseClick(box, Qt::LeftButton);
+        }
+        QCOMPARE(checkedBoxes(*m_dialog).size(), numbers.size());
+        QTest::mouseClick(m_dialog->findChild<QPushButton*>(u"BitBtn3"_s), Qt::LeftButton);
+    });
+    Label28Click(*m_model, std::chrono::nanoseconds(0));
+    QVERIFY(shown);
+    QVERIFY(pooled > 40); // the dialog showed the statistics pool first
+    TipSheet& sheet = m_model->sheet();
+    QStringList first;
+    for (int column = 1; column <= 5; ++column)
+        first.append(sheet.field(1, column));
+    QCOMPARE(first.join(u',') + u',', row1);
+    // No row can share more than two numbers with row 1, so the others stay empty.
+    for (int row = 2; row <= 12; ++row)
+        QCOMPARE(sheet.field(row, 1), QString());
+    QCOMPARE(controls.statusText(1), m_model->message(29));
+    QCOMPARE(controls.text(u"BitBtn4"_s), u"Tipps berechnen"_s);
+}
+
+void GeneratorViewsTest::progressBarFollowsTheRun()
+{
+    writeRunDraws();
+    FormControls& controls = m_model->controls();
+    // No cross sum can pass: the run tries all of its 1000 candidates.
+    controls.setPosition(7, 1);
+    controls.setPosition(1, 250);
+    controls.setPosition(2, 30);
+    RunProgressBar bar(*m_model);
+    QVERIFY(bar.isHidden());
+    QList<int> values;
+    bool alwaysShown = true;
+    m_ui->onProcessEvents = [&] {
+        alwaysShown = alwaysShown && !bar.isHidden() && bar.maximum() == 1000;
+        values.append(bar.value());
+    };
+    Label28Click(*m_model, std::chrono::nanoseconds(0));
+    QVERIFY(alwaysShown);
+    QCOMPARE(values.size(), 1000);
+    QCOMPARE(values.first(), 0);
+    QCOMPARE(values.last(), 999);
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    QVERIFY(bar.isHidden());
+    QCOMPARE(controls.statusText(1), m_model->message(29));
 }
 
 void GeneratorViewsTest::picturesAreWritten()

@@ -71,6 +71,7 @@ private:
     const RunOptions& options();
     void letEventsRun();
     void flush();
+    void reportProgress(bool running);
 
     FormModel& m_model;
     FormControls& m_controls;
@@ -131,6 +132,7 @@ void GenerationRun::execute()
             m_model.sortieren = true;
             m_model.ui().setBusy(false);
             restoreCommands();
+            reportProgress(false);
             return;
         }
         rowPhase();
@@ -146,6 +148,7 @@ void GenerationRun::execute()
         m_controls.setText(kStartButton, m_model.Tippsberechnen);
         m_model.ui().setBusy(false);
         restoreCommands();
+        reportProgress(false);
         throw;
     }
 }
@@ -209,6 +212,7 @@ void GenerationRun::rowPhase()
     m_controls.setStatusText(1, m_model.message(27));
     m_model.Berechnunglaeuft = true;
     m_counter = 0;
+    reportProgress(true);
     m_model.ui().setActivePage(Page::Tips);
     m_poolUsable = m_pool.distinctNumbers() >= 5;
     m_keys.emplace(m_model, m_history.records());
@@ -319,6 +323,7 @@ void GenerationRun::letEventsRun()
     if (now - m_lastEvents < m_eventInterval)
         return;
     flush();
+    reportProgress(true);
     m_model.ui().processEvents();
     m_lastEvents = std::chrono::steady_clock::now();
     // Anything may have changed meanwhile, the language of the caption included.
@@ -364,6 +369,12 @@ void GenerationRun::finish()
     m_model.Berechnunglaeuft = false;
     m_controls.setText(kStartButton, m_model.Tippsberechnen);
     restoreCommands();
+    reportProgress(false);
+}
+
+void GenerationRun::reportProgress(bool running)
+{
+    Q_EMIT m_model.runProgressed(m_counter, m_model.LaufMax, running);
 }
 
 } // namespace

@@ -81,6 +81,11 @@ public:
     bool Zusatz = false;
     std::array<std::array<int, 3>, 7> Statistik{};
 
+Q_SIGNALS:
+    // A generation run has tried `tried` of at most `limit` candidates: sent when its row phase
+    // begins, whenever it lets events run, and with `running` false when it ends.
+    void runProgressed(qint32 tried, qint32 limit, bool running);
+
 private:
     const Clock& m_clock;
     UiPort& m_ui;

@@ -369,6 +369,56 @@ TEST_F(GenerationRunTest, CancelledListEndsTheRunBeforeTheRows)
     expectIdle();
 }
 
+TEST_F(GenerationRunTest, ProgressCountsTheCandidatesOfTheLimit)
+{
+    struct Report
+    {
+        qint32 tried;
+        qint32 limit;
+        bool running;
+    };
+    std::vector<Report> reports;
+    QObject::connect(
+        &model(), &FormModel::runProgressed, [&reports](qint32 tried, qint32 limit, bool running) {
+            reports.push_back({tried, limit, running});
+        });
+    // No cross sum can pass, so the run uses up its limit of 1000 candidates.
+    controls().setPosition(7, 1);
+    controls().setPosition(1, 250);
+    controls().setPosition(2, 30);
+    int eventsRun = 0;
+    fx.ui.onProcessEvents = [&] {
+        ++eventsRun;
+        ASSERT_FALSE(reports.empty());
+        // Reported just before the events run, so a progress bar shows the current count.
+        EXPECT_TRUE(reports.back().running);
+        EXPECT_EQ(reports.back().tried, eventsRun - 1);
+    };
+    run();
+    ASSERT_GE(reports.size(), 3u);
+    EXPECT_EQ(reports.front().tried, 0);
+    for (size_t i = 0; i + 1 < reports.size(); ++i) {
+        EXPECT_TRUE(reports[i].running) << i;
+        EXPECT_EQ(reports[i].limit, 1000) << i;
+        EXPECT_LE(reports[i].tried, reports[i + 1].tried) << i;
+    }
+    EXPECT_FALSE(reports.back().running);
+    EXPECT_EQ(reports.back().tried, 1000);
+    EXPECT_EQ(controls().statusText(1), model().message(29));
+}
+
+TEST_F(GenerationRunTest, CancelledListEndsTheProgressToo)
+{
+    std::vector<bool> running;
+    QObject::connect(&model(), &FormModel::runProgressed, [&running](qint32, qint32, bool r) {
+        running.push_back(r);
+    });
+    controls().setChecked(20, true);
+    fx.ui.onNumberSelection = [](NumberSelectionModel&) { return SelectionResult::Abort; };
+    run();
+    EXPECT_EQ(running, std::vector<bool>({false}));
+}
+
 TEST_F(GenerationRunTest, OutsideCommandsAreDisabledWhileRunning)
 {
     controls().setEnabled(u"deleteDrawButton"_s, false);

@@ -21,6 +21,10 @@ public:
     ~DesktopUi() override;
 
     void setParentWidget(QWidget* parent) { m_parent = parent; }
+    // Without a person at the screen (page rendering, start-up measurement): boxes go to the
+    // error output, questions and dialogs are answered as cancelled, nothing is opened.
+    void setInteractive(bool interactive) { m_interactive = interactive; }
+    bool isInteractive() const { return m_interactive; }
 
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
@@ -53,6 +57,7 @@ private:
     QPointer<QWidget> m_parent;
     QSoundEffect* m_sound = nullptr;
     int m_busyDepth = 0;
+    bool m_interactive = true;
 };
 
 } // namespace divoziz

@@ -8,6 +8,8 @@
 
 #include "drawcommands.h"
 #include "draws/drawfile.h"
+#include "sheet/tipfiles.h"
+#include "sheetcommands.h"
 #include "shell/clock.h"
 #include "shell/formmodel.h"
 #include "shell/notices.h"
@@ -34,6 +36,9 @@ const std::vector<CommandEntry>& commandTable()
         {u"add", u"add DATE N1 N2 N3 N4 N5 KEY", &cmdAdd},
         {u"delete", u"delete DATE", &cmdDelete},
         {u"import", u"import FILE", &cmdImport},
+        {u"evaluate", u"evaluate [--sheet FILE] [--end DATE]", &cmdEvaluate},
+        {u"search", u"search [--sheet FILE] [--threshold N]", &cmdSearch},
+        {u"print", u"print [--sheet FILE] [--end DATE]", &cmdPrint},
     };
     return table;
 }
@@ -99,6 +104,15 @@ QStringList CliContext::positionals() const
             throw UsageError{u"unknown option "_s + arg};
     }
     return options.arguments;
+}
+
+bool applySheetOption(CliContext& context)
+{
+    const std::optional<QString> path = context.takeOption(u"--sheet"_s);
+    if (!path)
+        return false;
+    loadTipFile(context.model, *path);
+    return true;
 }
 
 QDate parseCliDate(const QString& text)

@@ -51,6 +51,11 @@ struct CliContext
     QStringList positionals() const;
 };
 
+// Takes "--sheet FILE" when given and loads that tip file as the user's load command does
+// (clear all, read, show the draw of `DateTimePicker1`'s date with its sheet check). Returns
+// whether a sheet was loaded.
+bool applySheetOption(CliContext& context);
+
 QDate parseCliDate(const QString& text);
 CliOptions parseCliOptions(const QStringList& arguments);
 

@@ -30,6 +30,16 @@ std::vector<DrawRecord> readDraws(FormModel& model)
     return std::move(contents.records);
 }
 
+void finishMove(FormModel& model)
+{
+    // A date below the picker's minimum is refused and the refusal ignored.
+    model.controls().setDateTimePicker1(model.Datum1);
+    model.controls().setText(u"Label35"_s, model.controls().text(u"Label29"_s));
+    Komplettcheck(model);
+}
+
+} // namespace
+
 void makeShownDraw(FormModel& model, const DrawRecord& record, DrawTextFormat format)
 {
     model.Datum1 = record.qdate();
@@ -41,16 +51,6 @@ void makeShownDraw(FormModel& model, const DrawRecord& record, DrawTextFormat fo
         sum += model.Zahl[static_cast<size_t>(i)];
     model.controls().setText(u"Label13"_s, model.message(8) + QString::number(sum));
 }
-
-void finishMove(FormModel& model)
-{
-    // A date below the picker's minimum is refused and the refusal ignored.
-    model.controls().setDateTimePicker1(model.Datum1);
-    model.controls().setText(u"Label35"_s, model.controls().text(u"Label29"_s));
-    Komplettcheck(model);
-}
-
-} // namespace
 
 QString drawText(const DrawRecord& record, DrawTextFormat format, const QLocale& locale)
 {

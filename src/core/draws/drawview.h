@@ -23,6 +23,10 @@ enum class DrawTextFormat
 
 QString drawText(const DrawRecord& record, DrawTextFormat format, const QLocale& locale);
 
+// Makes a record the shown draw: `Datum1`, `Zahl`, the draw text in `Label29` and the cross
+// sum in `Label13`. Moves neither `DateTimePicker1` nor `Position`.
+void makeShownDraw(FormModel& model, const DrawRecord& record, DrawTextFormat format);
+
 // The draw view's commands. Each reads the draw file afresh, moves the shown draw
 // (`Datum1`, `Zahl`, `Position`, `Label29`, `Label35`, `Label13`, `DateTimePicker1`) and ends
 // with the sheet check. File errors propagate as FileError to the handler boundary.

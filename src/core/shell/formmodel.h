@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "charts/chartdata.h"
+#include "generator/numberselectionmodel.h"
 #include "generator/randomgenerator.h"
 #include "sheet/tipsheet.h"
 #include "shell/formcontrols.h"
@@ -42,6 +43,8 @@ public:
     const MessageTable& messages() const { return m_messages; }
     QString message(int index) const { return m_messages.text(index); }
     RandomGenerator& random() { return m_random; }
+    // The number selection dialog's state; created once, it keeps its boxes between showings.
+    NumberSelectionModel& numberSelection() { return m_numberSelection; }
     ChartData& chart() { return m_chart; }
     const ChartData& chart() const { return m_chart; }
     UiPort& ui() { return m_ui; }
@@ -87,6 +90,7 @@ private:
     MessageTable m_messages;
     RandomGenerator m_random;
     ChartData m_chart;
+    NumberSelectionModel m_numberSelection;
     std::unique_ptr<DrawDownload> m_download;
 };
 

@@ -20,4 +20,23 @@ QString dateBeforeMinimum()
     return u"Datum vor dem 06.02.2005 wird nicht angenommen"_s;
 }
 
+QString weightListLineNotANumber(const QString& path, int line, const QString& text)
+{
+    return u"Die Werteliste \"%1\" wurde nicht geladen: Zeile %2 (\"%3\") ist keine ganze Zahl"_s
+        .arg(path)
+        .arg(line)
+        .arg(text);
+}
+
+QString poolTooLarge(qint64 positions, qint64 limit)
+{
+    return u"Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich"_s.arg(positions).arg(
+        limit);
+}
+
+QString notAnInteger(const QString& text)
+{
+    return u"'%1' ist kein gültiger Integerwert"_s.arg(text);
+}
+
 } // namespace divoziz::notices

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheetcommands.h"
+
+#include "cliapp.h"
+#include "draws/drawview.h"
+#include "evaluation/historysearch.h"
+#include "evaluation/sheetcheck.h"
+#include "sheet/tipprintout.h"
+#include "sheet/tipsheet.h"
+#include "shell/formmodel.h"
+#include "shell/scriptedui.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+// The sheet of --sheet, or else an empty sheet with the draw of the end date shown, as the
+// desktop program stands after its start.
+void prepareSheet(CliContext& context, const QString& usage)
+{
+    if (!applySheetOption(context))
+        showDrawOfDate(context.model);
+    if (!context.positionals().isEmpty())
+        throw UsageError{u"usage: divoziz-cli "_s + usage};
+}
+
+} // namespace
+
+int cmdEvaluate(CliContext& context)
+{
+    prepareSheet(context, u"evaluate [--sheet FILE] [--end DATE]"_s);
+    const TipSheet& sheet = context.model.sheet();
+    for (int row = 1; row <= TipSheet::kRows; ++row) {
+        QStringList fields;
+        for (const QString& text : sheet.rowTexts(row))
+            fields.append(text);
+        context.out << row << u". "_s << fields.join(u',') << u" | "_s << sheet.hitsDisplay(row)
+                    << u" | "_s << sheet.crossSumDisplay(row) << u'\n';
+    }
+    // The sheet is already checked; a second check changes nothing and yields the score.
+    context.out << u"score: "_s << Komplettcheck(context.model) << u'\n';
+    return 0;
+}
+
+int cmdSearch(CliContext& context)
+{
+    if (const std::optional<QString> threshold = context.takeOption(u"--threshold"_s))
+        context.ui.inputAnswers.push_back(*threshold);
+    prepareSheet(context, u"search [--sheet FILE] [--threshold N]"_s);
+    context.ui.defaultYesNo = true;
+    SpeedButton4Click(context.model, [&context](const HistorySearchHit& hit) {
+        context.out << hit.date.toString(u"yyyy-MM-dd"_s) << u' ' << hit.row << u' ' << hit.count
+                    << u'\n';
+    });
+    return 0;
+}
+
+int cmdPrint(CliContext& context)
+{
+    prepareSheet(context, u"print [--sheet FILE] [--end DATE]"_s);
+    BitBtn7Click(context.model);
+    context.out << tipPrintoutPath(context.model) << u'\n';
+    return 0;
+}
+
+} // namespace divoziz

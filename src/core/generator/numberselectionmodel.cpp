@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "numberselectionmodel.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "draws/drawfile.h"
+#include "sheet/tipsheet.h"
+#include "shell/formmodel.h"
+#include "shell/notices.h"
+#include "shell/textfiles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+constexpr int kMinimumPoolPositions = 501;
+
+FileDialogRequest weightListRequest(const FormModel& model)
+{
+    return {model.today().toString(u"yyyyMMdd"_s) + u".qwl"_s, u"qwl"_s, u"Werteliste|*.qwl"_s};
+}
+
+// The weight as the pool rebuild reads it: 0 becomes 1; the number is appended w + 1 times.
+// Only a whole number can stand here (loads refuse anything else, clicks write numbers).
+qint64 appendCount(const QString& weight)
+{
+    qint64 w = parseInteger(weight).value_or(0);
+    if (w == 0)
+        w = 1;
+    return std::max<qint64>(w + 1, 0);
+}
+
+} // namespace
+
+NumberSelectionModel::NumberSelectionModel(QObject* parent)
+    : QObject(parent)
+    , m_caption(u"Welche Zahlen für die Berechnung"_s)
+    , m_randomPickCaption(u"&Zufall"_s)
+{}
+
+const NumberSelectionModel::Box& NumberSelectionModel::boxAt(int box) const
+{
+    if (box < 1 || box > kBoxes)
+        throw std::out_of_range("number box out of range");
+    return m_boxes[static_cast<size_t>(box - 1)];
+}
+
+NumberSelectionModel::Box& NumberSelectionModel::boxAt(int box)
+{
+    if (box < 1 || box > kBoxes)
+        throw std::out_of_range("number box out of range");
+    return m_boxes[static_cast<size_t>(box - 1)];
+}
+
+int NumberSelectionModel::boxCount() const
+{
+    return std::clamp(MaxZahl, 0, kBoxes);
+}
+
+void NumberSelectionModel::changeChecked(int box, bool checked)
+{
+    Box& b = boxAt(box);
+    if (b.checked == checked)
+        return;
+    b.checked = checked;
+    Q_EMIT boxChanged(box);
+    CheckBox1Click(box);
+}
+
+void NumberSelectionModel::setChecked(int box, bool checked)
+{
+    changeChecked(box, checked);
+    // The click handler unchecks a box whose weight ends at 0 (with `Minus` set, or after a
+    // negative weight). A box the program checks must stay checked, or the dialog would hide
+    // a number of the pool or of the row.
+    Box& b = boxAt(box);
+    if (b.checked != checked) {
+        b.checked = checked;
+        Q_EMIT boxChanged(box);
+    }
+}
+
+void NumberSelectionModel::setWeight(int box, const QString& weight)
+{
+    Box& b = boxAt(box);
+    if (b.weight == weight)
+        return;
+    b.weight = weight;
+    Q_EMIT boxChanged(box);
+}
+
+void NumberSelectionModel::setColour(int box, BoxColour colour)
+{
+    Box& b = boxAt(box);
+    if (b.colour == colour)
+        return;
+    b.colour = colour;
+    Q_EMIT boxChanged(box);
+}
+
+void NumberSelectionModel::setCaption(const QString& caption)
+{
+    if (m_caption == caption)
+        return;
+    m_caption = caption;
+    Q_EMIT captionChanged();
+}
+
+void NumberSelectionModel::setCalculateVisible(bool visible)
+{
+    if (m_calculateVisible == visible)
+        return;
+    m_calculateVisible = visible;
+    Q_EMIT buttonsChanged();
+}
+
+void NumberSelectionModel::setRandomPickVisible(bool visible)
+{
+    if (m_randomPickVisible == visible)
+        return;
+    m_randomPickVisible = visible;
+    Q_EMIT buttonsChanged();
+}
+
+void NumberSelectionModel::setRandomPickCaption(const QString& caption)
+{
+    if (m_randomPickCaption == caption)
+        return;
+    m_randomPickCaption = caption;
+    Q_EMIT buttonsChanged();
+}
+
+void NumberSelectionModel::setStatusText(const QString& text)
+{
+    if (m_statusText == text)
+        return;
+    m_statusText = text;
+    Q_EMIT statusTextChanged();
+}
+
+void NumberSelectionModel::setTimerRunning(bool running)
+{
+    if (m_timerRunning == running)
+        return;
+    m_timerRunning = running;
+    Q_EMIT timerRunningChanged(running);
+}
+
+void NumberSelectionModel::showWeightStatus(int box)
+{
+    setStatusText(u"Die Zahl "_s + boxCaption(box) + u" geht mit der Gewichtung "_s + weight(box) +
+                  u" in die Berechnung ein"_s);
+}
+
+void NumberSelectionModel::CheckBox1Click(int box)
+{
+    const qint32 delta = Minus ? -1 : 1;
+    std::optional<int> value = parseInteger(weight(box));
+    if (value && isChecked(box)) {
+        // 32-bit arithmetic as the original's, wrapping at the ends instead of overflowing.
+        value = static_cast<qint32>(static_cast<quint32>(*value) + static_cast<quint32>(delta));
+        setWeight(box, QString::number(*value));
+    }
+    if (!value || *value < 0)
+        setWeight(box, u"0"_s);
+    if (weight(box) == u"0"_s)
+        changeChecked(box, false);
+    m_hintsShown = true;
+    showWeightStatus(box);
+}
+
+void NumberSelectionModel::toggleByUser(int box)
+{
+    changeChecked(box, !isChecked(box));
+}
+
+void NumberSelectionModel::CheckBox1MouseDown(int box, MouseButton button)
+{
+    if (button == MouseButton::Right) {
+        Minus = true;
+        CheckBox1Click(box);
+    } else {
+        Minus = false;
+    }
+}
+
+void NumberSelectionModel::CheckBox1MouseMove(int box)
+{
+    showWeightStatus(box);
+}
+
+void NumberSelectionModel::CheckBox1MouseActivate(int box)
+{
+    showWeightStatus(box);
+}
+
+void NumberSelectionModel::StatusBar1MouseDown(MouseButton button)
+{
+    Minus = button == MouseButton::Right;
+}
+
+QByteArray NumberSelectionModel::weightListText() const
+{
+    QStringList lines;
+    for (int box = 1; box <= boxCount(); ++box) {
+        if (!isChecked(box))
+            lines.append(QString());
+        else
+            lines.append(weight(box).isEmpty() ? u"1"_s : weight(box));
+    }
+    return crlfText(lines);
+}
+
+void NumberSelectionModel::SpeedButton1Click(FormModel& model)
+{
+    const std::optional<QString> path = model.ui().saveFileName(weightListRequest(model));
+    if (!path)
+        return;
+    writeFileAtomically(*path, weightListText());
+    for (int box = 1; box <= boxCount(); ++box) {
+        if (isChecked(box) && weight(box).isEmpty())
+            setWeight(box, u"1"_s);
+    }
+}
+
+int NumberSelectionModel::applyWeightList(const QStringList& lines)
+{
+    const auto lineOf = [&lines](int box) {
+        return box <= lines.size() ? lines[box - 1] : QString();
+    };
+    for (int box = 1; box <= boxCount(); ++box) {
+        const QString line = lineOf(box);
+        if (!line.isEmpty() && !parseInteger(line))
+            return box;
+    }
+    for (int box = 1; box <= boxCount(); ++box) {
+        const QString line = lineOf(box);
+        setChecked(box, !line.isEmpty());
+        setWeight(box, line.isEmpty() ? u"1"_s : line);
+    }
+    return 0;
+}
+
+void NumberSelectionModel::SpeedButton2Click(FormModel& model)
+{
+    const std::optional<QString> path = model.ui().openFileName(weightListRequest(model));
+    if (!path)
+        return;
+    const QStringList lines = textLines(decodeText(readFileBytes(*path)));
+    const int bad = applyWeightList(lines);
+    if (bad != 0)
+        model.ui().showMessage(notices::weightListLineNotANumber(*path, bad, lines[bad - 1]));
+}
+
+void NumberSelectionModel::BitBtn4Click()
+{
+    if (!m_timerRunning) {
+        setTimerRunning(true);
+        for (int box = 1; box <= boxCount(); ++box) {
+            setChecked(box, false);
+            setColour(box, BoxColour::InfoBackground);
+        }
+        Tippreihe.fill(0);
+        Losgeht = 1;
+    } else if (Losgeht < MaxTipp) {
+        ++Losgeht;
+    } else {
+        setTimerRunning(false);
+        setRandomPickCaption(Zufall);
+        Losgeht = 1;
+    }
+}
+
+void NumberSelectionModel::Timer1Timer(FormModel& model)
+{
+    if (!m_timerRunning)
+        return;
+    const int boxes = boxCount();
+    setRandomPickCaption(QString::number(Losgeht) + u' ' + Stopp);
+    for (int box = 1; box <= boxes; ++box) {
+        setChecked(box, false);
+        setColour(box, BoxColour::InfoBackground);
+    }
+    // Never more picks than `Tippreihe` holds or than there are boxes to pick from.
+    const int last = std::min({MaxTipp, kPicks, boxes});
+    for (int i = 1; i < Losgeht && i <= last; ++i) {
+        const int fixed = Tippreihe[static_cast<size_t>(i)];
+        if (fixed >= 1 && fixed <= boxes) {
+            setChecked(fixed, true);
+            setColour(fixed, BoxColour::Yellow);
+        }
+    }
+    for (int i = std::max(Losgeht, 1); i <= last; ++i) {
+        int pick = 0;
+        do {
+            pick = model.random().nextBelow(boxes) + 1;
+            Tippreihe[static_cast<size_t>(i)] = pick;
+        } while (isChecked(pick));
+        setChecked(pick, true);
+        setColour(pick, BoxColour::Yellow);
+    }
+}
+
+void NumberSelectionModel::FormClose()
+{
+    setTimerRunning(false);
+    setRandomPickCaption(Zufall);
+    Losgeht = 1;
+}
+
+SelectionResult NumberSelectionModel::showModal(FormModel& model)
+{
+    const SelectionResult result = model.ui().numberSelection(*this);
+    FormClose();
+    return result;
+}
+
+void NumberSelectionModel::fillFromPool(FormModel& model,
+                                        const std::vector<int>& positions,
+                                        int end)
+{
+    model.ui().setActivePage(Page::Tips);
+    Zufall = model.message(52);
+    Stopp = model.message(53);
+    MaxZahl = kBoxes;
+    std::array<int, kBoxes + 1> counts{};
+    const int last = std::min(end, static_cast<int>(positions.size()) - 1);
+    for (int p = 1; p <= last; ++p) {
+        const int number = positions[static_cast<size_t>(p)];
+        if (number >= 1 && number <= kBoxes)
+            ++counts[static_cast<size_t>(number)];
+    }
+    for (int box = 1; box <= kBoxes; ++box) {
+        const int count = counts[static_cast<size_t>(box)];
+        setChecked(box, count > 0);
+        setWeight(box, QString::number(count));
+    }
+    model.ui().setBusy(false);
+}
+
+int NumberSelectionModel::rebuildPool(FormModel& model, std::vector<int>& positions)
+{
+    Zufall = model.message(52);
+    Stopp = model.message(53);
+    qint64 total = 0;
+    for (int box = 1; box <= boxCount(); ++box) {
+        if (isChecked(box))
+            total += appendCount(weight(box));
+    }
+    if (total > kMaximumPoolSize)
+        throw FileError(notices::poolTooLarge(total, kMaximumPoolSize));
+
+    positions.assign(static_cast<size_t>(std::max<qint64>(kMinimumPoolPositions, total + 1)), 0);
+    size_t n = 0;
+    for (int box = 1; box <= boxCount(); ++box) {
+        if (!isChecked(box))
+            continue;
+        for (qint64 k = appendCount(weight(box)); k > 0; --k)
+            positions[++n] = box;
+    }
+    return static_cast<int>(n);
+}
+
+} // namespace divoziz

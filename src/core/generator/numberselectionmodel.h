@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "shell/uiport.h"
+
+namespace divoziz {
+
+class FormModel;
+
+// The number selection dialog `TForm6` without its window: 54 weighted boxes, the buttons'
+// texts and visibility, its status panel and the animated pick. The generator shows the number
+// pool in it as a weight list; the row edit of the tip sheet uses it to pick one row.
+class NumberSelectionModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kBoxes = 54;
+    static constexpr int kPicks = 26; // positions of `Tippreihe`
+    // Far beyond what clicking can reach; only a hand-made weight list gets there.
+    static constexpr qint64 kMaximumPoolSize = 1000000;
+
+    enum class BoxColour
+    {
+        InfoBackground, // the dialog's normal box colour (the tooltip background)
+        Yellow,         // RGB FF FF 00, a number of the row or of the pick
+    };
+    enum class MouseButton
+    {
+        Left,
+        Right,
+        Middle,
+    };
+
+    explicit NumberSelectionModel(QObject* parent = nullptr);
+
+    // Box i (1..54) stands for the number i; its weight is the box's hint text.
+    bool isChecked(int box) const { return boxAt(box).checked; }
+    QString weight(int box) const { return boxAt(box).weight; }
+    BoxColour colour(int box) const { return boxAt(box).colour; }
+    static QString boxCaption(int box) { return QString::number(box); }
+    // The program sets the state; a change runs `CheckBox1Click` as the platform does. The
+    // handler may uncheck a box it finds at weight 0, but not against the program's wish.
+    void setChecked(int box, bool checked);
+    void setWeight(int box, const QString& weight);
+    void setColour(int box, BoxColour colour);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    // `BitBtn3` "&Rechnen" and `BitBtn4` "&Zufall".
+    bool isCalculateVisible() const { return m_calculateVisible; }
+    bool isRandomPickVisible() const { return m_randomPickVisible; }
+    void setCalculateVisible(bool visible);
+    void setRandomPickVisible(bool visible);
+    QString randomPickCaption() const { return m_randomPickCaption; }
+    void setRandomPickCaption(const QString& caption);
+    // Panel 0 of the dialog's status bar.
+    QString statusText() const { return m_statusText; }
+    // `Timer1`: the view ticks `Timer1Timer` every 25 ms while it runs.
+    bool isTimerRunning() const { return m_timerRunning; }
+    // The application's hint display, switched on by every box click.
+    bool areHintsShown() const { return m_hintsShown; }
+
+    // The dialog's event handlers.
+    void CheckBox1Click(int box);
+    // A left click of the user: the platform toggles the box, then the click handler runs.
+    void toggleByUser(int box);
+    void CheckBox1MouseDown(int box, MouseButton button);
+    void CheckBox1MouseMove(int box);
+    void CheckBox1MouseActivate(int box);
+    void StatusBar1MouseDown(MouseButton button);
+    // Save and load of the weight list through the UI port's file dialogs.
+    void SpeedButton1Click(FormModel& model);
+    void SpeedButton2Click(FormModel& model);
+    void BitBtn4Click();
+    void Timer1Timer(FormModel& model);
+    void FormClose();
+
+    // Shows the dialog modally through the UI port and runs its close event afterwards.
+    SelectionResult showModal(FormModel& model);
+
+    // Generator mode: shows the pool positions 1..end as checked boxes with their counts as
+    // weights (position 0 is not counted). The caller then shows the dialog.
+    void fillFromPool(FormModel& model, const std::vector<int>& positions, int end);
+    // "&Rechnen": rewrites the pool from the checked boxes and returns its end position. The
+    // vector has at least 501 positions and grows when the weights need more. Throws FileError
+    // when the weights ask for more than kMaximumPoolSize positions.
+    int rebuildPool(FormModel& model, std::vector<int>& positions);
+
+    // The weight list file: one line per number, the weight of a checked box or empty.
+    QByteArray weightListText() const;
+    // Applies the lines of a weight list; returns the 1-based number of the first line that is
+    // neither empty nor a whole number (nothing is changed then), or 0 when applied.
+    int applyWeightList(const QStringList& lines);
+
+    // Fields of the dialog under their own names.
+    bool Minus = false;
+    int MaxZahl = kBoxes;
+    int MaxTipp = 5;
+    std::array<int, kPicks + 1> Tippreihe{}; // positions 1..26; index 0 unused
+    int Losgeht = 1;
+    QString Zufall;
+    QString Stopp;
+
+Q_SIGNALS:
+    void boxChanged(int box);
+    void captionChanged();
+    void buttonsChanged();
+    void statusTextChanged();
+    void timerRunningChanged(bool running);
+
+private:
+    struct Box
+    {
+        bool checked = true;
+        QString weight;
+        BoxColour colour = BoxColour::InfoBackground;
+    };
+
+    const Box& boxAt(int box) const;
+    Box& boxAt(int box);
+    // Sets the state and, on a change, runs the click handler (which may change it again).
+    void changeChecked(int box, bool checked);
+    void showWeightStatus(int box);
+    void setStatusText(const QString& text);
+    void setTimerRunning(bool running);
+    // MaxZahl limited to the boxes that exist.
+    int boxCount() const;
+
+    std::array<Box, kBoxes> m_boxes;
+    QString m_caption;
+    bool m_calculateVisible = true;
+    bool m_randomPickVisible = false;
+    QString m_randomPickCaption;
+    QString m_statusText;
+    bool m_timerRunning = false;
+    bool m_hintsShown = false;
+};
+
+} // namespace divoziz

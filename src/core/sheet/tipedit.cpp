@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tipedit.h"
+
+#include <stdexcept>
+
+#include "evaluation/sheetcheck.h"
+#include "generator/numberselectionmodel.h"
+#include "sheet/tipsheet.h"
+#include "shell/formmodel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+void TippEdit(FormModel& model, int row)
+{
+    if (row < 1 || row > TipSheet::kRows)
+        throw std::out_of_range("tip row out of range");
+    NumberSelectionModel& dialog = model.numberSelection();
+    TipSheet& sheet = model.sheet();
+    using BoxColour = NumberSelectionModel::BoxColour;
+
+    dialog.Zufall = model.message(52);
+    dialog.Stopp = model.message(53);
+    dialog.setCalculateVisible(false);
+    dialog.setRandomPickVisible(true);
+    dialog.MaxTipp = 5;
+    dialog.MaxZahl = NumberSelectionModel::kBoxes;
+    dialog.setCaption(QString::number(row) + u'.' + model.message(51));
+
+    for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box) {
+        dialog.setChecked(box, false);
+        dialog.setColour(box, BoxColour::InfoBackground);
+    }
+    for (int column = 1; column <= 5; ++column) {
+        // Fields hold only empty texts or 1..54, so a non-empty field names a box.
+        const std::optional<int> number = parseInteger(sheet.field(row, column));
+        if (!number)
+            break;
+        dialog.setChecked(*number, true);
+        dialog.setColour(*number, BoxColour::Yellow);
+    }
+
+    if (dialog.showModal(model) == SelectionResult::Ok) {
+        int column = 1;
+        for (int box = 1; box <= NumberSelectionModel::kBoxes && column <= 5; ++box) {
+            if (dialog.isChecked(box))
+                sheet.setField(row, column++, QString::number(box));
+        }
+    }
+
+    dialog.setRandomPickVisible(false);
+    dialog.setCalculateVisible(true);
+    for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box)
+        dialog.setColour(box, BoxColour::InfoBackground);
+    dialog.setCaption(model.message(50));
+    dialog.Zufall = model.message(52);
+    dialog.Stopp = model.message(53);
+    Komplettcheck(model);
+}
+
+} // namespace divoziz

@@ -10,7 +10,10 @@
 #include <QToolButton>
 
 #include "draws/drawview.h"
+#include "evaluation/historysearch.h"
 #include "generator/luckynumber.h"
+#include "sheet/tipfiles.h"
+#include "sheet/tipprintout.h"
 #include "sheet/tiprowswidget.h"
 #include "shell/clickablelabel.h"
 #include "shell/commandrunner.h"
@@ -145,8 +148,12 @@ QWidget* TipPage::createButtons()
     connectCommand(clear, m_model, [](FormModel& model) { model.sheet().clearAll(); });
     QToolButton* save = iconButton(u"saveTipsButton"_s, QStyle::SP_DialogSaveButton, buttons);
     QToolButton* load = iconButton(u"loadTipsButton"_s, QStyle::SP_DialogOpenButton, buttons);
+    connectCommand(save, m_model, &saveTipSheet);
+    connectCommand(load, m_model, &loadTipSheet);
     QPushButton* search = textButton(u"SpeedButton4"_s, buttons);
+    connectCommand(search, m_model, [](FormModel& model) { SpeedButton4Click(model); });
     QPushButton* print = textButton(u"BitBtn7"_s, buttons);
+    connectCommand(print, m_model, &BitBtn7Click);
     first->addWidget(clear);
     first->addWidget(save);
     first->addWidget(load);
@@ -166,9 +173,10 @@ QWidget* TipPage::createButtons()
     layout->addLayout(first);
     layout->addLayout(second);
 
-    for (QWidget* later :
-         std::initializer_list<QWidget*>{save, load, search, print, distribution, handOver})
-        m_binder.markUnavailable(later);
+    // The tip distribution comes with the statistics charts, the hand-over with the online
+    // submission.
+    m_binder.markUnavailable(distribution);
+    m_binder.markUnavailable(handOver);
     for (QWidget* hinted :
          std::initializer_list<QWidget*>{clear, save, load, search, print, distribution, handOver})
         m_binder.showHintInStatusBar(hinted);

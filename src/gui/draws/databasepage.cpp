@@ -34,7 +34,6 @@ QLabel* label(const QString& name, QWidget* parent)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setWordWrap(true);
     return l;
 }
 
@@ -88,7 +87,6 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     QFont bold = drawText->font();
     bold.setBold(true);
     drawText->setFont(bold);
-    drawText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     binder.bind(drawText);
     auto* endDate = new DatePicker(model.controls(), DatePicker::Which::End, this);
     auto* evaluate = new QToolButton(this);

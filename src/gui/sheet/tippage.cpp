@@ -112,7 +112,6 @@ QWidget* TipPage::createHeader()
     auto* drawText = new QLabel(header);
     drawText->setObjectName(u"Label35"_s);
     drawText->setTextFormat(Qt::PlainText);
-    drawText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* crossSum = new QLabel(header);
     crossSum->setObjectName(u"Label13"_s);
     crossSum->setTextFormat(Qt::PlainText);

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -116,14 +117,17 @@ void DesktopUi::playSound(const QString& file)
 {
     if (!QFileInfo::exists(file))
         return;
-    if (!m_sound)
-        m_sound = new QSoundEffect();
-    const QUrl source = QUrl::fromLocalFile(file);
-    if (m_sound->source() != source)
-        m_sound->setSource(source);
-    // A later winning row starts the sound again from its beginning.
-    m_sound->stop();
-    m_sound->play();
+    // The command goes on at once; the sound starts from the event loop.
+    QTimer::singleShot(0, &m_soundContext, [this, file] {
+        if (!m_sound)
+            m_sound = new QSoundEffect();
+        const QUrl source = QUrl::fromLocalFile(file);
+        if (m_sound->source() != source)
+            m_sound->setSource(source);
+        // A later winning row starts the sound again from its beginning.
+        m_sound->stop();
+        m_sound->play();
+    });
 }
 
 void DesktopUi::setBusy(bool busy)

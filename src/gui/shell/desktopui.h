@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <QObject>
 #include <QPointer>
 
 #include "shell/uiport.h"
@@ -56,6 +57,8 @@ public:
 private:
     QPointer<QWidget> m_parent;
     QSoundEffect* m_sound = nullptr;
+    // Ends a pending sound start together with this object.
+    QObject m_soundContext;
     int m_busyDepth = 0;
     bool m_interactive = true;
 };

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "charts/drawcharts.h"
+#include "charts/tipchart.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
 #include "generator/randomgenerator.h"
@@ -75,6 +77,69 @@ void BM_RandomNextBelow(benchmark::State& state)
         benchmark::DoNotOptimize(random.nextBelow(54u));
 }
 BENCHMARK(BM_RandomNextBelow);
+
+// A model whose window takes every one of 2,000 synthetic draws, stored in its draw file.
+struct ChartBench
+{
+    ChartBench()
+        : clock(QDate(2046, 12, 31))
+        , model(dir.path(), clock, ui)
+        , draws(syntheticDraws(2000))
+    {
+        model.drawFile().replaceWith(draws, model.drawFile().orderedRewriteTempPath());
+        model.controls().setDateTimePicker2(FormControls::kMinimumDate);
+        model.controls().setDateTimePicker1(QDate(2046, 12, 31));
+    }
+
+    QTemporaryDir dir;
+    FixedClock clock;
+    ScriptedUi ui;
+    FormModel model;
+    std::vector<DrawRecord> draws;
+};
+
+using FileChart = void (*)(FormModel&);
+using DrawsChart = void (*)(FormModel&, const std::vector<DrawRecord>&);
+
+void BM_ChartFromFile(benchmark::State& state, FileChart routine)
+{
+    ChartBench bench;
+    for (auto _ : state)
+        routine(bench.model);
+}
+
+void BM_ChartFromDraws(benchmark::State& state, DrawsChart routine)
+{
+    ChartBench bench;
+    for (auto _ : state)
+        routine(bench.model, bench.draws);
+}
+
+#define DIVOZIZ_CHART_BENCH(routine)                                                               \
+    BENCHMARK_CAPTURE(BM_ChartFromFile, routine, static_cast<FileChart>(&routine));                \
+    BENCHMARK_CAPTURE(BM_ChartFromDraws, routine, static_cast<DrawsChart>(&routine))
+
+DIVOZIZ_CHART_BENCH(SpeedButton2Click);
+DIVOZIZ_CHART_BENCH(SpeedButton9Click);
+DIVOZIZ_CHART_BENCH(Button2Click);
+DIVOZIZ_CHART_BENCH(Button3Click);
+DIVOZIZ_CHART_BENCH(Button4Click);
+DIVOZIZ_CHART_BENCH(Button5Click);
+DIVOZIZ_CHART_BENCH(SpeedButton3Click);
+DIVOZIZ_CHART_BENCH(Button8Click);
+
+void BM_TipChart(benchmark::State& state)
+{
+    ChartBench bench;
+    for (int row = 1; row <= TipSheet::kRows; ++row) {
+        for (int column = 1; column <= 5; ++column)
+            bench.model.sheet().setField(row, column, QString::number(row + 10 * (column - 1)));
+        bench.model.sheet().setField(row, TipSheet::kKeyColumn, QString::number(row % 10));
+    }
+    for (auto _ : state)
+        Button6Click(bench.model);
+}
+BENCHMARK(BM_TipChart);
 
 } // namespace
 

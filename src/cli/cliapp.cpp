@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "chartcommands.h"
 #include "drawcommands.h"
 #include "draws/drawfile.h"
 #include "sheet/tipfiles.h"
@@ -39,6 +40,10 @@ const std::vector<CommandEntry>& commandTable()
         {u"evaluate", u"evaluate [--sheet FILE] [--end DATE]", &cmdEvaluate},
         {u"search", u"search [--sheet FILE] [--threshold N]", &cmdSearch},
         {u"print", u"print [--sheet FILE] [--end DATE]", &cmdPrint},
+        {u"chart",
+         u"chart numbers|cross-sums|pairs|triples|quadruples|overdue|keys|overdue-keys|"
+         u"tips [--sheet FILE]",
+         &cmdChart},
     };
     return table;
 }

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include "drawfile.h"
+#include "shell/textfiles.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,18 +31,6 @@ QDate parseImportDate(const QString& text)
     if (m.hasMatch())
         return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
     return {};
-}
-
-QString decodeText(const QByteArray& data)
-{
-    std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(data);
-    QStringDecoder decoder(bom.value_or(QStringConverter::Utf8));
-    QString text = decoder.decode(data);
-    if (!bom && decoder.hasError())
-        text = QString::fromLatin1(data);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
 }
 
 // Checks one line of a date, five numbers, the key and (export format) the spare value;

@@ -9,9 +9,9 @@
 #include "draws/drawdownload.h"
 #include "draws/drawfile.h"
 #include "draws/manualentrymodel.h"
+#include "draws/readdraws.h"
 #include "evaluation/sheetcheck.h"
 #include "shell/formmodel.h"
-#include "shell/notices.h"
 #include "shell/uiport.h"
 
 using namespace Qt::StringLiterals;
@@ -19,16 +19,6 @@ using namespace Qt::StringLiterals;
 namespace divoziz {
 
 namespace {
-
-// Reads the draw file and says in the status bar when an incomplete tail was ignored.
-std::vector<DrawRecord> readDraws(FormModel& model)
-{
-    DrawFile::Contents contents = model.drawFile().read();
-    if (contents.ignoredTailBytes != 0)
-        model.controls().setStatusText(0,
-                                       notices::incompleteRecordIgnored(contents.ignoredTailBytes));
-    return std::move(contents.records);
-}
 
 void finishMove(FormModel& model)
 {

@@ -5,6 +5,7 @@
 
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
+#include "draws/readdraws.h"
 #include "evaluation/hitcounter.h"
 #include "sheet/tipsheet.h"
 #include "shell/formmodel.h"
@@ -26,14 +27,12 @@ void SpeedButton4Click(FormModel& model,
     if (!threshold)
         throw FileError(notices::notAnInteger(answer));
 
-    const DrawFile::Contents contents = model.drawFile().read();
-    if (contents.ignoredTailBytes != 0)
-        controls.setStatusText(0, notices::incompleteRecordIgnored(contents.ignoredTailBytes));
+    const std::vector<DrawRecord> records = readDraws(model);
     const double start = dayCountFromDate(controls.dateTimePicker2());
     const double end = dayCountFromDate(controls.dateTimePicker1());
     TipSheet& sheet = model.sheet();
 
-    for (const DrawRecord& record : contents.records) {
+    for (const DrawRecord& record : records) {
         if (record.date < start || record.date > end)
             continue;
         makeShownDraw(model, record, DrawTextFormat::PreviousNext);

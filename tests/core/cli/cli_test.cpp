@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <map>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -126,6 +127,84 @@ TEST_F(CliTest, TruncatedDrawFileIsReadAndTheTailReported)
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.contains(u"R: 5"_s));
     EXPECT_TRUE(r.err.contains(u"7 Bytes"_s)) << r.err.toStdString();
+}
+
+TEST_F(CliTest, ChartPrintsCaptionAxisAndBars)
+{
+    test::writeDrawFile(dir.path() + u'/',
+                        {test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 0),
+                         test::record(QDate(2024, 1, 14), {2, 3, 10, 11, 30}, 3)});
+    const QStringList window = {u"--start"_s, u"2024-01-07"_s, u"--end"_s, u"2024-01-31"_s};
+
+    const Result keys = run(QStringList{u"chart"_s, u"keys"_s} + window);
+    EXPECT_EQ(keys.code, 0);
+    EXPECT_EQ(keys.out,
+              u"caption: Wie oft wurden die einzelnen Sternenzahlen gezogen?\n"
+              u"axis: fixed 0 1\n"
+              u"0 1 green\n1 0 green\n2 0 green\n3 1 green\n4 0 green\n"
+              u"5 0 green\n6 0 green\n7 0 green\n8 0 green\n9 0 green\n"_s);
+
+    // The pairs leave the draw on the start date out.
+    const Result pairs = run(QStringList{u"chart"_s, u"pairs"_s} + window);
+    EXPECT_EQ(pairs.code, 0);
+    QString expected = u"caption: Ziehungen : 1        Paare gefunden :  2\naxis: fixed 0 1\n"_s;
+    for (int x = 1; x <= 53; ++x)
+        expected += u"%1 %2 green\n"_s.arg(x).arg(x == 2 || x == 10 ? 1 : 0);
+    EXPECT_EQ(pairs.out, expected);
+
+    const Result numbers = run(QStringList{u"chart"_s, u"numbers"_s} + window);
+    EXPECT_TRUE(numbers.out.startsWith(
+        u"caption: Zahlenverteilung     Ziehungen : 2    Quersumme: 36\naxis: fixed 0 2\n"
+        u"1 1 green\n2 2 red\n3 2 red\n4 1 green\n"_s))
+        << numbers.out.toStdString();
+
+    const Result sums = run(QStringList{u"chart"_s, u"cross-sums"_s} + window);
+    EXPECT_TRUE(sums.out.startsWith(u"caption: Quersummenverteilung    Ziehungen : 1     "
+                                    u"Quersumme: 56\naxis: auto 0 1\n56 1 green\n"_s))
+        << sums.out.toStdString();
+
+    const Result unknown = run({u"chart"_s, u"weather"_s});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_TRUE(unknown.err.contains(u"overdue-keys|tips"_s)) << unknown.err.toStdString();
+}
+
+TEST_F(CliTest, ChartOfTipsTakesTheSheetOfATipFile)
+{
+    const Result overdue = run({u"chart"_s, u"overdue"_s});
+    EXPECT_EQ(overdue.code, 1);
+    EXPECT_TRUE(overdue.err.contains(u"ZahlenGor.dat"_s)) << overdue.err.toStdString();
+
+    const Result empty = run({u"chart"_s, u"tips"_s});
+    EXPECT_EQ(empty.code, 0);
+    EXPECT_TRUE(empty.out.startsWith(
+        u"caption: Zahlenverteilung des Tippes\naxis: fixed 0 0\n1 0 green\n2 0 red\n"_s));
+    EXPECT_EQ(empty.out.count(u'\n'), 2 + 54);
+
+    test::writeDrawFile(dir.path() + u'/', {test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 0)});
+    const QString tipFile = dir.path() + u"/t.qtp"_s;
+    QFile file(tipFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("9,3,41,17,22,4\r\n1,2,3,4,5,\r\n6,7,8,10,11,2\r\n");
+    file.close();
+    // Counting stops at the first empty field, the key of row 2; keys count as numbers.
+    const Result loaded = run({u"chart"_s, u"tips"_s, u"--sheet"_s, tipFile});
+    EXPECT_EQ(loaded.code, 0);
+    QString expected = u"caption: Zahlenverteilung des Tippes\naxis: fixed 0 2\n"_s;
+    const std::map<int, int> counts = {
+        {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 1}, {9, 1}, {17, 1}, {22, 1}, {41, 1}};
+    for (int x = 1; x <= 54; ++x) {
+        const auto it = counts.find(x);
+        const bool prime =
+            QList<int>{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47}.contains(x);
+        expected += u"%1 %2 %3\n"_s.arg(x)
+                        .arg(it == counts.end() ? 0 : it->second)
+                        .arg(prime ? u"red"_s : u"green"_s);
+    }
+    EXPECT_EQ(loaded.out, expected);
+
+    const Result refused = run({u"chart"_s, u"keys"_s, u"--sheet"_s, tipFile});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.err.contains(u"unknown option --sheet"_s)) << refused.err.toStdString();
 }
 
 } // namespace

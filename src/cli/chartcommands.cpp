@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chartcommands.h"
+
+#include <algorithm>
+
+#include "charts/drawcharts.h"
+#include "charts/tipchart.h"
+#include "cliapp.h"
+#include "shell/formmodel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+struct ChartCommand
+{
+    const char16_t* name;
+    void (*run)(FormModel&);
+};
+
+constexpr ChartCommand kCharts[] = {
+    {u"numbers", &SpeedButton2Click},
+    {u"cross-sums", &SpeedButton9Click},
+    {u"pairs", &Button2Click},
+    {u"triples", &Button3Click},
+    {u"quadruples", &Button4Click},
+    {u"overdue", &Button5Click},
+    {u"keys", &SpeedButton3Click},
+    {u"overdue-keys", &Button8Click},
+    {u"tips", &Button6Click},
+};
+
+QString chartUsage()
+{
+    QString names;
+    for (const ChartCommand& chart : kCharts)
+        names += (names.isEmpty() ? u""_s : u"|"_s) + QString::fromUtf16(chart.name);
+    return u"usage: divoziz-cli chart "_s + names + u" [--sheet FILE]"_s;
+}
+
+} // namespace
+
+int cmdChart(CliContext& context)
+{
+    // "--sheet FILE" belongs to the tip chart; any other chart refuses it as an unknown option.
+    QStringList named = context.options.arguments;
+    const qsizetype sheetAt = named.indexOf(u"--sheet"_s);
+    if (sheetAt >= 0)
+        named.remove(sheetAt, std::min<qsizetype>(2, named.size() - sheetAt));
+    if (named == QStringList{u"tips"_s})
+        applySheetOption(context);
+
+    const QStringList args = context.positionals();
+    const ChartCommand* selected = nullptr;
+    for (const ChartCommand& chart : kCharts) {
+        if (args.size() == 1 && args[0] == QString::fromUtf16(chart.name))
+            selected = &chart;
+    }
+    if (selected == nullptr)
+        throw UsageError{chartUsage()};
+
+    FormModel& model = context.model;
+    selected->run(model);
+
+    const ChartData& chart = model.chart();
+    QTextStream& out = context.out;
+    out << u"caption: "_s << chart.caption() << u'\n';
+    out << u"axis: "_s << (chart.isAxisFixed() ? u"fixed "_s : u"auto "_s) << chart.axisMinimum()
+        << u' ' << chart.axisMaximum() << u'\n';
+    for (const ChartData::Bar& bar : chart.bars()) {
+        out << bar.x << u' ' << bar.y << u' '
+            << (bar.colour == ChartData::Colour::Red ? u"red"_s : u"green"_s) << u'\n';
+    }
+    return 0;
+}
+
+} // namespace divoziz

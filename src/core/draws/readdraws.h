@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+#include "drawrecord.h"
+
+namespace divoziz {
+
+class FormModel;
+
+// Reads every whole record of the draw file and says in status panel 0 when an incomplete
+// last record was ignored. Throws FileError when the file cannot be read.
+std::vector<DrawRecord> readDraws(FormModel& model);
+
+} // namespace divoziz

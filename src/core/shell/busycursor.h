@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "uiport.h"
+
+namespace divoziz {
+
+// Shows the busy cursor for the lifetime of the object, also when a command ends in an error.
+class BusyCursor
+{
+public:
+    explicit BusyCursor(UiPort& ui)
+        : m_ui(ui)
+    {
+        m_ui.setBusy(true);
+    }
+    ~BusyCursor() { m_ui.setBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    UiPort& m_ui;
+};
+
+} // namespace divoziz

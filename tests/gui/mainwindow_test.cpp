@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "charts/chartdata.h"
+#include "charts/chartview.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
 #include "draws/manualentrydialog.h"
@@ -28,6 +29,7 @@
 #include "shell/formmodel.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+#include "shell/uiport.h"
 #include "shell/weblinks.h"
 #include "testsupport.h"
 
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void leavingAFieldEvaluatesAgainstTheShownDraw();
     void previousAndNextMoveTheHeader();
     void chartShowsTheChartData();
+    void chartButtonsDrawTheirChart();
     void designerNamesResolveToTheirKind();
     void hintsGoToStatusPanelOne();
     void heightScalesTheContentAndWidthDoesNot();
@@ -268,7 +271,10 @@ void MainWindowTest::previousAndNextMoveTheHeader()
 
 void MainWindowTest::chartShowsTheChartData()
 {
-    ChartData& data = m_model->chart();
+    // A chart of its own: the window's chart has had its value marks switched off at start.
+    ChartData data;
+    ChartView view(data);
+    view.resize(500, 300);
     data.clear();
     for (int x = 1; x <= 54; ++x)
         data.append(
@@ -277,9 +283,7 @@ void MainWindowTest::chartShowsTheChartData()
     data.setCaption(u"Zahlenverteilung"_s);
     data.publish();
 
-    auto* view = find<QChartView>(u"Chart1"_s);
-    QVERIFY(view);
-    QChart* chart = view->chart();
+    QChart* chart = view.chart();
     QCOMPARE(chart->series().size(), 1);
     auto* series = qobject_cast<QBarSeries*>(chart->series().constFirst());
     QVERIFY(series);
@@ -314,6 +318,44 @@ void MainWindowTest::chartShowsTheChartData()
         QVERIFY(!bars->isBarSelected(p));
     QVERIFY(!series->isLabelsVisible());
     QCOMPARE(valueAxes.constFirst()->property("max").toInt(), 9);
+}
+
+void MainWindowTest::chartButtonsDrawTheirChart()
+{
+    auto* view = find<QChartView>(u"Chart1"_s);
+    QVERIFY(view);
+    QBarSet* bars =
+        qobject_cast<QBarSeries*>(view->chart()->series().constFirst())->barSets().constFirst();
+    auto* pages = find<QTabWidget>(u"PageControl1"_s);
+
+    // The start picture: the number distribution over the three draws, primes in red.
+    QCOMPARE(bars->count(), 54);
+    for (int p = 0; p < 54; ++p)
+        QCOMPARE(bars->isBarSelected(p), isPrime(p + 1));
+    QCOMPARE(bars->at(2), 2.0); // 3 was drawn twice
+    QCOMPARE(pages->currentIndex(), 0);
+
+    // "Paare suchen" on the database page: 53 green bars, and the chart page comes up.
+    pages->setCurrentWidget(m_window->tabOf(m_window->page(Page::Database)));
+    QTest::mouseClick(find(u"Button2"_s), Qt::LeftButton);
+    QCOMPARE(bars->count(), 53);
+    for (int p = 0; p < 53; ++p)
+        QVERIFY(!bars->isBarSelected(p));
+    QCOMPARE(bars->at(0), 1.0); // 1 2 in the first draw
+    QCOMPARE(pages->currentWidget(), m_window->tabOf(m_window->page(Page::Chart)));
+
+    // "Nº Clave" on the chart page: ten key-number bars.
+    QTest::mouseClick(find(u"SpeedButton20"_s), Qt::LeftButton);
+    QCOMPARE(bars->count(), 10);
+    QCOMPARE(view->chart()->axes(Qt::Horizontal).constFirst()->titleText(), m_model->message(9));
+
+    // "Verteilung der Tipps" counts the sheet.
+    pages->setCurrentIndex(0);
+    type(u"Edit1"_s, u"54"_s);
+    QTest::mouseClick(find(u"Button6"_s), Qt::LeftButton);
+    QCOMPARE(bars->count(), 54);
+    QCOMPARE(bars->at(53), 1.0);
+    QCOMPARE(pages->currentWidget(), m_window->tabOf(m_window->page(Page::Chart)));
 }
 
 void MainWindowTest::designerNamesResolveToTheirKind()

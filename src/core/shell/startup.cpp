@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
+#include "charts/drawcharts.h"
 #include "draws/drawview.h"
 #include "shell/formmodel.h"
 
@@ -29,6 +30,7 @@ void FormCreate(FormModel& model, int designedHeight)
 void showStartPicture(FormModel& model)
 {
     showDrawOfDate(model);
+    SpeedButton2Click(model);
 }
 
 double FormResize(FormModel& model, int height)

@@ -6,7 +6,9 @@
 #include <QToolButton>
 
 #include "charts/chartview.h"
+#include "charts/drawcharts.h"
 #include "draws/datepicker.h"
+#include "shell/commandrunner.h"
 #include "shell/controlbinder.h"
 #include "shell/formmodel.h"
 
@@ -34,17 +36,18 @@ ChartPage::ChartPage(FormModel& model, ControlBinder& binder, QWidget* parent)
     struct ButtonSpec
     {
         const char16_t* name;
+        void (*routine)(FormModel&);
         bool hintInStatusBar;
     };
     const ButtonSpec specs[] = {
-        {u"SpeedButton2", true},
-        {u"SpeedButton9", true},
-        {u"SpeedButton1", false},
-        {u"SpeedButton3", false},
-        {u"SpeedButton12", false},
-        {u"SpeedButton19", false},
-        {u"SpeedButton20", false},
-        {u"SpeedButton21", true},
+        {u"SpeedButton2", &SpeedButton2Click, true},
+        {u"SpeedButton9", &SpeedButton9Click, true},
+        {u"SpeedButton1", &Button2Click, false},
+        {u"SpeedButton3", &Button3Click, false},
+        {u"SpeedButton12", &Button4Click, false},
+        {u"SpeedButton19", &Button5Click, false},
+        {u"SpeedButton20", &SuperseltenClick, false},
+        {u"SpeedButton21", &Button8Click, true},
     };
     for (const ButtonSpec& spec : specs) {
         auto* button = new QToolButton(panel);
@@ -58,8 +61,7 @@ ChartPage::ChartPage(FormModel& model, ControlBinder& binder, QWidget* parent)
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
             button->setFixedWidth(24);
         }
-        // The chart routines come with the statistics charts.
-        binder.markUnavailable(button);
+        connectCommand(button, model, command(spec.routine));
         if (spec.hintInStatusBar)
             binder.showHintInStatusBar(button);
         bar->addWidget(button);

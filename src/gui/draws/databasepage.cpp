@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "charts/drawcharts.h"
 #include "draws/datepicker.h"
 #include "draws/drawview.h"
 #include "shell/commandrunner.h"
@@ -116,22 +117,29 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     page->addWidget(label(u"chartAnalysisLabel"_s, this));
     QHBoxLayout* chartRow = row(page);
     QHBoxLayout* keyRow = row(page);
-    QList<QPushButton*> chartButtons;
-    for (const char16_t* name : {u"Button2", u"Button3", u"Button4"}) {
-        chartButtons.append(button(QString::fromUtf16(name), this));
-        chartRow->addWidget(chartButtons.last());
-        binder.showHintInStatusBar(chartButtons.last());
+    struct ChartButton
+    {
+        const char16_t* name;
+        void (*routine)(FormModel&);
+        QHBoxLayout* row;
+        bool hintInStatusBar;
+    };
+    const ChartButton chartButtons[] = {
+        {u"Button2", &Button2Click, chartRow, true},
+        {u"Button3", &Button3Click, chartRow, true},
+        {u"Button4", &Button4Click, chartRow, true},
+        {u"Button5", &Button5Click, keyRow, true},
+        {u"Button8", &Button8Click, keyRow, false},
+    };
+    for (const ChartButton& spec : chartButtons) {
+        QPushButton* chartButton = button(QString::fromUtf16(spec.name), this);
+        connectCommand(chartButton, model, command(spec.routine));
+        spec.row->addWidget(chartButton);
+        if (spec.hintInStatusBar)
+            binder.showHintInStatusBar(chartButton);
     }
     chartRow->addStretch(1);
-    for (const char16_t* name : {u"Button5", u"Button8"}) {
-        chartButtons.append(button(QString::fromUtf16(name), this));
-        keyRow->addWidget(chartButtons.last());
-    }
-    binder.showHintInStatusBar(chartButtons[3]); // Button5
     keyRow->addStretch(1);
-    // The chart routines come with the statistics charts.
-    for (QPushButton* chartButton : chartButtons)
-        binder.markUnavailable(chartButton);
 
     page->addWidget(separator(this));
     page->addWidget(label(u"backtestLabel"_s, this));

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "charts/tipchart.h"
 #include "draws/drawview.h"
 #include "evaluation/historysearch.h"
 #include "generator/luckynumber.h"
@@ -163,6 +164,7 @@ QWidget* TipPage::createButtons()
     auto* second = new QHBoxLayout;
     second->setSpacing(3);
     QPushButton* distribution = textButton(u"Button6"_s, buttons);
+    connectCommand(distribution, m_model, &Button6Click);
     QPushButton* handOver = textButton(u"OnlineTipp"_s, buttons);
     second->addSpacing(3 * kButtonHeight + 6);
     second->addWidget(distribution);
@@ -172,10 +174,7 @@ QWidget* TipPage::createButtons()
     layout->addLayout(first);
     layout->addLayout(second);
 
-    // The tip distribution comes with the statistics charts, the hand-over with the online
-    // submission.
-    m_binder.markUnavailable(distribution);
-    m_binder.markUnavailable(handOver);
+    m_binder.markUnavailable(handOver); // comes with the online submission
     for (QWidget* hinted :
          std::initializer_list<QWidget*>{clear, save, load, search, print, distribution, handOver})
         m_binder.showHintInStatusBar(hinted);

@@ -12,6 +12,12 @@ class FormModel;
 
 using Command = std::function<void(FormModel&)>;
 
+// Picks the one-argument form of an overloaded command routine.
+inline Command command(void (*routine)(FormModel&))
+{
+    return routine;
+}
+
 // Runs a command at the handler boundary: a failure ends the command and is shown in the
 // platform's error box; the program keeps running.
 void runCommand(FormModel& model, const Command& command);

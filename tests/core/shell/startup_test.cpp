@@ -47,6 +47,26 @@ TEST(FormCreate, ProxyPortDefaultsOnlyWithoutAHost)
     EXPECT_EQ(withHost.model->controls().text(u"ProxyPortEdit"_s), u"3128"_s);
 }
 
+TEST(FormCreate, StartPictureIsTodaysDrawAndTheNumberDistribution)
+{
+    test::ModelFixture fx(QDate(2024, 1, 30));
+    fx.writeDraws({test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1),
+                   test::record(QDate(2024, 1, 21), {3, 9, 17, 30, 41}, 4)});
+    FormModel& model = *fx.model;
+    FormCreate(model, 447);
+    model.sheet().setField(1, 1, u"9"_s);
+    for (int column = 2; column <= 5; ++column)
+        model.sheet().setField(1, column, QString::number(column * 10));
+
+    showStartPicture(model);
+
+    EXPECT_EQ(model.Datum1, QDate(2024, 1, 21));
+    EXPECT_EQ(model.sheet().hitsDisplay(1), u"2"_s) << "the sheet is checked against it";
+    EXPECT_EQ(model.chart().count(), 54);
+    EXPECT_EQ(model.chart().y(2), 2) << "number 3 was drawn twice";
+    EXPECT_FALSE(model.chart().valueMarks());
+}
+
 TEST(FormResize, ScalesByTheHeightRatioOnlyWhenTheHeightChanged)
 {
     test::ModelFixture fx;

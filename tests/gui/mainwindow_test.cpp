@@ -280,7 +280,7 @@ void MainWindowTest::chartShowsTheChartData()
         data.append(
             x, 100 + (x * 7) % 23, isPrime(x) ? ChartData::Colour::Red : ChartData::Colour::Green);
     data.setFixedAxisFromBars();
-    data.setCaption(u"Zahlenverteilung"_s);
+    data.setCaption(u"Zahlenverteilung     Ziehungen : 54"_s);
     data.publish();
 
     QChart* chart = view.chart();
@@ -300,7 +300,9 @@ void MainWindowTest::chartShowsTheChartData()
     QCOMPARE(chart->title(), QString());
     const QList<QAbstractAxis*> numberAxes = chart->axes(Qt::Horizontal);
     QCOMPARE(numberAxes.size(), 1);
-    QCOMPARE(numberAxes.constFirst()->titleText(), u"Zahlenverteilung"_s);
+    // Runs of blanks stay as they are.
+    QCOMPARE(numberAxes.constFirst()->titleText(),
+             u"Zahlenverteilung\u00A0\u00A0\u00A0\u00A0\u00A0Ziehungen\u00A0:\u00A054"_s);
     const QList<QAbstractAxis*> valueAxes = chart->axes(Qt::Vertical);
     QCOMPARE(valueAxes.size(), 1);
     QCOMPARE(valueAxes.constFirst()->property("min").toInt(), data.axisMinimum());
@@ -347,7 +349,8 @@ void MainWindowTest::chartButtonsDrawTheirChart()
     // "Nº Clave" on the chart page: ten key-number bars.
     QTest::mouseClick(find(u"SpeedButton20"_s), Qt::LeftButton);
     QCOMPARE(bars->count(), 10);
-    QCOMPARE(view->chart()->axes(Qt::Horizontal).constFirst()->titleText(), m_model->message(9));
+    QCOMPARE(view->chart()->axes(Qt::Horizontal).constFirst()->titleText(),
+             m_model->message(9).replace(u' ', QChar(0x00A0)));
 
     // "Verteilung der Tipps" counts the sheet.
     pages->setCurrentIndex(0);

@@ -97,7 +97,8 @@ void ChartView::refresh()
     m_valueAxis->setTickAnchor(0);
     m_valueAxis->setTickInterval(step);
     m_valueAxis->setMinorTickCount(0);
-    m_numberAxis->setTitleText(m_data.caption());
+    // The axis title is rich text, which would fold the caption's runs of blanks into one.
+    m_numberAxis->setTitleText(QString(m_data.caption()).replace(u' ', QChar(0x00A0)));
     labelNumberAxis();
 }
 

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QTabWidget>
 
+#include "shell/compacttabstyle.h"
 #include "shell/controlbinder.h"
 
 using namespace Qt::StringLiterals;
@@ -18,6 +19,7 @@ CalculationPage::CalculationPage(ControlBinder& binder, QWidget* parent)
     layout->setContentsMargins(2, 2, 2, 2);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(u"PageControl2"_s);
+    CompactTabStyle::apply(m_pages);
     for (const char16_t* name : {u"statisticsPage",
                                  u"sheetOptimisationPage",
                                  u"mathematicsPage",

@@ -4,11 +4,9 @@
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -18,6 +16,7 @@
 #include "draws/manualentrydialog.h"
 #include "generator/calculationpage.h"
 #include "sheet/tippage.h"
+#include "shell/compacttabstyle.h"
 #include "shell/controlbinder.h"
 #include "shell/desktopui.h"
 #include "shell/formmodel.h"
@@ -34,21 +33,6 @@ namespace {
 
 constexpr int kPanel0Width = 150;
 constexpr int kPanel1Width = 50;
-
-// Narrower tab padding, so the five page tabs fit the designed width.
-class CompactTabStyle : public QProxyStyle
-{
-public:
-    explicit CompactTabStyle(QObject* parent) { setParent(parent); }
-    int pixelMetric(PixelMetric metric,
-                    const QStyleOption* option,
-                    const QWidget* widget) const override
-    {
-        if (metric == PM_TabBarTabHSpace)
-            return 10;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 // The pages scroll rather than clip when their scaled content outgrows the window.
 QScrollArea* scroller(QWidget* page, QWidget* parent)
@@ -80,7 +64,7 @@ MainWindow::MainWindow(FormModel& model, DesktopUi& ui, QWidget* parent)
     font.setPixelSize(13);
     m_pages->setFont(font);
     m_pages->setUsesScrollButtons(true);
-    m_pages->tabBar()->setStyle(new CompactTabStyle(m_pages));
+    CompactTabStyle::apply(m_pages);
 
     m_tipPage = new TipPage(model, *m_binder, m_pages);
     m_lastDrawPage = new LastDrawPage(m_pages);

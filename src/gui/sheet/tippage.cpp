@@ -64,28 +64,18 @@ TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
     page->setSpacing(3);
     page->addWidget(createHeader());
 
+    m_rows = new TipRowsWidget(model, this);
+    auto* centre = new QVBoxLayout;
+    centre->setSpacing(3);
+    centre->addWidget(m_rows);
+    centre->addWidget(createButtons());
+    centre->addStretch(1);
+
     auto* middle = new QHBoxLayout;
     middle->setSpacing(6);
-    for (const char16_t* name : {u"leftBanner", u"rightBanner"}) {
-        auto* banner = new SideBanner(this);
-        banner->setObjectName(QString::fromUtf16(name));
-        connect(banner, &SideBanner::clicked, this, [this] {
-            m_model.ui().openWithShell(QString::fromUtf16(weblinks::kMakerHomePage));
-        });
-        m_binder.showHintInStatusBar(banner);
-        if (middle->isEmpty()) {
-            middle->addWidget(banner);
-            auto* centre = new QVBoxLayout;
-            centre->setSpacing(3);
-            m_rows = new TipRowsWidget(model, this);
-            centre->addWidget(m_rows);
-            centre->addWidget(createButtons());
-            centre->addStretch(1);
-            middle->addLayout(centre, 1);
-        } else {
-            middle->addWidget(banner);
-        }
-    }
+    middle->addWidget(createBanner(u"leftBanner"_s));
+    middle->addLayout(centre, 1);
+    middle->addWidget(createBanner(u"rightBanner"_s));
     page->addLayout(middle, 1);
     page->addWidget(createBottomPanel());
 
@@ -95,6 +85,17 @@ TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
         m_binder.showHintInStatusBar(edit);
         m_binder.markUnavailable(edit); // the row edit comes with the number selection dialog
     }
+}
+
+QWidget* TipPage::createBanner(const QString& name)
+{
+    auto* banner = new SideBanner(this);
+    banner->setObjectName(name);
+    connect(banner, &SideBanner::clicked, this, [this] {
+        m_model.ui().openWithShell(QString::fromUtf16(weblinks::kMakerHomePage));
+    });
+    m_binder.showHintInStatusBar(banner);
+    return banner;
 }
 
 QWidget* TipPage::createHeader()

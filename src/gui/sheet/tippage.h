@@ -22,6 +22,7 @@ public:
     TipRowsWidget* rows() const { return m_rows; }
 
 private:
+    QWidget* createBanner(const QString& name);
     QWidget* createHeader();
     QWidget* createButtons();
     QWidget* createBottomPanel();

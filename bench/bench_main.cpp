@@ -8,6 +8,7 @@
 #include "charts/tipchart.h"
 #include "draws/drawfile.h"
 #include "draws/drawview.h"
+#include "evaluation/sheetcheck.h"
 #include "generator/randomgenerator.h"
 #include "shell/clock.h"
 #include "shell/formmodel.h"
@@ -140,6 +141,25 @@ void BM_TipChart(benchmark::State& state)
         Button6Click(bench.model);
 }
 BENCHMARK(BM_TipChart);
+
+void BM_Komplettcheck(benchmark::State& state)
+{
+    ChartBench bench;
+    FormModel& model = bench.model;
+    for (int row = 1; row <= TipSheet::kRows; ++row) {
+        for (int column = 1; column <= 5; ++column)
+            model.sheet().setField(row, column, QString::number(55 - row - 4 * (column - 1)));
+        model.sheet().setField(row, TipSheet::kKeyColumn, QString::number(row % 10));
+    }
+    const int drawn[] = {3, 9, 17, 30, 41};
+    for (size_t i = 1; i <= 5; ++i)
+        model.Zahl[i] = drawn[i - 1];
+    model.Zahl[7] = 4;
+    model.sortieren = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Komplettcheck(model));
+}
+BENCHMARK(BM_Komplettcheck);
 
 } // namespace
 

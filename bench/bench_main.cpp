@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "charts/drawcharts.h"
 #include "charts/tipchart.h"
 #include "draws/drawfile.h"
+#include "draws/drawimport.h"
 #include "draws/drawview.h"
+#include "evaluation/historicalanalysis.h"
 #include "evaluation/sheetcheck.h"
+#include "generator/generationrun.h"
 #include "generator/randomgenerator.h"
 #include "shell/clock.h"
 #include "shell/formmodel.h"
@@ -142,6 +147,81 @@ void BM_TipChart(benchmark::State& state)
 }
 BENCHMARK(BM_TipChart);
 
+// A program folder holding the real history of 1,114 draws (2005-02-06 .. 2026-08-16).
+struct RealHistory
+{
+    RealHistory()
+        : clock(QDate(2026, 8, 20))
+        , model(dir.path(), clock, ui)
+    {
+        QFile csv(QStringLiteral(DIVOZIZ_SHARED_DATA) +
+                  u"/el_gordo_2005-02-06_to_2026-08-16.csv"_s);
+        if (!csv.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the shared draw history");
+        DrawImport import = DrawImport::parse(csv.readAll());
+        draws = storeImportedDraws(model.drawFile(), std::move(import.records));
+        model.sortieren = true;
+        model.controls().setDateTimePicker1(clock.today());
+        model.controls().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
+        model.LaufMax = model.controls().position(7) * 1000;
+    }
+
+    QTemporaryDir dir;
+    FixedClock clock;
+    ScriptedUi ui;
+    FormModel model;
+    int draws = 0;
+};
+
+// Twelve rows that must share exactly one number with each other: the run uses its whole
+// default limit of 50,000 candidates (all other options at their defaults).
+void BM_GenerationRunWholeLimit(benchmark::State& state)
+{
+    RealHistory h;
+    h.model.controls().setPosition(8, 12);
+    h.model.controls().setPosition(3, 1);
+    for (auto _ : state) {
+        h.model.random().setSeed(1);
+        Label28Click(h.model);
+        if (h.model.controls().statusText(1) != h.model.message(29))
+            state.SkipWithError("the run did not reach its limit");
+    }
+    state.SetItemsProcessed(state.iterations() * h.model.LaufMax);
+}
+BENCHMARK(BM_GenerationRunWholeLimit)->Unit(benchmark::kMillisecond);
+
+// Twelve rows with the default options; the run completes the sheet.
+void BM_GenerationRunDefaults(benchmark::State& state)
+{
+    RealHistory h;
+    h.model.controls().setPosition(8, 12);
+    for (auto _ : state) {
+        h.model.random().setSeed(1);
+        Label28Click(h.model);
+    }
+}
+BENCHMARK(BM_GenerationRunDefaults)->Unit(benchmark::kMillisecond);
+
+// The settings back-test over the last 1,000 draws of the history: 1,000 weekly passes of
+// the default five rows.
+void BM_SettingsBacktest(benchmark::State& state)
+{
+    RealHistory h;
+    const std::vector<DrawRecord> records = h.model.drawFile().read().records;
+    const QDate from = records[records.size() - 1000].qdate();
+    h.ui.keepEvents = false;
+    for (auto _ : state) {
+        h.model.controls().setDateTimePicker1(from);
+        h.ui.yesNoAnswers.push_back(true);
+        h.ui.inputAnswers.push_back(u"4711"_s);
+        const AnalysisResult result = runSettingsBacktest(h.model);
+        if (result.outcome != AnalysisResult::Outcome::Completed ||
+            !result.report.last().startsWith(u"Ziehungen : 1000 "_s))
+            state.SkipWithError("the back-test did not make 1,000 passes");
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_SettingsBacktest)->Unit(benchmark::kMillisecond);
 void BM_Komplettcheck(benchmark::State& state)
 {
     ChartBench bench;

@@ -9,6 +9,7 @@
 #include "chartcommands.h"
 #include "drawcommands.h"
 #include "draws/drawfile.h"
+#include "generatorcommands.h"
 #include "sheet/tipfiles.h"
 #include "sheetcommands.h"
 #include "shell/clock.h"
@@ -37,6 +38,10 @@ const std::vector<CommandEntry>& commandTable()
         {u"add", u"add DATE N1 N2 N3 N4 N5 KEY", &cmdAdd},
         {u"delete", u"delete DATE", &cmdDelete},
         {u"import", u"import FILE", &cmdImport},
+        {u"generate", u"generate [--sheet FILE] [--lock R,R,...]", &cmdGenerate},
+        {u"backtest", u"backtest --from DATE", &cmdBacktest},
+        {u"repetition", u"repetition --from DATE [--threshold N]", &cmdRepetition},
+        {u"pool", u"pool", &cmdPool},
         {u"evaluate", u"evaluate [--sheet FILE] [--end DATE]", &cmdEvaluate},
         {u"search", u"search [--sheet FILE] [--threshold N]", &cmdSearch},
         {u"print", u"print [--sheet FILE] [--end DATE]", &cmdPrint},

@@ -100,6 +100,17 @@ void FormControls::setMaximum(int number, int maximum)
     Q_EMIT spinnerChanged(number);
 }
 
+void FormControls::setMinimum(int number, int minimum)
+{
+    const auto it = m_spinners.find(number);
+    if (it == m_spinners.end())
+        throw std::out_of_range("no such spinner");
+    Spinner& s = it->second;
+    s.minimum = std::min(minimum, s.maximum);
+    s.position = std::clamp(s.position, s.minimum, s.maximum);
+    Q_EMIT spinnerChanged(number);
+}
+
 void FormControls::applyUpDown6Maximum()
 {
     setMaximum(6, isChecked(31) ? 7 : 5);

@@ -41,6 +41,7 @@ public:
     void setPosition(int number, int position);
     const Spinner& spinner(int number) const;
     void setMaximum(int number, int maximum);
+    void setMinimum(int number, int minimum);
     bool hasSpinner(int number) const { return m_spinners.count(number) != 0; }
     // The start-up rule: UpDown6 accepts up to 7 only while CheckBox31 is checked.
     void applyUpDown6Maximum();

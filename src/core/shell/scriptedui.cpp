@@ -7,9 +7,11 @@ namespace divoziz {
 
 void ScriptedUi::log(const QString& kind, const QString& text)
 {
-    events.push_back({kind, text});
+    const Event event{kind, text};
+    if (keepEvents)
+        events.push_back(event);
     if (onEvent)
-        onEvent(events.back());
+        onEvent(event);
 }
 
 void ScriptedUi::showMessage(const QString& text)

@@ -54,6 +54,8 @@ public:
     std::function<void()> onProcessEvents;
 
     std::vector<Event> events;
+    // Off: events still reach onEvent but are not kept (long analyses answer many boxes).
+    bool keepEvents = true;
     std::vector<FileDialogRequest> fileRequests;
     bool busy = false;
     std::optional<Page> activePage;

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "generatorcommands.h"
+
+#include <optional>
+
+#include "cliapp.h"
+#include "evaluation/historicalanalysis.h"
+#include "generator/generationrun.h"
+#include "shell/formmodel.h"
+#include "shell/notices.h"
+#include "shell/scriptedui.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+void expectNoArguments(const CliContext& context, const QString& usage)
+{
+    if (!context.positionals().isEmpty())
+        throw UsageError{u"usage: divoziz-cli "_s + usage};
+}
+
+std::vector<int> parseRows(const QString& text)
+{
+    std::vector<int> rows;
+    for (const QString& part : text.split(u',')) {
+        bool ok = false;
+        const int row = part.trimmed().toInt(&ok);
+        if (!ok || row < 1 || row > TipSheet::kRows)
+            throw UsageError{u"--lock needs row numbers 1..12 separated by commas: "_s + text};
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Sets DateTimePicker1 from the command's --from option.
+void setStartDate(CliContext& context, const QString& usage)
+{
+    const std::optional<QString> from = context.takeOption(u"--from"_s);
+    if (!from)
+        throw UsageError{u"usage: divoziz-cli "_s + usage};
+    if (!context.model.controls().setDateTimePicker1(parseCliDate(*from)))
+        throw UsageError{notices::dateBeforeMinimum()};
+}
+
+void printReport(CliContext& context, const QStringList& report)
+{
+    for (const QString& line : report)
+        context.out << line << u'\n';
+}
+
+} // namespace
+
+int cmdGenerate(CliContext& context)
+{
+    const QString usage = u"generate [--sheet FILE] [--lock R,R,...]"_s;
+    const std::optional<QString> lock = context.takeOption(u"--lock"_s);
+    const std::vector<int> rows = lock ? parseRows(*lock) : std::vector<int>{};
+    applySheetOption(context);
+    expectNoArguments(context, usage);
+
+    TipSheet& sheet = context.model.sheet();
+    for (int row : rows)
+        sheet.setLocked(row, true);
+    Label28Click(context.model);
+    for (int row = 1; row <= TipSheet::kRows; ++row) {
+        const std::array<QString, TipSheet::kFields> texts = sheet.rowTexts(row);
+        QStringList fields(texts.begin(), texts.end());
+        context.out << fields.join(u',') << u'\n';
+    }
+    context.out << u"status: "_s << context.model.controls().statusText(1) << u'\n';
+    return 0;
+}
+
+int cmdBacktest(CliContext& context)
+{
+    const QString usage = u"backtest --from DATE"_s;
+    setStartDate(context, usage);
+    expectNoArguments(context, usage);
+    context.ui.yesNoAnswers.push_back(true);
+    if (context.options.seed)
+        context.ui.inputAnswers.push_back(QString::number(*context.options.seed));
+    const AnalysisResult result = runSettingsBacktest(context.model);
+    if (result.outcome != AnalysisResult::Outcome::Completed)
+        return 1;
+    printReport(context, result.report);
+    return 0;
+}
+
+int cmdRepetition(CliContext& context)
+{
+    const QString usage = u"repetition --from DATE [--threshold N]"_s;
+    setStartDate(context, usage);
+    const std::optional<QString> threshold = context.takeOption(u"--threshold"_s);
+    expectNoArguments(context, usage);
+    // Every match is answered yes; there may be very many.
+    context.ui.keepEvents = false;
+    context.ui.defaultYesNo = true;
+    if (threshold)
+        context.ui.inputAnswers.push_back(*threshold);
+    const AnalysisResult result = runRepetitionAnalysis(context.model);
+    if (result.outcome != AnalysisResult::Outcome::Completed)
+        return 1;
+    printReport(context, result.report);
+    return 0;
+}
+
+int cmdPool(CliContext& context)
+{
+    expectNoArguments(context, u"pool"_s);
+    const std::optional<NumberPool> pool = computeNumberPool(context.model);
+    if (!pool)
+        return 1;
+    for (int p = 0; p <= pool->end(); ++p)
+        context.out << pool->at(p) << u'\n';
+    context.out << u"end: "_s << pool->end() << u'\n';
+    return 0;
+}
+
+} // namespace divoziz

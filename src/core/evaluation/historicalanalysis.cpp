@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "historicalanalysis.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "charts/chartdata.h"
+#include "draws/drawfile.h"
+#include "draws/drawview.h"
+#include "draws/readdraws.h"
+#include "evaluation/hitcounter.h"
+#include "generator/generationrun.h"
+#include "shell/busycursor.h"
+#include "shell/formmodel.h"
+#include "shell/notices.h"
+#include "shell/textfiles.h"
+#include "shell/uiport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+QString shortDate(const FormModel& model, QDate date)
+{
+    return model.locale().toString(date, QLocale::ShortFormat);
+}
+
+void saveReport(const FormModel& model, const QStringList& lines)
+{
+    writeFileAtomically(analysisReportPath(model), crlfText(lines));
+}
+
+// Puts CheckBox20 back however the back-test ends.
+class ListOptionRestorer
+{
+public:
+    explicit ListOptionRestorer(FormControls& controls)
+        : m_controls(controls)
+        , m_checked(controls.isChecked(20))
+    {}
+    ~ListOptionRestorer() { m_controls.setChecked(20, m_checked); }
+    ListOptionRestorer(const ListOptionRestorer&) = delete;
+    ListOptionRestorer& operator=(const ListOptionRestorer&) = delete;
+
+private:
+    FormControls& m_controls;
+    bool m_checked;
+};
+
+// The generation runs cannot move through an empty draw file; without a draw the week loop
+// would never reach an end.
+bool hasDraws(FormModel& model)
+{
+    return !readDraws(model).empty();
+}
+
+} // namespace
+
+QString analysisReportPath(const FormModel& model)
+{
+    return model.Home + u"Test.rtf"_s;
+}
+
+AnalysisResult runSettingsBacktest(FormModel& model)
+{
+    FormControls& controls = model.controls();
+    UiPort& ui = model.ui();
+    AnalysisResult result;
+    if (!ui.askYesNo(model.message(42),
+                     model.message(40) + u' ' + shortDate(model, controls.dateTimePicker1()) +
+                         u' ' + model.message(41)))
+        return result;
+
+    const ListOptionRestorer restorer(controls);
+    controls.setChecked(20, false);
+    QDate cur = controls.dateTimePicker1();
+    showDrawOfDate(model);
+    const QString answer = ui.inputBox(
+        model.message(35), model.message(36), QString::number(model.random().signedSeed()));
+
+    try {
+        const std::optional<int> seed = parseInteger(answer);
+        if (!seed)
+            throw std::invalid_argument("seed is not a whole number");
+        model.random().setSeed(*seed);
+        controls.setStatusText(
+            1, model.message(37) + u' ' + QString::number(*seed) + u' ' + model.message(38));
+
+        std::array<std::array<qint32, 3>, 7> sum{};
+        QDate prev = model.today();
+        qint32 passes = 0;
+        const bool any = hasDraws(model);
+        while (any && prev != cur) {
+            prev = cur;
+            model.random().setSeed(*seed);
+            Label28Click(model);
+            controls.setDateTimePicker1(controls.dateTimePicker1().addDays(7));
+            showDrawOfDate(model);
+            ++passes;
+            for (size_t h = 0; h <= 5; ++h) {
+                for (size_t k = 0; k <= 2; ++k)
+                    sum[h][k] += model.Statistik[h][k];
+            }
+            cur = controls.dateTimePicker1();
+        }
+
+        QStringList& lines = result.report;
+        const QString star = model.message(33);
+        lines << model.message(43) << QString();
+        lines << model.message(44) + u"\t1x "_s + star + u"\t2x "_s + star;
+        for (size_t h = 0; h <= 5; ++h) {
+            lines << QString::number(h) + u"x\t=> "_s + QString::number(sum[h][0]) + u"\t\t=> "_s +
+                         QString::number(sum[h][1]) + u"\t\t=> "_s + QString::number(sum[h][2]);
+        }
+        const int tips = controls.position(8);
+        lines << QString();
+        lines << model.message(7) + QString::number(passes) + u"      "_s + model.message(28) +
+                     u": "_s + QString::number(tips) + u" => "_s +
+                     QString::number(qint64(tips) * passes) + model.message(45);
+        saveReport(model, lines);
+        ui.openWithShell(analysisReportPath(model));
+        result.outcome = AnalysisResult::Outcome::Completed;
+    } catch (const std::exception&) {
+        ui.showMessage(model.message(46));
+        result.report.clear();
+        result.outcome = AnalysisResult::Outcome::Failed;
+    }
+    return result;
+}
+
+AnalysisResult runRepetitionAnalysis(FormModel& model)
+{
+    FormControls& controls = model.controls();
+    UiPort& ui = model.ui();
+    TipSheet& sheet = model.sheet();
+    AnalysisResult result;
+    const QDate chosen = controls.dateTimePicker1();
+    if (!ui.askYesNo(model.message(57),
+                     model.message(55) + u' ' + shortDate(model, chosen) + u' ' +
+                         model.message(56)))
+        return result;
+
+    showDrawOfDate(model);
+    ui.setActivePage(Page::Tips);
+    QDate last = controls.dateTimePicker1().addDays(10);
+    const QString answer = ui.inputBox(model.message(58), model.message(59), u"5"_s);
+    const std::optional<int> threshold = parseInteger(answer);
+    if (!threshold)
+        throw FileError(notices::notAnInteger(answer));
+
+    std::array<qint32, 7> earlier{};
+    std::array<qint32, 7> following{};
+    const auto count = [](std::array<qint32, 7>& histogram, int hits) {
+        ++histogram[static_cast<size_t>(std::clamp(hits, 0, 6))];
+    };
+    {
+        const BusyCursor busy(ui);
+        bool firstPass = true;
+        const bool any = hasDraws(model);
+        while (any && last > model.Datum1) {
+            sheet.clearAll();
+            for (int column = 1; column <= 5; ++column)
+                sheet.setField(1, column, QString::number(model.Zahl[static_cast<size_t>(column)]));
+            sheet.setField(1, TipSheet::kKeyColumn, QString::number(model.Zahl[7]));
+            controls.setStatusText(0, shortDate(model, last));
+            controls.setStatusText(1, shortDate(model, model.Datum1));
+            ui.repaint();
+
+            model.chart().clear();
+            model.chart().publish();
+            // The window's start is inclusive, its end exclusive.
+            const double from = dayCountFromDate(firstPass ? chosen : controls.dateTimePicker2());
+            const double to = dayCountFromDate(model.Datum1);
+            const std::array<QString, TipSheet::kFields> tip = sheet.rowTexts(1);
+            for (const DrawRecord& record : readDraws(model)) {
+                last = record.qdate();
+                if (!(from <= record.date && record.date < to))
+                    continue;
+                model.Datum1 = record.qdate();
+                for (int i = 1; i <= 8; ++i)
+                    model.Zahl[static_cast<size_t>(i)] = record.value(i);
+                Zettelcheck(model, tip[0], tip[1], tip[2], tip[3], tip[4], tip[5]);
+                count(earlier, model.Gewinn);
+                if (model.Gewinn >= *threshold &&
+                    !ui.askYesNo(model.message(62),
+                                 model.message(60) + u" :  "_s + shortDate(model, record.qdate()) +
+                                     u". "_s + model.message(61))) {
+                    result.outcome = AnalysisResult::Outcome::Stopped;
+                    return result;
+                }
+            }
+            nextDraw(model);
+            count(following, model.Gewinn);
+            firstPass = false;
+        }
+    }
+
+    QStringList& lines = result.report;
+    lines << model.message(63);
+    for (size_t h = 0; h <= 5; ++h)
+        lines << QString::number(h) + u"x    =>"_s + QString::number(earlier[h]);
+    lines << u" "_s;
+    lines << model.message(64);
+    for (size_t h = 0; h <= 5; ++h)
+        lines << QString::number(h) + u"x    =>"_s + QString::number(following[h]);
+    saveReport(model, lines);
+    ui.openWithShell(analysisReportPath(model));
+    result.outcome = AnalysisResult::Outcome::Completed;
+    return result;
+}
+
+void BitBtn9Click(FormModel& model)
+{
+    runSettingsBacktest(model);
+}
+
+void BitBtn19Click(FormModel& model)
+{
+    runRepetitionAnalysis(model);
+}
+
+} // namespace divoziz

@@ -1,0 +1,417 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "generationrun.h"
+
+#include <QObject>
+
+#include "charts/chartdata.h"
+#include "draws/drawfile.h"
+#include "draws/drawview.h"
+#include "draws/readdraws.h"
+#include "evaluation/sheetcheck.h"
+#include "generator/candidaterules.h"
+#include "generator/keynumber.h"
+#include "generator/runoptions.h"
+#include "generator/statisticsphase.h"
+#include "shell/formmodel.h"
+#include "shell/uiport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+const QString kStartButton = u"BitBtn4"_s;
+
+// Finds the last three draws through the draw view, then shows the draw of the end date
+// again. With fewer than three draws the first draw is copied again.
+PastDraws findPastDraws(FormModel& model)
+{
+    PastDraws past;
+    const QDate end = model.controls().dateTimePicker1();
+    showDrawOfDate(model);
+    past.draws[0] = model.Zahl;
+    previousDraw(model);
+    past.draws[1] = model.Zahl;
+    previousDraw(model);
+    past.draws[2] = model.Zahl;
+    model.controls().setDateTimePicker1(end);
+    showDrawOfDate(model);
+    return past;
+}
+
+// One run, from the start of a click to the end step.
+class GenerationRun
+{
+public:
+    GenerationRun(FormModel& model, std::chrono::nanoseconds eventInterval)
+        : m_model(model)
+        , m_controls(model.controls())
+        , m_eventInterval(eventInterval)
+    {}
+
+    void execute();
+
+private:
+    enum class ChartShown
+    {
+        Earlier, // what the statistics phase left
+        Cleared,
+        KeyDistribution,
+        KeyOverdue,
+    };
+
+    void start();
+    void finish();
+    void restoreCommands();
+    void rowPhase();
+    std::optional<Candidate> candidateLoop(int row);
+    void relax();
+    bool isRunning();
+    const RunOptions& options();
+    void letEventsRun();
+    void flush();
+
+    FormModel& m_model;
+    FormControls& m_controls;
+    std::chrono::nanoseconds m_eventInterval;
+    std::chrono::steady_clock::time_point m_lastEvents{};
+
+    // Saved at the start and restored at the end.
+    bool m_savedForcedPair = false;
+    int m_savedLastDraw = 0;
+    int m_savedSecondLastDraw = 0;
+    int m_savedNeverDrawn = 0;
+    QList<QString> m_disabledCommands;
+
+    DrawHistory m_history;
+    PastDraws m_past;
+    std::array<NumberRow, 3> m_pastRows{};
+    NumberPool m_pool;
+    bool m_poolUsable = false;
+    bool m_starved = false;
+    std::array<NumberRow, 13> m_table{};
+    std::optional<KeyChooser> m_keys;
+    qint32 m_counter = 0;
+
+    // Options and the caption test are re-read whenever a control changes.
+    QObject m_watch;
+    RunOptions m_options;
+    bool m_optionsStale = true;
+    bool m_running = false;
+    bool m_captionStale = true;
+
+    // What a candidate left on screen, written to the model before events run, before a
+    // repaint and at the end, instead of for every candidate.
+    bool m_lineStale = false;
+    int m_lineRow = 0;
+    Candidate m_lineCandidate;
+    bool m_shownStale = false;
+    int m_shownIndex = -1;
+    Candidate m_shownCandidate;
+    ChartShown m_chartWanted = ChartShown::Earlier;
+    ChartShown m_chartActual = ChartShown::Earlier;
+};
+
+void GenerationRun::execute()
+{
+    start();
+    try {
+        m_past = findPastDraws(m_model);
+        for (size_t i = 0; i < 3; ++i)
+            m_pastRows[i] = NumberRow::of(m_past.draws[i]);
+        m_history = DrawHistory(readDraws(m_model));
+
+        m_model.sheet().clearAll();
+        m_table.fill(NumberRow::of(std::array<int, 5>{}));
+        m_pool.clear();
+
+        if (!runStatisticsPhase(m_model, m_history.records(), m_past, m_pool)) {
+            m_controls.setText(kStartButton, m_model.Tippsberechnen);
+            m_model.sortieren = true;
+            m_model.ui().setBusy(false);
+            restoreCommands();
+            return;
+        }
+        rowPhase();
+        finish();
+    } catch (...) {
+        // Leave the program able to start the next run.
+        m_model.sortieren = true;
+        m_model.Berechnunglaeuft = false;
+        m_controls.setChecked(8, m_savedForcedPair);
+        m_controls.setPosition(4, m_savedLastDraw);
+        m_controls.setPosition(5, m_savedSecondLastDraw);
+        m_controls.setPosition(6, m_savedNeverDrawn);
+        m_controls.setText(kStartButton, m_model.Tippsberechnen);
+        m_model.ui().setBusy(false);
+        restoreCommands();
+        throw;
+    }
+}
+
+void GenerationRun::start()
+{
+    m_controls.setText(kStartButton, m_model.message(20));
+    m_model.sortieren = false;
+    m_model.LaufMax = m_controls.position(7) * 1000;
+    m_savedForcedPair = m_controls.isChecked(8);
+    m_savedLastDraw = m_controls.position(4);
+    m_savedSecondLastDraw = m_controls.position(5);
+    m_savedNeverDrawn = m_controls.position(6);
+    m_model.ui().setBusy(true);
+    for (const QString& name : commandsLockedDuringRun()) {
+        if (m_controls.isEnabled(name)) {
+            m_controls.setEnabled(name, false);
+            m_disabledCommands.append(name);
+        }
+    }
+
+    auto optionsChanged = [this] { m_optionsStale = true; };
+    QObject::connect(&m_controls, &FormControls::checkBoxChanged, &m_watch, optionsChanged);
+    QObject::connect(&m_controls, &FormControls::spinnerChanged, &m_watch, optionsChanged);
+    QObject::connect(&m_controls, &FormControls::radioGroup1Changed, &m_watch, optionsChanged);
+    QObject::connect(&m_controls, &FormControls::datePickerChanged, &m_watch, optionsChanged);
+    QObject::connect(
+        &m_controls, &FormControls::textChanged, &m_watch, [this](const QString& name) {
+            if (name == kStartButton)
+                m_captionStale = true;
+        });
+}
+
+void GenerationRun::restoreCommands()
+{
+    for (const QString& name : m_disabledCommands)
+        m_controls.setEnabled(name, true);
+    m_disabledCommands.clear();
+}
+
+bool GenerationRun::isRunning()
+{
+    if (m_captionStale) {
+        m_running = m_controls.text(kStartButton) == m_model.message(20);
+        m_captionStale = false;
+    }
+    return m_running;
+}
+
+const RunOptions& GenerationRun::options()
+{
+    if (m_optionsStale) {
+        m_options = RunOptions::read(m_controls);
+        m_optionsStale = false;
+    }
+    return m_options;
+}
+
+void GenerationRun::rowPhase()
+{
+    m_controls.setStatusText(1, m_model.message(27));
+    m_model.Berechnunglaeuft = true;
+    m_counter = 0;
+    m_model.ui().setActivePage(Page::Tips);
+    m_poolUsable = m_pool.distinctNumbers() >= 5;
+    m_keys.emplace(m_model, m_history.records());
+
+    TipSheet& sheet = m_model.sheet();
+    int row1Key = 0;
+    for (int r = 1; r <= TipSheet::kRows; ++r) {
+        if (sheet.isLocked(r)) {
+            std::array<int, 5> numbers{};
+            for (int column = 1; column <= 5; ++column) {
+                numbers[static_cast<size_t>(column - 1)] =
+                    parseInteger(sheet.field(r, column)).value_or(0);
+            }
+            m_table[static_cast<size_t>(r)] = NumberRow::of(numbers);
+        } else {
+            std::optional<Candidate> accepted;
+            if (r == 1 || (r <= m_controls.position(8) && m_counter < m_model.LaufMax)) {
+                if (m_poolUsable)
+                    accepted = candidateLoop(r);
+                else
+                    m_starved = true;
+                if (m_counter >= m_model.LaufMax)
+                    accepted.reset();
+            }
+            const std::array<int, 5> numbers = accepted ? accepted->z() : std::array<int, 5>{};
+            for (int column = 1; column <= 5; ++column)
+                sheet.setField(
+                    r, column, QString::number(numbers[static_cast<size_t>(column - 1)]));
+            sheet.setCrossSumDisplay(r, QString::number(accepted ? accepted->crossSum : 0));
+            if (r == 1)
+                row1Key = accepted ? accepted->key : 0;
+            sheet.setField(r,
+                           TipSheet::kKeyColumn,
+                           r == 1 ? QString::number(row1Key)
+                                  : sheet.field(1, TipSheet::kKeyColumn));
+            m_table[static_cast<size_t>(r)] = NumberRow::of(numbers);
+        }
+        flush();
+        m_model.ui().repaint();
+    }
+}
+
+std::optional<Candidate> GenerationRun::candidateLoop(int row)
+{
+    while (m_counter < m_model.LaufMax && isRunning()) {
+        letEventsRun();
+        ++m_counter;
+        if (m_counter == m_model.LaufMax / 2)
+            m_controls.setChecked(8, false);
+        // Rows 1 and 2 never relax.
+        if (row >= 3)
+            relax();
+
+        Candidate candidate;
+        candidate.row.values = drawCandidateNumbers(m_model.random(), m_pool);
+        if (isRunning()) {
+            candidate.key = m_keys->choose(options(), m_past);
+            if (m_keys->lastChart() != KeyChooser::Chart::None) {
+                const ChartShown shown = m_keys->lastChart() == KeyChooser::Chart::Distribution
+                                             ? ChartShown::KeyDistribution
+                                             : ChartShown::KeyOverdue;
+                m_chartWanted = shown;
+                if (m_keys->ranRoutine())
+                    m_chartActual = shown;
+            }
+        }
+        candidate.finish();
+        m_lineStale = true;
+        m_lineRow = row;
+        m_lineCandidate = candidate;
+
+        if (row >= 2 && !passesSheetRules(candidate, row, m_table, options()))
+            continue;
+        HistoryTrace trace;
+        const bool passes =
+            passesRowRules(candidate, row, options(), m_past, m_pastRows, m_history, trace);
+        if (trace.scanned)
+            m_chartWanted = ChartShown::Cleared;
+        if (trace.lastShown >= 0) {
+            m_shownStale = true;
+            m_shownIndex = trace.lastShown;
+            m_shownCandidate = candidate;
+        }
+        if (passes)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+void GenerationRun::relax()
+{
+    const qint32 limit = m_model.LaufMax;
+    if (m_counter == limit - 20000)
+        m_controls.setPosition(6, 6);
+    if (m_counter == limit - 10000) {
+        m_controls.setPosition(5, 2);
+        m_controls.setPosition(4, 1);
+    }
+    if (m_counter == limit - 5000) {
+        m_controls.setPosition(5, 3);
+        m_controls.setPosition(4, 2);
+    }
+}
+
+void GenerationRun::letEventsRun()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastEvents < m_eventInterval)
+        return;
+    flush();
+    m_model.ui().processEvents();
+    m_lastEvents = std::chrono::steady_clock::now();
+    // Anything may have changed meanwhile, the language of the caption included.
+    m_optionsStale = true;
+    m_captionStale = true;
+}
+
+void GenerationRun::flush()
+{
+    if (m_lineStale) {
+        m_controls.setStatusText(1, candidateLine(m_model, m_lineRow, m_lineCandidate));
+        m_lineStale = false;
+    }
+    if (m_shownStale) {
+        showComparedDraw(m_model, m_history, m_shownIndex, m_shownCandidate);
+        m_shownStale = false;
+    }
+    if (m_chartWanted != m_chartActual) {
+        if (m_chartWanted == ChartShown::Cleared) {
+            m_model.chart().clear();
+            m_model.chart().publish();
+        } else {
+            m_keys->redraw(m_chartWanted == ChartShown::KeyDistribution
+                               ? KeyChooser::Chart::Distribution
+                               : KeyChooser::Chart::Overdue);
+        }
+        m_chartActual = m_chartWanted;
+    }
+}
+
+void GenerationRun::finish()
+{
+    flush();
+    m_model.sortieren = true;
+    Komplettcheck(m_model);
+    m_model.ui().setBusy(false);
+    const bool limitReached = m_counter >= m_model.LaufMax || m_starved;
+    m_controls.setStatusText(1, m_model.message(limitReached ? 29 : 30));
+    m_controls.setChecked(8, m_savedForcedPair);
+    m_controls.setPosition(4, m_savedLastDraw);
+    m_controls.setPosition(5, m_savedSecondLastDraw);
+    m_controls.setPosition(6, m_savedNeverDrawn);
+    m_model.Berechnunglaeuft = false;
+    m_controls.setText(kStartButton, m_model.Tippsberechnen);
+    restoreCommands();
+}
+
+} // namespace
+
+const QStringList& commandsLockedDuringRun()
+{
+    static const QStringList names = {
+        u"downloadButton"_s,        // "&Datenbank aktualisieren"
+        u"headerDownloadButton"_s,  // the download button in the tip page header
+        u"downloadMenuItem"_s,      // "&Ziehungsdaten laden"
+        u"rebuildDatabaseButton"_s, // "Datenbank neu anlegen"
+        u"manualEntryButton"_s,     // "Eingeben"
+        u"deleteDrawButton"_s,      // "Löschen"
+        u"loadTipsButton"_s,        // "Tipp laden aus Datei"
+        u"BitBtn9"_s,               // the settings back-test runs the generator itself
+        u"BitBtn19"_s,              // the repetition analysis rewrites row 1
+    };
+    return names;
+}
+
+void Label28Click(FormModel& model)
+{
+    Label28Click(model, kRunEventInterval);
+}
+
+void Label28Click(FormModel& model, std::chrono::nanoseconds eventInterval)
+{
+    FormControls& controls = model.controls();
+    if (model.Tippsberechnen.isEmpty())
+        model.Tippsberechnen = controls.text(kStartButton);
+    if (controls.text(kStartButton) == model.message(20)) {
+        controls.setText(kStartButton, model.Tippsberechnen);
+        return;
+    }
+    GenerationRun run(model, eventInterval);
+    run.execute();
+}
+
+std::optional<NumberPool> computeNumberPool(FormModel& model)
+{
+    const PastDraws past = findPastDraws(model);
+    const std::vector<DrawRecord> draws = readDraws(model);
+    NumberPool pool;
+    const bool kept = runStatisticsPhase(model, draws, past, pool);
+    model.ui().setBusy(false);
+    if (!kept)
+        return std::nullopt;
+    return pool;
+}
+
+} // namespace divoziz

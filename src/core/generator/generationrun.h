@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include <QStringList>
+
+#include "generator/numberpool.h"
+
+namespace divoziz {
+
+class FormModel;
+
+// How often a run lets pending window events run while it draws candidates.
+inline constexpr std::chrono::milliseconds kRunEventInterval{5};
+
+// "Tipps berechnen": starts a generation run that fills the unlocked rows of the tip sheet,
+// or, while a run is in progress, asks it to stop and returns at once.
+void Label28Click(FormModel& model);
+// The same, letting events run at most every `eventInterval` (zero: before every candidate).
+void Label28Click(FormModel& model, std::chrono::nanoseconds eventInterval);
+
+// Designer names of the commands that change the draw file or the sheet from outside a run;
+// a run disables them while it works, so it can keep the draws it read at its start.
+const QStringList& commandsLockedDuringRun();
+
+// The statistics phase alone, as a run begins it: finds the past draws and builds the pool.
+// Returns nullopt when the number selection list was cancelled.
+std::optional<NumberPool> computeNumberPool(FormModel& model);
+
+} // namespace divoziz

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keynumber.h"
+
+#include <algorithm>
+
+#include "charts/drawcharts.h"
+#include "generator/runoptions.h"
+#include "generator/statisticsphase.h"
+#include "shell/formmodel.h"
+
+namespace divoziz {
+
+namespace {
+
+constexpr int kNoKey = 10;
+
+// The key numbers the recent draws exclude.
+std::array<bool, kNoKey> excludedKeys(const RunOptions& options, const PastDraws& past)
+{
+    std::array<bool, kNoKey> excluded{};
+    if (!options.avoidRecentKeys)
+        return excluded;
+    for (int age = 0; age < 3; ++age) {
+        if (age > 0 && options.recentKeyCount <= age)
+            break;
+        const int key = past.key(age);
+        if (key >= 0 && key < kNoKey)
+            excluded[static_cast<size_t>(key)] = true;
+    }
+    return excluded;
+}
+
+bool isExcluded(int key, const RunOptions& options, const PastDraws& past)
+{
+    if (!options.avoidRecentKeys)
+        return false;
+    if (key == past.key(0))
+        return true;
+    if (options.recentKeyCount > 1 && key == past.key(1))
+        return true;
+    return options.recentKeyCount > 2 && key == past.key(2);
+}
+
+} // namespace
+
+// Without exclusions this is the key whose bar equals the value axis minimum (or the largest
+// bar), as the chart shows them.
+int KeyChooser::keyFromBars(const std::vector<int>& bars,
+                            bool smallest,
+                            const std::array<bool, kKeys>& excluded)
+{
+    int key = kNoKey;
+    int best = 0;
+    const int count = std::min(static_cast<int>(bars.size()), kKeys);
+    for (int i = 0; i < count; ++i) {
+        if (excluded[static_cast<size_t>(i)])
+            continue;
+        const int value = nearest(bars[static_cast<size_t>(i)]);
+        if (key == kNoKey || (smallest ? value <= best : value >= best)) {
+            key = i;
+            best = value;
+        }
+    }
+    return key;
+}
+
+KeyChooser::KeyChooser(FormModel& model, const std::vector<DrawRecord>& draws)
+    : m_model(model)
+    , m_draws(draws)
+{}
+
+void KeyChooser::redraw(Chart chart)
+{
+    if (chart == Chart::Distribution)
+        SpeedButton3Click(m_model, m_draws);
+    else if (chart == Chart::Overdue)
+        Button8Click(m_model, m_draws);
+}
+
+const KeyChooser::Reading& KeyChooser::reading(Chart chart, const RunOptions& options)
+{
+    Reading& r = m_readings[chart == Chart::Distribution ? 0 : 1];
+    if (!r.valid || r.windowStart != options.windowStart || r.windowEnd != options.windowEnd) {
+        redraw(chart);
+        m_ranRoutine = true;
+        const ChartData& data = m_model.chart();
+        r.bars.clear();
+        for (int p = 0; p < data.count(); ++p)
+            r.bars.push_back(data.y(p));
+        // Bar position p is key number p; there are always ten.
+        r.bars.resize(kNoKey, 0);
+        r.windowStart = options.windowStart;
+        r.windowEnd = options.windowEnd;
+        r.valid = true;
+    }
+    return r;
+}
+
+int KeyChooser::choose(const RunOptions& options, const PastDraws& past)
+{
+    m_lastChart = Chart::None;
+    m_ranRoutine = false;
+    int key = kNoKey;
+    while (key == kNoKey) {
+        switch (options.keyOption) {
+        case 0:
+            key = m_model.random().nextBelow(kNoKey);
+            break;
+        case 1:
+            m_lastChart = Chart::Distribution;
+            key = keyFromBars(
+                reading(Chart::Distribution, options).bars, true, excludedKeys(options, past));
+            break;
+        default:
+            m_lastChart = Chart::Overdue;
+            key = keyFromBars(
+                reading(Chart::Overdue, options).bars, false, excludedKeys(options, past));
+            break;
+        }
+        if (isExcluded(key, options, past))
+            key = kNoKey;
+    }
+    return key;
+}
+
+} // namespace divoziz

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "statisticsphase.h"
+
+#include "charts/drawcharts.h"
+#include "generator/numberpool.h"
+#include "generator/numberselectionmodel.h"
+#include "shell/formmodel.h"
+#include "shell/uiport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+using ChartRoutine = void (*)(FormModel&, const std::vector<DrawRecord>&);
+
+// One chart step: runs the routine and reads the bars back.
+class ChartStep
+{
+public:
+    ChartStep(FormModel& model, const std::vector<DrawRecord>& draws, NumberPool& pool)
+        : m_model(model)
+        , m_draws(draws)
+        , m_pool(pool)
+    {}
+
+    void run(int message, ChartRoutine routine, bool showChartPage)
+    {
+        m_model.controls().setStatusText(1, m_model.message(message));
+        routine(m_model, m_draws);
+        if (showChartPage)
+            m_model.ui().setActivePage(Page::Chart);
+        m_model.ui().repaint();
+        m_model.ui().setBusy(true);
+    }
+
+    const ChartData& chart() const { return m_model.chart(); }
+    double minimum() const { return chart().axisMinimum(); }
+    double maximum() const { return chart().axisMaximum(); }
+
+    void showThresholds(int lower, int upper, const QString& maxTag = u"  Max: "_s)
+    {
+        m_model.controls().setStatusText(1,
+                                         u"Min: "_s + QString::number(lower) + maxTag +
+                                             QString::number(upper) + u"  "_s +
+                                             QString::number(m_pool.fillCount()));
+    }
+
+    // Adds the group starting at p + 1 for every bar p (up to the last group start) with
+    // lower < y <= upper.
+    void addGroups(int lower, int upper, int groupSize)
+    {
+        const ChartData& bars = chart();
+        for (int p = 0; p <= bars.count() - groupSize; ++p) {
+            const int y = bars.y(p);
+            if (lower < y && y <= upper) {
+                for (int k = 1; k <= groupSize; ++k)
+                    m_pool.add(p + k);
+            }
+        }
+    }
+
+    // Adds p + 1 `times` times for every bar p with lower <= y <= upper.
+    void addBand(int lower, int upper, int times)
+    {
+        const ChartData& bars = chart();
+        for (int p = 0; p < bars.count(); ++p) {
+            const int y = bars.y(p);
+            if (lower <= y && y <= upper)
+                m_pool.add(p + 1, times);
+        }
+    }
+
+    // The frequent band of a group chart: above 70 % of the range up to the maximum.
+    void addFrequentGroups(int groupSize)
+    {
+        const double max = maximum();
+        const double min = minimum();
+        const int lower = nearest(max - (max - min) * 0.3);
+        const int upper = nearest(max);
+        showThresholds(lower, upper);
+        addGroups(lower, upper, groupSize);
+    }
+
+    void addRareGroups(int groupSize, const QString& maxTag = u"  Max: "_s)
+    {
+        const double max = maximum();
+        const double min = minimum();
+        const int lower = 0;
+        const int upper = nearest(min + (max - min) * 0.3);
+        showThresholds(lower, upper, maxTag);
+        addGroups(lower, upper, groupSize);
+    }
+
+    // The top x % of the range get two entries, the top x/2 % one more.
+    void addTopBands(int x)
+    {
+        const double max = maximum();
+        const double min = minimum();
+        int lower = nearest(max - x / 100.0 * (max - min));
+        int upper = nearest(max);
+        showThresholds(lower, upper);
+        addBand(lower, upper, 2);
+        lower = nearest(max - x / 200.0 * (max - min));
+        upper = nearest(max);
+        showThresholds(lower, upper);
+        addBand(lower, upper, 1);
+    }
+
+    // The bottom x % of the range get two entries, the bottom x/2 % one more.
+    void addBottomBands(int x)
+    {
+        const double max = maximum();
+        const double min = minimum();
+        int lower = nearest(min);
+        int upper = nearest(min + x / 100.0 * (max - min));
+        showThresholds(lower, upper);
+        addBand(lower, upper, 2);
+        upper = nearest(min + x / 200.0 * (max - min));
+        lower = nearest(min);
+        showThresholds(lower, upper);
+        addBand(lower, upper, 1);
+    }
+
+private:
+    FormModel& m_model;
+    const std::vector<DrawRecord>& m_draws;
+    NumberPool& m_pool;
+};
+
+bool isAmongNumbers(int entry, const DrawValues& draw)
+{
+    for (int i = 1; i <= 5; ++i) {
+        if (entry == draw[static_cast<size_t>(i)])
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool runStatisticsPhase(FormModel& model,
+                        const std::vector<DrawRecord>& draws,
+                        const PastDraws& past,
+                        NumberPool& pool)
+{
+    const FormControls& controls = model.controls();
+    ChartStep step(model, draws, pool);
+
+    if (controls.isChecked(1)) {
+        step.run(21, &Button2Click, true);
+        step.addFrequentGroups(2);
+    }
+    if (controls.isChecked(11)) {
+        if (!controls.isChecked(1))
+            step.run(21, &Button2Click, true);
+        step.addRareGroups(2);
+    }
+    if (controls.isChecked(6)) {
+        step.run(22, &Button3Click, true);
+        step.addFrequentGroups(3);
+    }
+    if (controls.isChecked(12)) {
+        if (!controls.isChecked(6))
+            step.run(22, &Button3Click, true);
+        step.addRareGroups(3);
+    }
+    // The quadruple chart switches to the chart page itself.
+    if (controls.isChecked(7)) {
+        step.run(23, &Button4Click, false);
+        step.addFrequentGroups(4);
+    }
+    if (controls.isChecked(13)) {
+        if (!controls.isChecked(7))
+            step.run(23, &Button4Click, false);
+        step.addRareGroups(4, u" Max: "_s);
+    }
+    if (controls.isChecked(2)) {
+        step.run(24, &SpeedButton2Click, true);
+        step.addTopBands(controls.position(12));
+    }
+    if (controls.isChecked(14)) {
+        if (!controls.isChecked(2))
+            step.run(24, &SpeedButton2Click, true);
+        step.addBottomBands(controls.position(14));
+    }
+    if (controls.isChecked(10)) {
+        step.run(25, &Button5Click, true);
+        step.addTopBands(controls.position(13));
+    }
+
+    if (controls.isChecked(19)) {
+        model.controls().setStatusText(1, model.message(26));
+        for (size_t i = 1; i <= 8; ++i) {
+            const int b = past.last()[i];
+            if (b > 1)
+                pool.add(b - 1, 4);
+            if (b < 54)
+                pool.add(b + 1, 4);
+        }
+    }
+
+    if (!controls.isChecked(15)) {
+        // One empty position, then every number once and the 1 a second time.
+        pool.setFillCount(pool.fillCount() + 1);
+        for (int v = 1; v <= 54; ++v)
+            pool.add(v);
+        pool.add(1);
+        pool.setEnd(pool.fillCount() - 1);
+        pool.setFillCount(pool.end());
+    } else {
+        // The range ends with the first unfilled position, which is empty.
+        pool.setEnd(pool.fillCount());
+    }
+
+    if (controls.position(4) == 0 && controls.isChecked(4))
+        pool.removeIf([&](int entry) { return isAmongNumbers(entry, past.last()); });
+    if (controls.position(5) == 0 && controls.isChecked(5))
+        pool.removeIf([&](int entry) { return isAmongNumbers(entry, past.secondLast()); });
+    if (controls.position(11) == 0 && controls.isChecked(23))
+        pool.removeIf([&](int entry) { return isAmongNumbers(entry, past.thirdLast()); });
+    if (controls.isChecked(29))
+        pool.removeIf([](int entry) { return entry < 13; });
+    if (controls.isChecked(30)) {
+        for (int v = 1; v <= 31; ++v)
+            pool.removeFirst(v);
+    }
+    pool.compact();
+
+    if (controls.isChecked(20)) {
+        NumberSelectionModel& list = model.numberSelection();
+        list.fillFromPool(model, pool.positions(), pool.end());
+        const SelectionResult result = list.showModal(model);
+        model.ui().setBusy(true);
+        if (result == SelectionResult::Retry) {
+            pool.setEnd(list.rebuildPool(model, pool.positions()));
+            pool.setFillCount(pool.end());
+        } else if (result != SelectionResult::Ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace divoziz

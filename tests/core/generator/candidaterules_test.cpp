@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+#include "charts/chartdata.h"
+#include "evaluation/hitcounter.h"
+#include "generator/candidaterules.h"
+#include "generator/numberpool.h"
+#include "generator/randomgenerator.h"
+#include "generator/runoptions.h"
+#include "generatorfixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+namespace {
+
+Candidate candidate(std::array<int, 5> numbers, int key)
+{
+    Candidate c;
+    c.row.values = numbers;
+    c.key = key;
+    c.finish();
+    return c;
+}
+
+// Options with every per-row rule off and the widest cross-sum bounds.
+RunOptions noRules()
+{
+    RunOptions o;
+    o.crossSumFrom = 15;
+    o.crossSumTo = 300;
+    return o;
+}
+
+struct RowRuleHarness
+{
+    PastDraws past;
+    std::array<NumberRow, 3> pastRows{};
+    DrawHistory history;
+
+    void setPast(int age, std::array<int, 5> numbers, int key)
+    {
+        DrawValues& v = past.draws[static_cast<size_t>(age)];
+        for (size_t i = 0; i < 5; ++i)
+            v[i + 1] = numbers[i];
+        v[7] = key;
+        pastRows[static_cast<size_t>(age)] = NumberRow::of(v);
+    }
+
+    bool passes(const Candidate& c, int row, const RunOptions& options)
+    {
+        HistoryTrace trace;
+        return passesRowRules(c, row, options, past, pastRows, history, trace);
+    }
+};
+
+TEST(CandidateDraw, NumbersDifferAndFollowTheirWeight)
+{
+    NumberPool pool;
+    pool.add(7, 100);
+    for (int v = 1; v <= 54; ++v)
+        pool.add(v);
+    pool.setEnd(pool.fillCount() - 1);
+    RandomGenerator random;
+    random.setSeed(99);
+    std::map<int, int> drawn;
+    for (int i = 0; i < 2000; ++i) {
+        const std::array<int, 5> z = drawCandidateNumbers(random, pool);
+        EXPECT_EQ(std::set<int>(z.begin(), z.end()).size(), 5u);
+        for (int v : z)
+            ++drawn[v];
+    }
+    // 7 is in nearly every candidate; any other number in about one in twelve.
+    EXPECT_GT(drawn[7], 1900);
+    for (const auto& [number, times] : drawn) {
+        if (number != 7) {
+            EXPECT_LT(times, 400) << number;
+        }
+    }
+}
+
+TEST(CandidateDraw, EmptyPositionsAreDrawnAgainAndTheOrderIsTheDrawOrder)
+{
+    // Positions 0..6: empty, 9, 9, 3, empty, 4, 1 plus 2 at 7.
+    NumberPool pool;
+    for (int v : {0, 9, 9, 3, 0, 4, 1, 2})
+        pool.add(v);
+    pool.setEnd(7);
+    RandomGenerator random;
+    random.setSeed(5);
+    RandomGenerator replay;
+    replay.setSeed(5);
+    std::vector<int> expected;
+    while (expected.size() < 5) {
+        const int v = pool.at(static_cast<int>(replay.nextBelow(8u)));
+        if (v != 0 && std::find(expected.begin(), expected.end(), v) == expected.end())
+            expected.push_back(v);
+    }
+    const std::array<int, 5> z = drawCandidateNumbers(random, pool);
+    EXPECT_EQ(std::vector<int>(z.begin(), z.end()), expected);
+    EXPECT_EQ(random.seed(), replay.seed());
+}
+
+struct GroupCase
+{
+    std::array<int, 5> numbers;
+    int key;
+    std::set<int> passingRows;
+};
+
+TEST(RowRules, NoGroupsPerRow)
+{
+    const GroupCase cases[] = {
+        {{4, 9, 17, 30, 31}, 0, {5}},
+        {{4, 9, 10, 11, 30}, 0, {}},
+        {{1, 3, 5, 7, 8}, 9, {}},  // row 5 too: the key is z5 + 1
+        {{1, 3, 5, 7, 8}, 4, {5}}, // row 5 accepts a key that does not continue the run
+        {{4, 5, 17, 30, 33}, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    RowRuleHarness h;
+    RunOptions o = noRules();
+    o.noGroups = true;
+    for (const GroupCase& c : cases) {
+        for (int row = 1; row <= 12; ++row) {
+            EXPECT_EQ(h.passes(candidate(c.numbers, c.key), row, o), c.passingRows.count(row) == 1)
+                << c.numbers[0] << " " << c.numbers[4] << " row " << row;
+        }
+    }
+}
+
+TEST(RowRules, ForcedPairCrossSumEvenOddAndPrimes)
+{
+    RowRuleHarness h;
+    RunOptions o = noRules();
+    o.forcedPair = true;
+    EXPECT_TRUE(h.passes(candidate({3, 9, 10, 30, 41}, 0), 1, o));
+    EXPECT_FALSE(h.passes(candidate({3, 9, 11, 30, 41}, 0), 1, o));
+
+    o = noRules();
+    o.crossSumFrom = 50;
+    o.crossSumTo = 200;
+    EXPECT_TRUE(h.passes(candidate({1, 2, 3, 4, 40}, 0), 1, o));    // QS 50
+    EXPECT_FALSE(h.passes(candidate({1, 2, 3, 4, 39}, 0), 1, o));   // QS 49
+    EXPECT_TRUE(h.passes(candidate({40, 50, 51, 52, 7}, 0), 1, o)); // QS 200
+    EXPECT_FALSE(h.passes(candidate({40, 50, 51, 52, 8}, 0), 1, o));
+
+    o = noRules();
+    o.minimumEven = true;
+    o.evenCount = 3;
+    EXPECT_TRUE(h.passes(candidate({2, 4, 6, 7, 9}, 0), 1, o));
+    EXPECT_FALSE(h.passes(candidate({2, 4, 5, 7, 9}, 0), 1, o));
+    o.minimumEven = false;
+    o.minimumOdd = true;
+    o.oddCount = 3;
+    EXPECT_TRUE(h.passes(candidate({2, 4, 5, 7, 9}, 0), 1, o));
+    EXPECT_FALSE(h.passes(candidate({2, 4, 6, 7, 9}, 0), 1, o));
+
+    o = noRules();
+    o.minimumPrimes = true;
+    o.primeCount = 2;
+    EXPECT_TRUE(h.passes(candidate({11, 20, 30, 40, 50}, 3), 1, o));  // 11 and the key 3
+    EXPECT_FALSE(h.passes(candidate({53, 20, 30, 40, 50}, 0), 1, o)); // 53 is no prime
+    EXPECT_EQ(primzahlen({53, 20, 30, 40, 47, 7, 0}), 2);
+    EXPECT_EQ(primzahlen({2, 3, 5, 7, 11, 13, 17}), 6);
+}
+
+TEST(RowRules, PastDrawsCountNumbersAndTheKey)
+{
+    RowRuleHarness h;
+    h.setPast(0, {5, 12, 23, 34, 45}, 3);
+    RunOptions o = noRules();
+    o.lastDrawRule = true;
+    o.lastDrawMaximum = 1;
+    EXPECT_FALSE(h.passes(candidate({5, 12, 38, 41, 50}, 9), 1, o)); // 2 hits
+    EXPECT_TRUE(h.passes(candidate({5, 20, 38, 41, 50}, 9), 1, o));  // 1 hit
+    EXPECT_FALSE(h.passes(candidate({5, 20, 38, 41, 50}, 3), 1, o)); // 1 hit and the key
+    // At 0 the rule is off: the pool already lacks the last draw's numbers.
+    o.lastDrawMaximum = 0;
+    EXPECT_TRUE(h.passes(candidate({5, 12, 23, 41, 50}, 3), 1, o));
+
+    h.setPast(1, {1, 2, 3, 4, 5}, 0);
+    h.setPast(2, {6, 7, 8, 9, 10}, 0);
+    o = noRules();
+    o.secondLastDrawRule = true;
+    o.secondLastDrawMaximum = 2;
+    o.thirdLastDrawRule = true;
+    o.thirdLastDrawMaximum = 1;
+    EXPECT_TRUE(h.passes(candidate({1, 2, 6, 30, 40}, 7), 1, o));
+    EXPECT_FALSE(h.passes(candidate({1, 2, 3, 30, 40}, 7), 1, o));
+    EXPECT_FALSE(h.passes(candidate({1, 2, 6, 30, 40}, 0), 1, o)); // key hit on the second-last
+    EXPECT_FALSE(h.passes(candidate({1, 6, 7, 30, 40}, 9), 1, o)); // two of the third-last
+}
+
+class HistoryRuleTest : public ::testing::Test
+{
+protected:
+    HistoryRuleTest()
+    {
+        fx.controls().setDateTimePicker2(QDate(2024, 1, 1));
+        fx.controls().setDateTimePicker1(QDate(2024, 3, 31));
+        // Before the window, on its (excluded) start, inside it, and after its end.
+        draws = {test::record(QDate(2023, 12, 31), {1, 2, 3, 4, 6}, 1),
+                 test::record(QDate(2024, 1, 1), {1, 2, 3, 4, 7}, 1),
+                 test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 2),
+                 test::record(QDate(2024, 2, 4), {1, 2, 3, 40, 50}, 8),
+                 test::record(QDate(2024, 3, 31), {10, 20, 30, 40, 50}, 9),
+                 test::record(QDate(2024, 4, 7), {1, 2, 3, 4, 8}, 1)};
+        history = DrawHistory(draws);
+        fx.model().chart().append(1, 1, ChartData::Colour::Green);
+    }
+
+    test::GeneratorFixture fx;
+    std::vector<DrawRecord> draws;
+    DrawHistory history;
+};
+
+TEST_F(HistoryRuleTest, NotYetDrawnAsAFiveOrSixWithTheKey)
+{
+    fx.controls().setPosition(6, 5);
+    EXPECT_FALSE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 5, 0, 0}));
+    // It stopped at the matching draw, which is now the shown draw.
+    EXPECT_EQ(fx.model().Datum1, QDate(2024, 1, 7));
+    EXPECT_EQ(fx.model().Gewinn, 5);
+    EXPECT_EQ(fx.model().chart().count(), 0);
+    // The draws on the window's start and after its end do not count.
+    EXPECT_TRUE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 7, 0, 0}));
+    EXPECT_TRUE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 8, 0, 0}));
+    EXPECT_EQ(fx.model().Datum1, QDate(2024, 3, 31));
+    EXPECT_EQ(fx.model().Gewinn, 0);
+
+    // Six: the five numbers and the key number.
+    fx.controls().setChecked(31, true);
+    fx.controls().applyUpDown6Maximum();
+    fx.controls().setPosition(6, 6);
+    EXPECT_TRUE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 5, 0, 0}));
+    EXPECT_FALSE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 5, 2, 0}));
+    EXPECT_TRUE(fx.model().Zusatz);
+}
+
+TEST_F(HistoryRuleTest, NotAnXerOfTheLastWeeks)
+{
+    // Three of the last four draws taken as 4 x 14 days: from 2024-02-04 (excluded) on.
+    fx.controls().setPosition(17, 3);
+    fx.controls().setPosition(18, 4);
+    EXPECT_TRUE(dreierodervierer(fx.model(), history, {1, 2, 3, 41, 51, 0, 0}));
+    fx.controls().setPosition(18, 5);
+    EXPECT_FALSE(dreierodervierer(fx.model(), history, {1, 2, 3, 41, 51, 0, 0}));
+    EXPECT_EQ(fx.model().Datum1, QDate(2024, 2, 4));
+}
+
+// The draw-history rule against the hit counter itself, on draws with repeated and
+// out-of-range numbers too.
+TEST_F(HistoryRuleTest, AgreesWithTheHitCounter)
+{
+    draws.push_back(test::record(QDate(2024, 2, 11), {5, 5, 9, 13, 200}, 3));
+    draws.push_back(test::record(QDate(2024, 2, 18), {0, 9, 13, 60, 61}, 4));
+    std::sort(draws.begin(), draws.end(), [](const DrawRecord& a, const DrawRecord& b) {
+        return a.date < b.date;
+    });
+    history = DrawHistory(draws);
+    test::GeneratorFixture reference;
+    RandomGenerator random;
+    random.setSeed(7);
+    const double from = dayCountFromDate(QDate(2024, 1, 1));
+    const double to = dayCountFromDate(QDate(2024, 3, 31));
+    for (int i = 0; i < 3000; ++i) {
+        std::array<int, 5> z{};
+        for (size_t k = 0; k < 5; ++k) {
+            do {
+                z[k] = static_cast<int>(random.nextBelow(16u)) + 1;
+            } while (std::find(z.begin(), z.begin() + static_cast<long>(k), z[k]) !=
+                     z.begin() + static_cast<long>(k));
+        }
+        const Candidate c = candidate(z, static_cast<int>(random.nextBelow(10u)));
+        const int hits = 1 + static_cast<int>(random.nextBelow(5u));
+        const bool keyCounts = random.nextBelow(2u) == 1;
+
+        bool expected = true;
+        FormModel& m = *reference.ModelFixture::model;
+        for (const DrawRecord& d : draws) {
+            if (!(from < d.date && d.date <= to))
+                continue;
+            for (int v = 1; v <= 8; ++v)
+                m.Zahl[static_cast<size_t>(v)] = d.value(v);
+            Zettelcheck(m,
+                        QString::number(c.z()[0]),
+                        QString::number(c.z()[1]),
+                        QString::number(c.z()[2]),
+                        QString::number(c.z()[3]),
+                        QString::number(c.z()[4]),
+                        QString::number(c.key));
+            if (m.Gewinn + (keyCounts && m.Zusatz ? 1 : 0) >= hits) {
+                expected = false;
+                break;
+            }
+        }
+        HistoryTrace trace;
+        ASSERT_EQ(passesHistoryRule(c, history, from, to, hits, keyCounts, trace), expected) << i;
+        showComparedDraw(fx.model(), history, trace.lastShown, c);
+        EXPECT_EQ(fx.model().Zahl, m.Zahl);
+        EXPECT_EQ(fx.model().Gewinn, m.Gewinn);
+        EXPECT_EQ(fx.model().Zusatz, m.Zusatz);
+        EXPECT_EQ(fx.model().Treffer, m.Treffer);
+    }
+}
+
+TEST(CandidateLine, BlanksAndKeyPerRow)
+{
+    test::GeneratorFixture fx;
+    const Candidate c = candidate({40, 3, 51, 17, 22}, 6);
+    EXPECT_EQ(candidateLine(fx.model(), 1, c), u"1.Tipp:  3 17  22  40  51  QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model(), 2, c), u"2.Tipp:  3 17  22  40  51   QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model(), 3, c), u"3.Tipp:  3 17  22  40  51    QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model(), 4, c), u"4.Tipp:  3 17  22  40  51   QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model(), 7, c), u"7.Tipp:  3 17  22  40  51  6  QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model(), 9, c), u"9.Tipp:  3 17  22  40  51  6  QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model(), 12, c), u"12.Tipp:  3 17  22  40  51  QS: 133"_s);
+}
+
+} // namespace
+} // namespace divoziz

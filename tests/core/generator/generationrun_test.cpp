@@ -1,0 +1,454 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <set>
+
+#include "charts/chartdata.h"
+#include "generator/generationrun.h"
+#include "generator/numberselectionmodel.h"
+#include "generator/parameterhandlers.h"
+#include "generatorfixture.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace divoziz {
+namespace {
+
+std::set<int> numbersOf(const TipSheet& sheet, int row)
+{
+    std::set<int> numbers;
+    for (int column = 1; column <= 5; ++column) {
+        const std::optional<int> v = parseInteger(sheet.field(row, column));
+        if (v)
+            numbers.insert(*v);
+    }
+    return numbers;
+}
+
+int shared(const std::set<int>& a, const std::set<int>& b)
+{
+    int n = 0;
+    for (int v : a)
+        n += static_cast<int>(b.count(v));
+    return n;
+}
+
+bool isEmptyRow(const TipSheet& sheet, int row)
+{
+    for (int column = 1; column <= TipSheet::kFields; ++column) {
+        if (!sheet.field(row, column).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+class GenerationRunTest : public ::testing::Test
+{
+protected:
+    GenerationRunTest()
+    {
+        fx.importRealHistory();
+        controls().setDateTimePicker1(QDate(2026, 8, 20));
+        controls().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
+    }
+
+    FormModel& model() { return fx.model(); }
+    FormControls& controls() { return fx.controls(); }
+    TipSheet& sheet() { return fx.sheet(); }
+
+    void run() { Label28Click(model(), 0ns); }
+
+    void setRow(int row, std::array<const char16_t*, 6> texts, bool locked)
+    {
+        for (int column = 1; column <= 6; ++column)
+            sheet().setField(
+                row, column, QString::fromUtf16(texts[static_cast<size_t>(column - 1)]));
+        sheet().setLocked(row, locked);
+    }
+
+    void expectIdle()
+    {
+        EXPECT_EQ(controls().text(u"BitBtn4"_s), u"Tipps berechnen"_s);
+        EXPECT_TRUE(model().sortieren);
+        EXPECT_FALSE(model().Berechnunglaeuft);
+        EXPECT_FALSE(fx.ui.busy);
+    }
+
+    test::GeneratorFixture fx;
+};
+
+TEST_F(GenerationRunTest, ComputesTheChosenNumberOfRowsWithOneKey)
+{
+    controls().setPosition(8, 3);
+    run();
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(numbersOf(sheet(), row).size(), 5u) << row;
+        EXPECT_EQ(sheet().field(row, 6), sheet().field(1, 6)) << row;
+        int sum = 0;
+        for (int v : numbersOf(sheet(), row))
+            sum += v;
+        EXPECT_EQ(sheet().crossSumDisplay(row), QString::number(sum));
+    }
+    EXPECT_FALSE(sheet().field(1, 6).isEmpty());
+    for (int row = 4; row <= 12; ++row)
+        EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
+    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(fx.ui.activePage, Page::Tips);
+    expectIdle();
+}
+
+TEST_F(GenerationRunTest, DefaultSheetRulesSpreadTwelveRows)
+{
+    controls().setPosition(8, 12);
+    run();
+    for (int row = 1; row <= 12; ++row) {
+        const std::set<int> numbers = numbersOf(sheet(), row);
+        ASSERT_EQ(numbers.size(), 5u) << row;
+        // Default exclusions: the last draw 7 8 11 31 35 is not in the pool.
+        for (int v : {7, 8, 11, 31, 35})
+            EXPECT_EQ(numbers.count(v), 0u) << row;
+        for (int above = 1; above < row; ++above) {
+            const int n = shared(numbers, numbersOf(sheet(), above));
+            EXPECT_TRUE(n == 1 || n == 2) << row << " against " << above << ": " << n;
+        }
+    }
+    EXPECT_EQ(controls().statusText(1), model().message(30));
+}
+
+TEST_F(GenerationRunTest, LockedRowsKeepTheirTipAndCountInTheSheetRules)
+{
+    setRow(2, {u"1", u"2", u"3", u"4", u"5", u"7"}, true);
+    controls().setPosition(8, 4);
+    run();
+    EXPECT_EQ(fx.sheetLines()[1], u"1,2,3,4,5,7"_s);
+    EXPECT_TRUE(sheet().isLocked(2));
+    for (int row : {1, 3, 4})
+        EXPECT_EQ(numbersOf(sheet(), row).size(), 5u) << row;
+    for (int row : {3, 4}) {
+        const int n = shared(numbersOf(sheet(), row), {1, 2, 3, 4, 5});
+        EXPECT_TRUE(n == 1 || n == 2) << row;
+        EXPECT_EQ(sheet().field(row, 6), sheet().field(1, 6));
+    }
+    EXPECT_TRUE(isEmptyRow(sheet(), 5));
+
+    // A locked row 1 gives every computed row its key number.
+    sheet().setLocked(2, false);
+    setRow(1, {u"1", u"2", u"3", u"4", u"5", u"6"}, true);
+    run();
+    for (int row = 2; row <= 4; ++row) {
+        EXPECT_EQ(sheet().field(row, 6), u"6"_s);
+        const int n = shared(numbersOf(sheet(), row), {1, 2, 3, 4, 5});
+        EXPECT_TRUE(n == 1 || n == 2) << row;
+    }
+}
+
+TEST_F(GenerationRunTest, AllRowsLockedDrawsNothing)
+{
+    controls().setRadioGroup1(0);
+    for (int row = 1; row <= 12; ++row)
+        setRow(row, {u"1", u"2", u"3", u"4", u"5", u"6"}, true);
+    controls().setPosition(8, 12);
+    const quint32 seed = model().random().seed();
+    run();
+    EXPECT_EQ(model().random().seed(), seed);
+    for (const QString& line : fx.sheetLines())
+        EXPECT_EQ(line, u"1,2,3,4,5,6"_s);
+    EXPECT_EQ(controls().statusText(1), model().message(30));
+    // The statistics phase still ran its charts.
+    EXPECT_EQ(fx.ui.activePage, Page::Tips);
+    expectIdle();
+}
+
+TEST_F(GenerationRunTest, SameSeedSameSheetOtherSeedOtherSheet)
+{
+    controls().setPosition(8, 12);
+    model().random().setSeed(1234);
+    run();
+    const QStringList first = fx.sheetLines();
+    sheet().clearAll();
+    model().random().setSeed(1234);
+    run();
+    EXPECT_EQ(fx.sheetLines(), first);
+    model().random().setSeed(1235);
+    run();
+    EXPECT_NE(fx.sheetLines(), first);
+
+    // The random key option takes its values from the same sequence.
+    controls().setRadioGroup1(0);
+    model().random().setSeed(77);
+    run();
+    const QStringList random = fx.sheetLines();
+    model().random().setSeed(77);
+    run();
+    EXPECT_EQ(fx.sheetLines(), random);
+}
+
+TEST_F(GenerationRunTest, SecondClickStopsTheRun)
+{
+    controls().setPosition(8, 12);
+    int calls = 0;
+    int callsAfterStop = 0;
+    bool stopped = false;
+    fx.ui.onProcessEvents = [&] {
+        ++calls;
+        if (stopped) {
+            ++callsAfterStop;
+            return;
+        }
+        if (!isEmptyRow(sheet(), 1)) {
+            Label28Click(model(), 0ns);
+            stopped = true;
+            // The stop request only changed the caption and returned.
+            EXPECT_TRUE(model().Berechnunglaeuft);
+            EXPECT_EQ(controls().text(u"BitBtn4"_s), u"Tipps berechnen"_s);
+        }
+    };
+    run();
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(callsAfterStop, 0);
+    EXPECT_EQ(numbersOf(sheet(), 1).size(), 5u);
+    for (int row = 3; row <= 12; ++row)
+        EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
+    EXPECT_EQ(controls().statusText(1), model().message(30));
+    expectIdle();
+}
+
+TEST_F(GenerationRunTest, StopBeforeTheKeyIsChosenLeavesNoKey)
+{
+    controls().setRadioGroup1(0);
+    // Only the cross sum decides, so the first candidate is accepted.
+    for (int box : {9, 18, 28, 5, 23})
+        controls().setChecked(box, false);
+    controls().setPosition(1, 21);
+    controls().setPosition(2, 239);
+    fx.ui.onProcessEvents = [&] { Label28Click(model(), 0ns); };
+    run();
+    EXPECT_EQ(numbersOf(sheet(), 1).size(), 5u);
+    // Stopped after the draw: no key number was chosen for it.
+    EXPECT_EQ(sheet().field(1, 6), QString());
+    for (int row = 2; row <= 12; ++row)
+        EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
+}
+
+struct StateAt
+{
+    int call;
+    bool forcedPair;
+    int lastDraw;
+    int secondLastDraw;
+    int neverDrawn;
+};
+
+TEST_F(GenerationRunTest, RunLimitRelaxesFromTheThirdRowAndRestores)
+{
+    // Rows 1 and 2 locked; no third row can share five numbers with both.
+    setRow(1, {u"1", u"2", u"3", u"4", u"5", u"6"}, true);
+    setRow(2, {u"10", u"20", u"30", u"40", u"50", u"6"}, true);
+    controls().setPosition(3, 5);
+    controls().setPosition(9, 5);
+    controls().setChecked(8, true);
+    controls().setChecked(31, true);
+    controls().applyUpDown6Maximum();
+    controls().setPosition(7, 25);
+    controls().setPosition(8, 12);
+    std::vector<StateAt> states;
+    fx.ui.onProcessEvents = [&] {
+        states.push_back({static_cast<int>(states.size()) + 1,
+                          controls().isChecked(8),
+                          controls().position(4),
+                          controls().position(5),
+                          controls().position(6)});
+    };
+    run();
+    ASSERT_EQ(states.size(), 25000u);
+    // Event call k comes before candidate k; a change at candidate k shows at call k + 1.
+    const StateAt expected[] = {{1, true, 0, 1, 5},
+                                {5000, true, 0, 1, 5},
+                                {5001, true, 0, 1, 6},
+                                {12500, true, 0, 1, 6},
+                                {12501, false, 0, 1, 6},
+                                {15000, false, 0, 1, 6},
+                                {15001, false, 1, 2, 6},
+                                {20000, false, 1, 2, 6},
+                                {20001, false, 2, 3, 6},
+                                {25000, false, 2, 3, 6}};
+    for (const StateAt& e : expected) {
+        const StateAt& s = states[static_cast<size_t>(e.call - 1)];
+        EXPECT_EQ(s.forcedPair, e.forcedPair) << e.call;
+        EXPECT_EQ(s.lastDraw, e.lastDraw) << e.call;
+        EXPECT_EQ(s.secondLastDraw, e.secondLastDraw) << e.call;
+        EXPECT_EQ(s.neverDrawn, e.neverDrawn) << e.call;
+    }
+    EXPECT_TRUE(controls().isChecked(8));
+    EXPECT_EQ(controls().position(4), 0);
+    EXPECT_EQ(controls().position(5), 1);
+    EXPECT_EQ(controls().position(6), 5);
+    EXPECT_EQ(controls().statusText(1), model().message(29));
+    for (int row = 3; row <= 12; ++row)
+        EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
+    expectIdle();
+}
+
+TEST_F(GenerationRunTest, SmallLimitAndTheSecondRowNeverRelax)
+{
+    // Row 1 holds the last draw's numbers, which the pool lacks: row 2 can never match it.
+    setRow(1, {u"7", u"8", u"11", u"31", u"35", u"6"}, true);
+    controls().setPosition(3, 5);
+    controls().setPosition(9, 5);
+    controls().setChecked(8, true);
+    controls().setPosition(7, 1);
+    std::vector<StateAt> states;
+    fx.ui.onProcessEvents = [&] {
+        states.push_back({0,
+                          controls().isChecked(8),
+                          controls().position(4),
+                          controls().position(5),
+                          controls().position(6)});
+    };
+    run();
+    ASSERT_EQ(states.size(), 1000u);
+    EXPECT_TRUE(states[499].forcedPair);
+    EXPECT_FALSE(states[500].forcedPair);
+    for (const StateAt& s : states) {
+        EXPECT_EQ(s.lastDraw, 0);
+        EXPECT_EQ(s.secondLastDraw, 1);
+        EXPECT_EQ(s.neverDrawn, 5);
+    }
+    EXPECT_EQ(controls().statusText(1), model().message(29));
+}
+
+TEST_F(GenerationRunTest, CandidateAcceptedAtTheLimitIsDiscarded)
+{
+    for (int box : {9, 18, 28, 5, 23})
+        controls().setChecked(box, false);
+    controls().setPosition(8, 1);
+    controls().setPosition(15, 6);
+    // Six even numbers cannot be: nothing passes until the rule is dropped before candidate
+    // 1000. With a limit of 2000 that candidate is accepted; with 1000 it comes too late.
+    int calls = 0;
+    fx.ui.onProcessEvents = [&] {
+        if (++calls == 1000)
+            controls().setChecked(25, false);
+    };
+    for (int limit : {2, 1}) {
+        controls().setChecked(25, true);
+        controls().setPosition(7, limit);
+        calls = 0;
+        model().random().setSeed(31);
+        run();
+        EXPECT_EQ(calls, 1000);
+        EXPECT_EQ(numbersOf(sheet(), 1).size(), limit == 2 ? 5u : 0u);
+        EXPECT_EQ(controls().statusText(1), model().message(limit == 2 ? 30 : 29));
+    }
+}
+
+TEST_F(GenerationRunTest, PoolWithTooFewNumbersDrawsNothing)
+{
+    fx.statisticsOff();
+    controls().setChecked(15, true);
+    controls().setRadioGroup1(0);
+    const quint32 seed = model().random().seed();
+    run();
+    EXPECT_EQ(model().random().seed(), seed);
+    for (int row = 1; row <= 12; ++row)
+        EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
+    EXPECT_EQ(controls().statusText(1), model().message(29));
+    expectIdle();
+}
+
+TEST_F(GenerationRunTest, CancelledListEndsTheRunBeforeTheRows)
+{
+    setRow(3, {u"1", u"2", u"3", u"4", u"5", u"6"}, true);
+    setRow(4, {u"9", u"10", u"11", u"12", u"13", u"6"}, false);
+    controls().setChecked(20, true);
+    fx.ui.onNumberSelection = [](NumberSelectionModel&) { return SelectionResult::Abort; };
+    run();
+    EXPECT_TRUE(isEmptyRow(sheet(), 4));
+    EXPECT_EQ(fx.sheetLines()[2], u"1,2,3,4,5,6"_s);
+    EXPECT_TRUE(isEmptyRow(sheet(), 1));
+    expectIdle();
+}
+
+TEST_F(GenerationRunTest, OutsideCommandsAreDisabledWhileRunning)
+{
+    controls().setEnabled(u"deleteDrawButton"_s, false);
+    bool checked = false;
+    fx.ui.onProcessEvents = [&] {
+        for (const QString& name : commandsLockedDuringRun())
+            EXPECT_FALSE(controls().isEnabled(name)) << name.toStdString();
+        checked = true;
+    };
+    run();
+    EXPECT_TRUE(checked);
+    for (const QString& name : commandsLockedDuringRun()) {
+        EXPECT_EQ(controls().isEnabled(name), name != u"deleteDrawButton"_s) << name.toStdString();
+    }
+}
+
+TEST_F(GenerationRunTest, HistoryRulesLeaveTheirLastDrawAndAnEmptyChart)
+{
+    // Three hits, the key counting as one: nearly every candidate has such a draw and is
+    // rejected there (with this seed all 1000 are).
+    controls().setChecked(28, false);
+    controls().setChecked(31, true);
+    controls().setPosition(6, 3);
+    controls().setPosition(7, 1);
+    controls().setPosition(8, 1);
+    model().random().setSeed(5);
+    run();
+    ASSERT_TRUE(isEmptyRow(sheet(), 1));
+    // The last candidate's rejecting draw is the shown draw, its hits are in Gewinn.
+    EXPECT_GE(model().Gewinn + (model().Zusatz ? 1 : 0), 3);
+    bool stored = false;
+    for (const DrawRecord& record : fx.storedDraws()) {
+        if (record.qdate() != model().Datum1)
+            continue;
+        for (int i = 1; i <= 8; ++i)
+            EXPECT_EQ(model().Zahl[static_cast<size_t>(i)], record.value(i));
+        stored = true;
+    }
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(model().chart().count(), 0);
+
+    // Without them the key chart stays.
+    controls().setChecked(9, false);
+    controls().setPosition(7, 50);
+    run();
+    EXPECT_EQ(model().chart().count(), 10);
+    EXPECT_EQ(model().chart().caption(), model().message(54));
+}
+
+TEST(ParameterHandlers, KeepTheLimitsConsistent)
+{
+    test::GeneratorFixture fx;
+    FormControls& c = fx.controls();
+    c.setPosition(7, 3);
+    UpDown7Changing(fx.model());
+    EXPECT_EQ(fx.model().LaufMax, 3000);
+
+    c.setPosition(16, 4);
+    UpDown15MouseDown(fx.model());
+    EXPECT_EQ(c.spinner(15).maximum, 2);
+    c.setPosition(15, 2);
+    UpDown16MouseUp(fx.model());
+    EXPECT_EQ(c.spinner(16).maximum, 4);
+    c.setPosition(16, 1);
+    UpDown15MouseUp(fx.model());
+    EXPECT_EQ(c.spinner(15).maximum, 5);
+    UpDown16MouseDown(fx.model());
+    EXPECT_EQ(c.spinner(16).maximum, 4);
+
+    c.setPosition(3, 3);
+    c.setPosition(9, 2);
+    UpDown3MouseDown(fx.model());
+    EXPECT_EQ(c.spinner(9).maximum, 3);
+    EXPECT_EQ(c.spinner(3).minimum, 2);
+    c.setPosition(9, 3);
+    UpDown9MouseUp(fx.model());
+    EXPECT_EQ(c.spinner(3).minimum, 3);
+    c.setPosition(3, 1);
+    EXPECT_EQ(c.position(3), 3);
+}
+
+} // namespace
+} // namespace divoziz

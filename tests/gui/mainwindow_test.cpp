@@ -85,6 +85,7 @@ private Q_SLOTS:
     void hintsGoToStatusPanelOne();
     void heightScalesTheContentAndWidthDoesNot();
     void manualEntryDialogStoresTheDraw();
+    void calculateButtonFillsTheRows();
     void linksOpenTheirAddress();
 
 private:
@@ -514,7 +515,7 @@ void MainWindowTest::manualEntryDialogStoresTheDraw()
         dialog->spinner(7)->setValue(5);
         dialog->accept();
     });
-    QTest::mouseClick(find(u"enterDrawButton"_s), Qt::LeftButton);
+    QTest::mouseClick(find(u"manualEntryButton"_s), Qt::LeftButton);
     QVERIFY(seen);
 
     const std::vector<DrawRecord> stored = m_model->drawFile().read().records;
@@ -527,6 +528,39 @@ void MainWindowTest::manualEntryDialogStoresTheDraw()
     QCOMPARE(added.key(), 5);
     // The view shows again the draw the dialog started from.
     QCOMPARE(find<QDateEdit>(u"DateTimePicker1"_s)->date(), QDate(2024, 1, 21));
+}
+
+void MainWindowTest::calculateButtonFillsTheRows()
+{
+    m_model->random().setSeed(1234);
+    type(u"Edit31"_s, u"44"_s); // row 6 is beyond the five rows to compute
+    const QStringList locked = {u"5"_s, u"16"_s, u"27"_s, u"38"_s, u"49"_s, u"6"_s};
+    for (int column = 1; column <= 6; ++column)
+        type(u"Edit"_s + QString::number(6 + column), locked[column - 1]);
+    QTest::mouseClick(find(u"Label30"_s), Qt::LeftButton);
+    auto* calculate = find<QAbstractButton>(u"BitBtn4"_s);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+
+    QCOMPARE(calculate->text(), u"Tipps berechnen"_s);
+    QVERIFY(m_model->sortieren);
+    // The locked row keeps its numbers.
+    for (int column = 1; column <= 5; ++column)
+        QCOMPARE(find<QLineEdit>(u"Edit"_s + QString::number(6 + column))->text(),
+                 locked[column - 1]);
+    for (int row : {1, 3, 4, 5}) {
+        QList<int> numbers;
+        for (int column = 1; column <= 5; ++column) {
+            const QString text =
+                find<QLineEdit>(u"Edit"_s + QString::number(TipSheet::editNumber(row, column)))
+                    ->text();
+            QVERIFY2(!text.isEmpty(), qPrintable(u"row %1"_s.arg(row)));
+            numbers.append(text.toInt());
+        }
+        QVERIFY(std::is_sorted(numbers.begin(), numbers.end()));
+        QVERIFY(!find<QLabel>(TipSheet::crossSumDisplayName(row))->text().isEmpty());
+    }
+    // Row 6 was cleared and not computed.
+    QCOMPARE(find<QLineEdit>(u"Edit31"_s)->text(), QString());
 }
 
 void MainWindowTest::linksOpenTheirAddress()

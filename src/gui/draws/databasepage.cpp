@@ -11,6 +11,7 @@
 #include "charts/drawcharts.h"
 #include "draws/datepicker.h"
 #include "draws/drawview.h"
+#include "evaluation/historicalanalysis.h"
 #include "shell/commandrunner.h"
 #include "shell/controlbinder.h"
 #include "shell/formmodel.h"
@@ -66,7 +67,7 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
 
     QHBoxLayout* downloadRow = row(page);
     QPushButton* download = button(u"downloadButton"_s, this);
-    QPushButton* rebuild = button(u"rebuildButton"_s, this);
+    QPushButton* rebuild = button(u"rebuildDatabaseButton"_s, this);
     auto* stop = new QToolButton(this);
     stop->setObjectName(u"stopDownloadButton"_s);
     stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
@@ -103,7 +104,7 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     QHBoxLayout* editRow = row(page);
     QPushButton* remove = button(u"deleteDrawButton"_s, this);
     connectCommand(remove, model, &deleteShownDraw);
-    QPushButton* enter = button(u"enterDrawButton"_s, this);
+    QPushButton* enter = button(u"manualEntryButton"_s, this);
     connectCommand(enter, model, &manualEntry);
     QPushButton* exportText = button(u"exportButton"_s, this);
     connectCommand(exportText, model, &exportDraws);
@@ -148,9 +149,8 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     page->addWidget(label(u"repetitionLabel"_s, this));
     QPushButton* repetition = button(u"BitBtn19"_s, this);
     page->addWidget(repetition, 0, Qt::AlignLeft);
-    // The analyses come with the generation run.
-    binder.markUnavailable(backtest);
-    binder.markUnavailable(repetition);
+    connectCommand(backtest, model, &BitBtn9Click);
+    connectCommand(repetition, model, &BitBtn19Click);
     page->addStretch(1);
 
     for (QWidget* hinted : std::initializer_list<QWidget*>{

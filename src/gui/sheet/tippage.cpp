@@ -12,6 +12,7 @@
 #include "charts/tipchart.h"
 #include "draws/drawview.h"
 #include "evaluation/historysearch.h"
+#include "generator/generationrun.h"
 #include "generator/luckynumber.h"
 #include "sheet/tipfiles.h"
 #include "sheet/tipprintout.h"
@@ -208,7 +209,8 @@ QWidget* TipPage::createBottomPanel()
         });
 
     QPushButton* calculate = textButton(u"BitBtn4"_s, panel);
-    m_binder.markUnavailable(calculate); // the generation run comes with the calculation pages
+    // A second click while the run is in progress asks it to stop.
+    connectCommand(calculate, m_model, command(&Label28Click));
     auto* lucky = new QToolButton(panel);
     lucky->setObjectName(u"SpeedButton13"_s);
     lucky->setIcon(drawnicons::die());

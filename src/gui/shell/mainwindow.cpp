@@ -15,7 +15,9 @@
 #include "draws/drawdownload.h"
 #include "draws/manualentrydialog.h"
 #include "generator/calculationpage.h"
+#include "generator/generationrun.h"
 #include "sheet/tippage.h"
+#include "shell/commandrunner.h"
 #include "shell/compacttabstyle.h"
 #include "shell/controlbinder.h"
 #include "shell/desktopui.h"
@@ -156,7 +158,7 @@ void MainWindow::createMenu()
     QAction* calculate = bar->addAction(QString());
     calculate->setObjectName(u"Berechnen1"_s);
     calculate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    m_binder->markUnavailable(calculate); // comes with the generation run
+    connectCommand(calculate, m_model, command(&Label28Click)); // Berechnen1Click
 
     QMenu* languages = bar->addMenu(QString());
     languages->setObjectName(u"languageMenu"_s);

@@ -33,13 +33,13 @@ ChartPage::ChartPage(FormModel& model, ControlBinder& binder, QWidget* parent)
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
 
-    struct ButtonSpec
+    struct ChartButton
     {
         const char16_t* name;
         void (*routine)(FormModel&);
         bool hintInStatusBar;
     };
-    const ButtonSpec specs[] = {
+    const ChartButton buttons[] = {
         {u"SpeedButton2", &SpeedButton2Click, true},
         {u"SpeedButton9", &SpeedButton9Click, true},
         {u"SpeedButton1", &Button2Click, false},
@@ -49,9 +49,9 @@ ChartPage::ChartPage(FormModel& model, ControlBinder& binder, QWidget* parent)
         {u"SpeedButton20", &SuperseltenClick, false},
         {u"SpeedButton21", &Button8Click, true},
     };
-    for (const ButtonSpec& spec : specs) {
+    for (const ChartButton& entry : buttons) {
         auto* button = new QToolButton(panel);
-        button->setObjectName(QString::fromUtf16(spec.name));
+        button->setObjectName(QString::fromUtf16(entry.name));
         button->setFixedHeight(24);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         if (button->objectName() == u"SpeedButton2"_s) {
@@ -61,8 +61,8 @@ ChartPage::ChartPage(FormModel& model, ControlBinder& binder, QWidget* parent)
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
             button->setFixedWidth(24);
         }
-        connectCommand(button, model, command(spec.routine));
-        if (spec.hintInStatusBar)
+        connectCommand(button, model, command(entry.routine));
+        if (entry.hintInStatusBar)
             binder.showHintInStatusBar(button);
         bar->addWidget(button);
     }

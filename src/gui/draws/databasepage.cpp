@@ -132,11 +132,11 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
         {u"Button5", &Button5Click, keyRow, true},
         {u"Button8", &Button8Click, keyRow, false},
     };
-    for (const ChartButton& spec : chartButtons) {
-        QPushButton* chartButton = button(QString::fromUtf16(spec.name), this);
-        connectCommand(chartButton, model, command(spec.routine));
-        spec.row->addWidget(chartButton);
-        if (spec.hintInStatusBar)
+    for (const ChartButton& entry : chartButtons) {
+        QPushButton* chartButton = button(QString::fromUtf16(entry.name), this);
+        connectCommand(chartButton, model, command(entry.routine));
+        entry.row->addWidget(chartButton);
+        if (entry.hintInStatusBar)
             binder.showHintInStatusBar(chartButton);
     }
     chartRow->addStretch(1);

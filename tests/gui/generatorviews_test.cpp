@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -36,8 +37,11 @@
 #include "generator/runprogressbar.h"
 #include "sheet/tipedit.h"
 #include "shell/clock.h"
+#include "shell/controlbinder.h"
 #include "shell/desktopui.h"
 #include "shell/formmodel.h"
+#include "shell/mainwindow.h"
+#include "shell/startup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -66,10 +70,25 @@ public:
         DesktopUi::processEvents();
     }
     void showError(const QString& text) override { errors.append(text); }
+    bool askYesNo(const QString& caption, const QString& text) override
+    {
+        questions.append(caption + u'|' + text);
+        return true;
+    }
+    QString inputBox(const QString& caption, const QString&, const QString& preset) override
+    {
+        inputs.append(caption);
+        return answers.isEmpty() ? preset : answers.takeFirst();
+    }
+    void openWithShell(const QString& target) override { opened.append(target); }
     void showMessage(const QString& text) override { messages.append(text); }
     void playSound(const QString&) override {}
 
     std::function<void()> onProcessEvents;
+    QStringList answers;
+    QStringList inputs;
+    QStringList questions;
+    QStringList opened;
     QStringList paths;
     QStringList requests;
     QStringList errors;
@@ -158,19 +177,29 @@ private Q_SLOTS:
     void listAnsweredByCalculateUsesTheEditedWeights();
     void progressBarFollowsTheRun();
     void picturesAreWritten();
+    // In the main window.
+    void calculateButtonStartsAndASecondClickStops();
+    void menuCommandStartsAndStopsTheRunToo();
+    void rowEditButtonEditsItsRow();
+    void luckyNumberSetsTheSeed();
+    void analysisButtonsAskRunAndOpenTheirReport();
 
 private:
     // Three draws that share no number with the tips the run tests expect.
     void writeRunDraws() const;
     // Runs `act` once the number selection dialog is on screen.
     void whenDialogShown(std::function<void()> act);
+    // The main window over the run draws, shown.
+    MainWindow& openMainWindow();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FixedClock> m_clock;
     std::unique_ptr<RecordingUi> m_ui;
     std::unique_ptr<FormModel> m_model;
+    std::unique_ptr<ControlBinder> m_binder;
     std::unique_ptr<CalculationPage> m_page;
     std::unique_ptr<NumberSelectionDialog> m_dialog;
+    std::unique_ptr<MainWindow> m_window;
 
     template <typename T = QWidget> T* find(const QString& name) const
     {
@@ -188,7 +217,8 @@ void GeneratorViewsTest::init()
     m_ui = std::make_unique<RecordingUi>();
     m_model = std::make_unique<FormModel>(m_dir->path(), *m_clock, *m_ui);
     m_model->sortieren = true;
-    m_page = std::make_unique<CalculationPage>(*m_model);
+    m_binder = std::make_unique<ControlBinder>(m_model->controls());
+    m_page = std::make_unique<CalculationPage>(*m_model, *m_binder);
     m_page->resize(532, 372);
     m_page->show();
     m_dialog = std::make_unique<NumberSelectionDialog>(*m_model);
@@ -197,9 +227,11 @@ void GeneratorViewsTest::init()
 
 void GeneratorViewsTest::cleanup()
 {
+    m_window.reset();
     m_ui->onNumberSelection = nullptr;
     m_dialog.reset();
     m_page.reset();
+    m_binder.reset();
     m_model.reset();
     m_ui.reset();
     m_clock.reset();
@@ -803,17 +835,171 @@ void GeneratorViewsTest::progressBarFollowsTheRun()
 void GeneratorViewsTest::picturesAreWritten()
 {
     QTemporaryDir folder;
-    const QStringList pages = renderCalculationSubPages(*m_page, folder.path(), u"calculation"_s);
-    QCOMPARE(pages.size(), 5);
     const QStringList dialogs = renderNumberSelection(*m_model, *m_dialog, folder.path());
     QCOMPARE(dialogs.size(), 3);
-    for (const QString& file : pages + dialogs) {
+    for (const QString& file : dialogs) {
         QImage image(file);
         QVERIFY2(!image.isNull() && image.width() > 300, qPrintable(file));
     }
     // The dialog's model is ready for the generator again.
     QVERIFY(m_model->numberSelection().isCalculateVisible());
     QVERIFY(!m_model->numberSelection().isTimerRunning());
+}
+
+MainWindow& GeneratorViewsTest::openMainWindow()
+{
+    writeRunDraws();
+    FormCreate(*m_model, MainWindow::kDesignedHeight);
+    m_model->sortieren = true;
+    m_window = std::make_unique<MainWindow>(*m_model, *m_ui);
+    showStartPicture(*m_model);
+    m_window->show();
+    return *m_window;
+}
+
+void GeneratorViewsTest::calculateButtonStartsAndASecondClickStops()
+{
+    MainWindow& window = openMainWindow();
+    FormControls& controls = m_model->controls();
+    // No cross sum can pass and the limit is far: the run goes on until it is stopped.
+    controls.setPosition(7, 30000);
+    controls.setPosition(1, 250);
+    controls.setPosition(2, 30);
+    auto* calculate = window.findChild<QPushButton*>(u"BitBtn4"_s);
+    auto* progress = window.findChild<RunProgressBar*>();
+    auto* loadTips = window.findChild<QWidget*>(u"loadTipsButton"_s);
+    auto* remove = window.findChild<QWidget*>(u"deleteDrawButton"_s);
+    auto* backtest = window.findChild<QWidget*>(u"BitBtn9"_s);
+    QVERIFY(calculate && progress && loadTips && remove && backtest);
+    QCOMPARE(calculate->text(), u"Tipps berechnen"_s);
+
+    int eventsRun = 0;
+    int eventsAfterStop = 0;
+    QString runningCaption;
+    bool progressShown = false;
+    bool commandsDisabled = false;
+    bool stayedRunning = false;
+    m_ui->onProcessEvents = [&] {
+        if (++eventsRun > 1) {
+            ++eventsAfterStop;
+            return;
+        }
+        runningCaption = calculate->text();
+        progressShown = !progress->isHidden() && progress->maximum() == 30000000;
+        commandsDisabled = !loadTips->isEnabled() && !remove->isEnabled() && !backtest->isEnabled();
+        // The window answers: another page, an option changed, then the stop click.
+        window.pageControl()->setCurrentWidget(window.tabOf(window.page(Page::Calculation)));
+        window.calculationPage()->pages()->setCurrentIndex(2);
+        QTest::mouseClick(window.findChild<QCheckBox*>(u"CheckBox22"_s), Qt::LeftButton);
+        stayedRunning = m_model->Berechnunglaeuft;
+        QTest::mouseClick(calculate, Qt::LeftButton);
+    };
+    QTest::mouseClick(calculate, Qt::LeftButton);
+
+    QCOMPARE(eventsRun, 1);
+    QCOMPARE(eventsAfterStop, 0);
+    QCOMPARE(runningCaption, u"Stoppen"_s);
+    QVERIFY(progressShown);
+    QVERIFY(commandsDisabled);
+    QVERIFY(stayedRunning);
+    QVERIFY(controls.isChecked(22));
+    QCOMPARE(calculate->text(), u"Tipps berechnen"_s);
+    QVERIFY(progress->isHidden());
+    QVERIFY(loadTips->isEnabled() && remove->isEnabled() && backtest->isEnabled());
+    QVERIFY(!m_model->Berechnunglaeuft);
+    QCOMPARE(controls.statusText(1), m_model->message(30));
+    QCOMPARE(window.findChild<QLabel*>(u"StatusPanel1"_s)->text(), m_model->message(30));
+    for (int row = 1; row <= 12; ++row)
+        QCOMPARE(m_model->sheet().field(row, 1), QString());
+}
+
+void GeneratorViewsTest::menuCommandStartsAndStopsTheRunToo()
+{
+    MainWindow& window = openMainWindow();
+    FormControls& controls = m_model->controls();
+    controls.setPosition(7, 30000);
+    controls.setPosition(1, 250);
+    controls.setPosition(2, 30);
+    auto* menu = window.findChild<QAction*>(u"Berechnen1"_s);
+    QVERIFY(menu);
+    QCOMPARE(menu->shortcut(), QKeySequence(u"Ctrl+R"_s));
+    int eventsRun = 0;
+    m_ui->onProcessEvents = [&] {
+        if (++eventsRun == 1)
+            menu->trigger();
+    };
+    menu->trigger();
+    QCOMPARE(eventsRun, 1);
+    QCOMPARE(window.findChild<QPushButton*>(u"BitBtn4"_s)->text(), u"Tipps berechnen"_s);
+    QCOMPARE(controls.statusText(1), m_model->message(30));
+}
+
+void GeneratorViewsTest::rowEditButtonEditsItsRow()
+{
+    MainWindow& window = openMainWindow();
+    TipSheet& sheet = m_model->sheet();
+    const QStringList row7 = {u"4"_s, u"9"_s, u"30"_s, u"41"_s, u"52"_s};
+    for (int column = 1; column <= 5; ++column)
+        sheet.setField(7, column, row7[column - 1]);
+    sheet.setField(7, 6, u"3"_s);
+    NumberSelectionDialog& dialog = window.numberSelectionDialog();
+    QString caption;
+    QStringList marked;
+    QTimer::singleShot(0, &dialog, [&] {
+        const auto closer = qScopeGuard([&dialog] { dialog.reject(); });
+        caption = dialog.windowTitle();
+        for (int number = 1; number <= NumberSelectionModel::kBoxes; ++number) {
+            if (dialog.box(number)->isChecked() && m_model->numberSelection().colour(number) ==
+                                                       NumberSelectionModel::BoxColour::Yellow)
+                marked.append(QString::number(number));
+        }
+        QTest::mouseClick(dialog.box(30), Qt::LeftButton); // out
+        QTest::mouseClick(dialog.box(2), Qt::LeftButton);  // in
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"BitBtn1"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.findChild<QWidget*>(u"Tipp7Edit"_s), Qt::LeftButton);
+    QCOMPARE(caption, u"7.Tipp bearbeiten"_s);
+    QCOMPARE(marked, row7);
+    QStringList fields;
+    for (int column = 1; column <= 6; ++column)
+        fields.append(sheet.field(7, column));
+    QCOMPARE(fields, QStringList({u"2"_s, u"4"_s, u"9"_s, u"41"_s, u"52"_s, u"3"_s}));
+    QCOMPARE(window.findChild<QLineEdit*>(u"Edit43"_s)->text(), u"2"_s);
+    QCOMPARE(dialog.windowTitle(), m_model->message(50));
+}
+
+void GeneratorViewsTest::luckyNumberSetsTheSeed()
+{
+    MainWindow& window = openMainWindow();
+    m_ui->answers = {u"1234"_s};
+    QTest::mouseClick(window.findChild<QWidget*>(u"SpeedButton13"_s), Qt::LeftButton);
+    QCOMPARE(m_ui->inputs, QStringList({m_model->message(35)}));
+    QCOMPARE(m_model->random().seed(), 1234u);
+    QCOMPARE(window.findChild<QLabel*>(u"StatusPanel1"_s)->text(), u"Glückszahl 1234 gesetzt"_s);
+}
+
+void GeneratorViewsTest::analysisButtonsAskRunAndOpenTheirReport()
+{
+    MainWindow& window = openMainWindow();
+    m_model->controls().setPosition(7, 1);
+    m_model->controls().setDateTimePicker1(QDate(2024, 1, 14));
+    const QString report = QDir(m_model->Home).filePath(u"Test.rtf"_s);
+    m_ui->answers = {u"99"_s};
+    QTest::mouseClick(window.findChild<QWidget*>(u"BitBtn9"_s), Qt::LeftButton);
+    QCOMPARE(m_ui->questions.size(), 1);
+    QVERIFY(m_ui->questions[0].startsWith(m_model->message(42) + u'|' + m_model->message(40)));
+    QCOMPARE(m_ui->inputs, QStringList({m_model->message(35)}));
+    QCOMPARE(m_ui->opened, QStringList({report}));
+    QVERIFY(QFile::exists(report));
+
+    m_model->controls().setDateTimePicker1(QDate(2024, 1, 7));
+    m_ui->answers = {u"6"_s};
+    QTest::mouseClick(window.findChild<QWidget*>(u"BitBtn19"_s), Qt::LeftButton);
+    QCOMPARE(m_ui->questions.size(), 2);
+    QVERIFY(m_ui->questions[1].startsWith(m_model->message(57) + u'|' + m_model->message(55)));
+    QCOMPARE(m_ui->inputs.last(), m_model->message(58));
+    QCOMPARE(m_ui->opened, QStringList({report, report}));
+    QVERIFY(m_ui->errors.isEmpty());
 }
 
 } // namespace divoziz

@@ -83,4 +83,10 @@ int Komplettcheck(FormModel& model)
     return best;
 }
 
+void Edit1Exit(FormModel& model)
+{
+    if (model.sortieren)
+        Komplettcheck(model);
+}
+
 } // namespace divoziz

@@ -8,4 +8,8 @@ class FormModel;
 // The sheet check: compares all twelve rows with the shown draw and returns the best row score.
 int Komplettcheck(FormModel& model);
 
+// The leave handler of every tip field: the sheet check runs while the switch `sortieren` is
+// set; otherwise nothing happens (the statistic of the last check stays as it is).
+void Edit1Exit(FormModel& model);
+
 } // namespace divoziz

@@ -156,6 +156,15 @@ void FormControls::setText(const QString& name, const QString& text)
     Q_EMIT textChanged(name);
 }
 
+void FormControls::setHint(const QString& name, const QString& hint)
+{
+    auto it = m_hints.find(name);
+    if (it != m_hints.end() && *it == hint)
+        return;
+    m_hints.insert(name, hint);
+    Q_EMIT hintChanged(name);
+}
+
 void FormControls::setEnabled(const QString& name, bool enabled)
 {
     if (isEnabled(name) == enabled)

@@ -59,6 +59,13 @@ public:
     QString text(const QString& name) const { return m_texts.value(name); }
     void setText(const QString& name, const QString& text);
 
+    // Hints by designer name; the language files replace them like captions.
+    QString hint(const QString& name) const { return m_hints.value(name); }
+    void setHint(const QString& name, const QString& hint);
+    // The mouse rests on a control of the hint groups: its hint goes into panel 1, and an
+    // empty hint clears the panel.
+    void showHint(const QString& name) { setStatusText(1, hint(name)); }
+
     bool isEnabled(const QString& name) const { return !m_disabled.contains(name); }
     void setEnabled(const QString& name, bool enabled);
 
@@ -76,6 +83,7 @@ Q_SIGNALS:
     void radioGroup1Changed();
     void datePickerChanged();
     void textChanged(const QString& name);
+    void hintChanged(const QString& name);
     void enabledChanged(const QString& name);
     void statusTextChanged(int panel);
 
@@ -86,6 +94,7 @@ private:
     QDate m_picker1;
     QDate m_picker2;
     QHash<QString, QString> m_texts;
+    QHash<QString, QString> m_hints;
     QHash<QString, bool> m_disabled;
     QString m_status[2];
 };

@@ -6,6 +6,7 @@
 #include "draws/drawdownload.h"
 #include "draws/drawfile.h"
 #include "shell/clock.h"
+#include "shell/designedtexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,7 @@ FormModel::FormModel(const QString& home, const Clock& clock, UiPort& ui, QObjec
         Home += u'/';
     dfb = today();
     SoundName = u"yippee.wav"_s;
+    applyDesignedTexts(m_controls);
 }
 
 FormModel::~FormModel() = default;

@@ -7,7 +7,7 @@ namespace divoziz::notices {
 
 QString downloadUnavailable()
 {
-    return u"Laden aus dem Internet ist nicht verfügbar"_s;
+    return u"Download nicht verfügbar"_s;
 }
 
 QString incompleteRecordIgnored(qint64 bytes)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculationpage.h"
 
-#include <exception>
-
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
@@ -11,22 +9,22 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "charts/drawcharts.h"
-#include "draws/drawfile.h"
 #include "generator/calculationtexts.h"
 #include "generator/captionfields.h"
 #include "generator/optioncontrols.h"
 #include "generator/parameterhandlers.h"
+#include "shell/commandrunner.h"
+#include "shell/compacttabstyle.h"
+#include "shell/controlbinder.h"
 #include "shell/formmodel.h"
-#include "shell/uiport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -47,36 +45,26 @@ constexpr const char16_t* kStatusHintControls[] = {
     u"CheckBox23", u"CheckBox24", u"CheckBox27", u"CheckBox28",
 };
 
-// The picture of the chart buttons: a small bar chart in the chart page's colours.
+// The picture of the chart buttons: a small bar chart in the chart page's colours, drawn
+// large enough to stay sharp when the page is scaled up.
 QIcon chartIcon()
 {
-    QPixmap picture(16, 16);
+    constexpr int kScale = 4;
+    QPixmap picture(16 * kScale, 16 * kScale);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setPen(QColor(0x40, 0x40, 0x40));
-    painter.drawLine(1, 15, 15, 15);
-    painter.drawLine(1, 1, 1, 15);
+    painter.scale(kScale, kScale);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.0));
+    painter.drawLine(QPointF(1, 15), QPointF(15, 15));
+    painter.drawLine(QPointF(1, 1), QPointF(1, 15));
     const QColor green(0x00, 0x80, 0x00);
     const QColor red(0xFF, 0x00, 0x00);
-    painter.fillRect(3, 8, 3, 7, green);
-    painter.fillRect(7, 3, 3, 12, red);
-    painter.fillRect(11, 6, 3, 9, green);
+    painter.fillRect(QRectF(3, 8, 3, 7), green);
+    painter.fillRect(QRectF(7, 3, 3, 12), red);
+    painter.fillRect(QRectF(11, 6, 3, 9), green);
+    painter.end();
     return QIcon(picture);
 }
-
-// Narrower tabs, so the five sub-pages fit beside each other at the designed width.
-class CompactTabStyle : public QProxyStyle
-{
-public:
-    int pixelMetric(PixelMetric metric,
-                    const QStyleOption* option,
-                    const QWidget* widget) const override
-    {
-        if (metric == PM_TabBarTabHSpace)
-            return QProxyStyle::pixelMetric(metric, option, widget) / 2;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 QSpinBox* sized(QSpinBox* spinner, int width)
 {
@@ -86,9 +74,10 @@ QSpinBox* sized(QSpinBox* spinner, int width)
 
 } // namespace
 
-CalculationPage::CalculationPage(FormModel& model, QWidget* parent)
+CalculationPage::CalculationPage(FormModel& model, ControlBinder& binder, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
+    , m_binder(binder)
     , m_options(new OptionControls(model.controls(), this))
 {
     setObjectName(u"TabSheet6"_s);
@@ -96,17 +85,21 @@ CalculationPage::CalculationPage(FormModel& model, QWidget* parent)
     layout->setContentsMargins(2, 2, 2, 2);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(u"PageControl2"_s);
-    auto* tabStyle = new CompactTabStyle;
-    tabStyle->setParent(m_pages->tabBar());
-    m_pages->tabBar()->setStyle(tabStyle);
+    CompactTabStyle::apply(m_pages);
     m_pages->addTab(statisticsPage(), QString());
     m_pages->addTab(sheetOptimisationPage(), QString());
     m_pages->addTab(mathematicsPage(), QString());
     m_pages->addTab(keyNumberPage(), QString());
     m_pages->addTab(generalPage(), QString());
     layout->addWidget(m_pages);
-
-    applyDesignedTexts();
+    for (int i = 0; i < m_pages->count(); ++i)
+        binder.bindTab(m_pages, m_pages->widget(i), m_pages->widget(i)->objectName());
+    binder.bindTree(this);
+    const auto items = radioGroup1Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (auto* button = findChild<QRadioButton*>(u"RadioGroup1Item"_s + QString::number(i)))
+            button->setText(QString::fromUtf16(items[i]));
+    }
     connectConsistencyHandlers();
     // The chart shortcuts; the group charts switch to the chart page themselves.
     setCommand(u"SpeedButton26"_s, &SpeedButton26Click);
@@ -122,9 +115,8 @@ CalculationPage::CalculationPage(FormModel& model, QWidget* parent)
     setCommand(u"SuperAus"_s, &SuperAusClick);
     for (const char16_t* name : kStatusHintControls) {
         if (QWidget* widget = findChild<QWidget*>(QString::fromUtf16(name)))
-            widget->installEventFilter(this);
+            binder.showHintInStatusBar(widget);
     }
-    connect(&model.controls(), &FormControls::textChanged, this, &CalculationPage::applyText);
     connect(&model.controls(), &FormControls::enabledChanged, this, &CalculationPage::applyEnabled);
 }
 
@@ -370,49 +362,6 @@ void CalculationPage::connectConsistencyHandlers()
     });
 }
 
-void CalculationPage::applyDesignedTexts()
-{
-    for (const ControlText& entry : calculationTexts()) {
-        const QString name = QString::fromUtf16(entry.name);
-        const QString caption = QString::fromUtf16(entry.caption);
-        const QString hint = QString::fromUtf16(entry.hint);
-        if (QWidget* page = m_pages->findChild<QWidget*>(name);
-            page && m_pages->indexOf(page) >= 0) {
-            m_pages->setTabText(m_pages->indexOf(page), caption);
-            continue;
-        }
-        QWidget* widget = name == objectName() ? this : findChild<QWidget*>(name);
-        if (!widget)
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            label->setText(caption);
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(caption);
-        else if (auto* group = qobject_cast<QGroupBox*>(widget))
-            group->setTitle(caption);
-        widget->setToolTip(hint);
-    }
-    const auto items = radioGroup1Items();
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (auto* button = findChild<QRadioButton*>(u"RadioGroup1Item"_s + QString::number(i)))
-            button->setText(QString::fromUtf16(items[i]));
-    }
-}
-
-void CalculationPage::applyText(const QString& name)
-{
-    QWidget* widget = findChild<QWidget*>(name);
-    if (!widget)
-        return;
-    const QString text = m_model.controls().text(name);
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(widget))
-        group->setTitle(text);
-}
-
 void CalculationPage::applyEnabled(const QString& name)
 {
     if (QWidget* widget = findChild<QWidget*>(name))
@@ -426,25 +375,13 @@ void CalculationPage::setCommand(const QString& name, std::function<void(FormMod
 
 void CalculationPage::runCommand(const QString& name)
 {
-    const auto command = m_commands.value(name);
-    if (!command)
-        return;
-    try {
-        command(m_model);
-    } catch (const FileError& error) {
-        m_model.ui().showError(error.message());
-    } catch (const std::exception& error) {
-        m_model.ui().showError(QString::fromLocal8Bit(error.what()));
-    }
+    if (const auto command = m_commands.value(name))
+        divoziz::runCommand(m_model, command);
 }
 
 bool CalculationPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Enter) {
-        if (auto* widget = qobject_cast<QWidget*>(watched);
-            widget && !qobject_cast<QLabel*>(widget))
-            m_model.controls().setStatusText(1, widget->toolTip());
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonRelease) {
         auto* label = qobject_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (label && mouse->button() == Qt::LeftButton &&

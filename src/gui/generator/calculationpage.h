@@ -14,6 +14,7 @@ class QVBoxLayout;
 
 namespace divoziz {
 
+class ControlBinder;
 class FormModel;
 class OptionControls;
 
@@ -25,7 +26,7 @@ class CalculationPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit CalculationPage(FormModel& model, QWidget* parent = nullptr);
+    CalculationPage(FormModel& model, ControlBinder& binder, QWidget* parent = nullptr);
 
     QTabWidget* pages() const { return m_pages; }
     OptionControls& options() const { return *m_options; }
@@ -51,12 +52,11 @@ private:
     QLabel* linkLabel(const QString& name, QWidget* parent);
     QToolButton* chartButton(const QString& name, QWidget* parent);
     void connectConsistencyHandlers();
-    void applyDesignedTexts();
-    void applyText(const QString& name);
     void applyEnabled(const QString& name);
     void runCommand(const QString& name);
 
     FormModel& m_model;
+    ControlBinder& m_binder;
     OptionControls* m_options = nullptr;
     QTabWidget* m_pages = nullptr;
     QHash<QString, std::function<void(FormModel&)>> m_commands;

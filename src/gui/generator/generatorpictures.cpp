@@ -6,10 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QTabWidget>
 #include <QTimer>
 
-#include "generator/calculationpage.h"
 #include "generator/numberselectiondialog.h"
 #include "generator/numberselectionmodel.h"
 #include "shell/formmodel.h"
@@ -35,24 +33,6 @@ void save(QWidget& widget, const QString& path, QStringList& written)
 }
 
 } // namespace
-
-QStringList
-renderCalculationSubPages(CalculationPage& page, const QString& folder, const QString& prefix)
-{
-    QDir().mkpath(folder);
-    const QDir dir(folder);
-    QStringList written;
-    QTabWidget* pages = page.pages();
-    const int current = pages->currentIndex();
-    for (int i = 0; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        const QString file =
-            u"%1-%2-%3.png"_s.arg(prefix).arg(i + 1).arg(pages->widget(i)->objectName());
-        save(page, dir.filePath(file), written);
-    }
-    pages->setCurrentIndex(current);
-    return written;
-}
 
 QStringList
 renderNumberSelection(FormModel& model, NumberSelectionDialog& dialog, const QString& folder)

@@ -135,7 +135,7 @@ NumberSelectionDialog::NumberSelectionDialog(FormModel& model, QWidget* parent)
     m_status->installEventFilter(this);
     layout->addWidget(statusBar);
 
-    for (const ControlText& entry : numberSelectionTexts()) {
+    for (const DesignedText& entry : numberSelectionTexts()) {
         if (auto* button = findChild<QAbstractButton*>(QString::fromUtf16(entry.name))) {
             button->setText(QString::fromUtf16(entry.caption));
             button->setToolTip(QString::fromUtf16(entry.hint));
@@ -180,9 +180,15 @@ NumberSelectionDialog::NumberSelectionDialog(FormModel& model, QWidget* parent)
     followTimer(m_dialog.isTimerRunning());
 }
 
-SelectionResult NumberSelectionDialog::run()
+SelectionResult NumberSelectionDialog::run(QWidget* over)
 {
     m_result = SelectionResult::Abort;
+    if (over) {
+        adjustSize();
+        QRect frame = rect();
+        frame.moveCenter(over->frameGeometry().center());
+        move(frame.topLeft());
+    }
     exec();
     return m_result;
 }

@@ -27,8 +27,9 @@ class NumberSelectionDialog : public QDialog
 public:
     explicit NumberSelectionDialog(FormModel& model, QWidget* parent = nullptr);
 
-    // Shows the dialog modally; closing it by its title bar or Escape is Abort.
-    SelectionResult run();
+    // Shows the dialog modally, centred over `over` when given; closing it by its title bar or
+    // Escape is Abort.
+    SelectionResult run(QWidget* over = nullptr);
 
     QCheckBox* box(int number) const { return m_boxes[static_cast<size_t>(number - 1)]; }
     QTimer* timer() const { return m_timer; }

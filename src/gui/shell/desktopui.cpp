@@ -2,6 +2,7 @@
 #include "desktopui.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -27,22 +29,34 @@ DesktopUi::~DesktopUi()
 
 void DesktopUi::showMessage(const QString& text)
 {
+    if (!m_interactive) {
+        qWarning().noquote() << text;
+        return;
+    }
     QMessageBox::information(m_parent, QApplication::applicationName(), text);
 }
 
 void DesktopUi::showError(const QString& text)
 {
+    if (!m_interactive) {
+        qWarning().noquote() << text;
+        return;
+    }
     QMessageBox::critical(m_parent, QApplication::applicationName(), text);
 }
 
 bool DesktopUi::askYesNo(const QString& caption, const QString& text)
 {
+    if (!m_interactive)
+        return false;
     return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
 QString DesktopUi::inputBox(const QString& caption, const QString& prompt, const QString& preset)
 {
+    if (!m_interactive)
+        return preset;
     bool ok = false;
     const QString text =
         QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, preset, &ok);
@@ -60,6 +74,8 @@ QString DesktopUi::qtFilter(const QString& filter)
 
 std::optional<QString> DesktopUi::saveFileName(const FileDialogRequest& request)
 {
+    if (!m_interactive)
+        return std::nullopt;
     QFileDialog dialog(m_parent, QString(), request.initialPath, qtFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(request.defaultSuffix);
@@ -71,6 +87,8 @@ std::optional<QString> DesktopUi::saveFileName(const FileDialogRequest& request)
 
 std::optional<QString> DesktopUi::openFileName(const FileDialogRequest& request)
 {
+    if (!m_interactive)
+        return std::nullopt;
     QFileDialog dialog(m_parent, QString(), request.initialPath, qtFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -82,12 +100,16 @@ std::optional<QString> DesktopUi::openFileName(const FileDialogRequest& request)
 
 void DesktopUi::openWithShell(const QString& target)
 {
+    if (!m_interactive)
+        return;
     const QUrl url = QUrl::fromUserInput(target);
     QDesktopServices::openUrl(url);
 }
 
 bool DesktopUi::startProcess(const QString& program, const QStringList& arguments)
 {
+    if (!m_interactive)
+        return false;
     return QProcess::startDetached(program, arguments);
 }
 
@@ -95,10 +117,17 @@ void DesktopUi::playSound(const QString& file)
 {
     if (!QFileInfo::exists(file))
         return;
-    if (!m_sound)
-        m_sound = new QSoundEffect();
-    m_sound->setSource(QUrl::fromLocalFile(file));
-    m_sound->play();
+    // The command goes on at once; the sound starts from the event loop.
+    QTimer::singleShot(0, &m_soundContext, [this, file] {
+        if (!m_sound)
+            m_sound = new QSoundEffect();
+        const QUrl source = QUrl::fromLocalFile(file);
+        if (m_sound->source() != source)
+            m_sound->setSource(source);
+        // A later winning row starts the sound again from its beginning.
+        m_sound->stop();
+        m_sound->play();
+    });
 }
 
 void DesktopUi::setBusy(bool busy)
@@ -131,17 +160,17 @@ void DesktopUi::processEvents()
 
 bool DesktopUi::manualEntry(ManualEntryModel& dialog)
 {
-    return onManualEntry ? onManualEntry(dialog) : false;
+    return m_interactive && onManualEntry ? onManualEntry(dialog) : false;
 }
 
 SelectionResult DesktopUi::numberSelection(NumberSelectionModel& dialog)
 {
-    return onNumberSelection ? onNumberSelection(dialog) : SelectionResult::Abort;
+    return m_interactive && onNumberSelection ? onNumberSelection(dialog) : SelectionResult::Abort;
 }
 
 bool DesktopUi::scriptChoice(ScriptChoiceModel& dialog)
 {
-    return onScriptChoice ? onScriptChoice(dialog) : false;
+    return m_interactive && onScriptChoice ? onScriptChoice(dialog) : false;
 }
 
 } // namespace divoziz

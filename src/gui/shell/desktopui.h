@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <QObject>
 #include <QPointer>
 
 #include "shell/uiport.h"
@@ -21,6 +22,10 @@ public:
     ~DesktopUi() override;
 
     void setParentWidget(QWidget* parent) { m_parent = parent; }
+    // Without a person at the screen (page rendering, start-up measurement): boxes go to the
+    // error output, questions and dialogs are answered as cancelled, nothing is opened.
+    void setInteractive(bool interactive) { m_interactive = interactive; }
+    bool isInteractive() const { return m_interactive; }
 
     void showMessage(const QString& text) override;
     void showError(const QString& text) override;
@@ -52,7 +57,10 @@ public:
 private:
     QPointer<QWidget> m_parent;
     QSoundEffect* m_sound = nullptr;
+    // Ends a pending sound start together with this object.
+    QObject m_soundContext;
     int m_busyDepth = 0;
+    bool m_interactive = true;
 };
 
 } // namespace divoziz

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program's start-up inside the process: model, create step, main window, the
+// start picture (draw of today and number distribution) and the first frame, over a history
+// of 1,100 draws. Runs on the offscreen platform unless another one is chosen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "draws/drawfile.h"
+#include "generator/randomgenerator.h"
+#include "shell/clock.h"
+#include "shell/desktopui.h"
+#include "shell/formmodel.h"
+#include "shell/mainwindow.h"
+#include "shell/startup.h"
+
+using namespace Qt::StringLiterals;
+using namespace divoziz;
+
+namespace {
+
+std::vector<DrawRecord> syntheticDraws(int count)
+{
+    RandomGenerator random;
+    random.setSeed(42);
+    std::vector<DrawRecord> records;
+    for (int i = 0; i < count; ++i) {
+        DrawRecord r;
+        r.date = 38389.0 + 3.5 * i;
+        for (int k = 1; k <= 5; ++k)
+            r.setValue(k, static_cast<quint8>(random.nextBelow(54u) + 1));
+        r.setValue(7, static_cast<quint8>(random.nextBelow(10u)));
+        records.push_back(r);
+    }
+    return records;
+}
+
+void BM_StartUpToFirstFrame(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path() + u'/';
+    DrawFile(home).replaceWith(syntheticDraws(static_cast<int>(state.range(0))),
+                               DrawFile(home).orderedRewriteTempPath());
+    SystemClock clock;
+    for (auto _ : state) {
+        DesktopUi ui;
+        ui.setInteractive(false);
+        FormModel model(home, clock, ui);
+        FormCreate(model, MainWindow::kDesignedHeight);
+        MainWindow window(model, ui);
+        showStartPicture(model);
+        window.show();
+        // The first frame: the window drawn into its backing store.
+        window.repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Arg(1100)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdio>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFont>
+#include <QTextStream>
+#include <QTimer>
+
+#include "shell/clock.h"
+#include "shell/commandrunner.h"
+#include "shell/desktopui.h"
+#include "shell/formmodel.h"
+#include "shell/mainwindow.h"
+#include "shell/pagerenderer.h"
+#include "shell/startup.h"
+
+using namespace Qt::StringLiterals;
+using namespace divoziz;
+
+namespace {
+
+struct Options
+{
+    QString home;
+    QString renderFolder;
+    bool sampleSheet = false;
+    bool startupTime = false;
+};
+
+constexpr auto kUsage =
+    u"usage: divoziz [--home DIR] [--render-pages DIR [--sample-sheet]] [--startup-time]\n";
+
+bool parse(const QStringList& arguments, Options& options)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if ((arg == u"--home"_s || arg == u"--render-pages"_s) && i + 1 < arguments.size()) {
+            (arg == u"--home"_s ? options.home : options.renderFolder) = arguments[++i];
+        } else if (arg == u"--sample-sheet"_s) {
+            options.sampleSheet = true;
+        } else if (arg == u"--startup-time"_s) {
+            options.startupTime = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reports when the window has drawn its first frame, then ends the program.
+class FirstPaintProbe : public QObject
+{
+public:
+    explicit FirstPaintProbe(const QElapsedTimer& sinceStart)
+        : m_sinceStart(sinceStart)
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTextStream(stdout) << u"first window shown after "_s << m_sinceStart.elapsed()
+                                << u" ms (from main), at "_s << QDateTime::currentMSecsSinceEpoch()
+                                << u" ms since epoch\n"_s;
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& m_sinceStart;
+    bool m_done = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication app(argc, argv);
+    // The application title; message boxes carry it as their caption.
+    QApplication::setApplicationName(u"Zelvanes Quintaro DiVoziz"_s);
+    QFont font(u"Arial"_s);
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+
+    Options options;
+    QTextStream err(stderr);
+    if (!parse(QApplication::arguments(), options)) {
+        err << QString::fromUtf16(kUsage);
+        return 2;
+    }
+    const bool unattended = !options.renderFolder.isEmpty() || options.startupTime;
+
+    SystemClock clock;
+    DesktopUi ui;
+    ui.setInteractive(!unattended);
+    FormModel model(
+        options.home.isEmpty() ? QApplication::applicationDirPath() : options.home, clock, ui);
+    FormCreate(model, MainWindow::kDesignedHeight);
+    MainWindow window(model, ui);
+    // The number selection and script choice dialogs and the stored language come with
+    // their own parts of the program.
+    runCommand(model, &showStartPicture);
+
+    if (!options.renderFolder.isEmpty()) {
+        if (options.sampleSheet)
+            fillSampleSheet(model);
+        window.show();
+        const QStringList files = renderPages(window, options.renderFolder);
+        QTextStream out(stdout);
+        for (const QString& file : files)
+            out << file << u'\n';
+        return files.isEmpty() ? 1 : 0;
+    }
+
+    FirstPaintProbe probe(sinceStart);
+    if (options.startupTime)
+        window.installEventFilter(&probe);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup.h"
+
+#include "charts/drawcharts.h"
+#include "draws/drawview.h"
+#include "shell/formmodel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+void FormCreate(FormModel& model, int designedHeight)
+{
+    FormControls& controls = model.controls();
+    model.Groesse = designedHeight;
+    model.dfb = model.today();
+    model.LaufMax = 100000;
+    model.sortieren = false;
+    model.Berechnunglaeuft = false;
+    // The stored settings are applied here once they are kept between runs.
+    model.sortieren = true;
+    model.LaufMax = controls.position(7) * 1000;
+    if (controls.text(u"ProxyHostEdit"_s).isEmpty())
+        controls.setText(u"ProxyPortEdit"_s, u"80"_s);
+    model.random().reseedFromClock(model.clock());
+    controls.setDateTimePicker1(model.today());
+    model.aktDatum = controls.dateTimePicker1();
+}
+
+void showStartPicture(FormModel& model)
+{
+    showDrawOfDate(model);
+    SpeedButton2Click(model);
+}
+
+double FormResize(FormModel& model, int height)
+{
+    if (height == model.Groesse || model.Groesse <= 0 || height <= 0)
+        return 1.0;
+    const double factor = static_cast<double>(height) / model.Groesse;
+    model.Groesse = height;
+    return factor;
+}
+
+} // namespace divoziz

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chartpage.h"
+
+#include <QBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+
+#include "charts/chartview.h"
+#include "charts/drawcharts.h"
+#include "draws/datepicker.h"
+#include "shell/commandrunner.h"
+#include "shell/controlbinder.h"
+#include "shell/formmodel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+ChartPage::ChartPage(FormModel& model, ControlBinder& binder, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+{
+    setObjectName(u"TabSheet5"_s);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(2, 2, 2, 2);
+    page->setSpacing(2);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(u"Panel6"_s);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(2);
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(2);
+
+    struct ChartButton
+    {
+        const char16_t* name;
+        void (*routine)(FormModel&);
+        bool hintInStatusBar;
+    };
+    const ChartButton buttons[] = {
+        {u"SpeedButton2", &SpeedButton2Click, true},
+        {u"SpeedButton9", &SpeedButton9Click, true},
+        {u"SpeedButton1", &Button2Click, false},
+        {u"SpeedButton3", &Button3Click, false},
+        {u"SpeedButton12", &Button4Click, false},
+        {u"SpeedButton19", &Button5Click, false},
+        {u"SpeedButton20", &SuperseltenClick, false},
+        {u"SpeedButton21", &Button8Click, true},
+    };
+    for (const ChartButton& entry : buttons) {
+        auto* button = new QToolButton(panel);
+        button->setObjectName(QString::fromUtf16(entry.name));
+        button->setFixedHeight(24);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        if (button->objectName() == u"SpeedButton2"_s) {
+            // The picture button of the number distribution.
+            button->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+            button->setIconSize(QSize(16, 16));
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            button->setFixedWidth(24);
+        }
+        connectCommand(button, model, command(entry.routine));
+        if (entry.hintInStatusBar)
+            binder.showHintInStatusBar(button);
+        bar->addWidget(button);
+    }
+    bar->addStretch(1);
+    auto* startDate = new DatePicker(model.controls(), DatePicker::Which::Start, panel);
+    panelLayout->addLayout(bar);
+    panelLayout->addWidget(startDate, 0, Qt::AlignLeft);
+
+    m_chart = new ChartView(model.chart(), this);
+    page->addWidget(panel);
+    page->addWidget(m_chart, 1);
+}
+
+} // namespace divoziz

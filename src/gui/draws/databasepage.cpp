@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "databasepage.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "charts/drawcharts.h"
+#include "draws/datepicker.h"
+#include "draws/drawview.h"
+#include "evaluation/historicalanalysis.h"
+#include "shell/commandrunner.h"
+#include "shell/controlbinder.h"
+#include "shell/formmodel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+constexpr int kButtonHeight = 24;
+
+QPushButton* button(const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setFixedHeight(kButtonHeight);
+    return b;
+}
+
+QLabel* label(const QString& name, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QFrame* separator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QHBoxLayout* row(QVBoxLayout* page)
+{
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(4);
+    page->addLayout(layout);
+    return layout;
+}
+
+} // namespace
+
+DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(u"databasePage"_s);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(4);
+
+    QHBoxLayout* downloadRow = row(page);
+    QPushButton* download = button(u"downloadButton"_s, this);
+    QPushButton* rebuild = button(u"rebuildDatabaseButton"_s, this);
+    auto* stop = new QToolButton(this);
+    stop->setObjectName(u"stopDownloadButton"_s);
+    stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    stop->setFixedSize(kButtonHeight, kButtonHeight);
+    stop->hide(); // visible only while a download runs
+    downloadRow->addWidget(download);
+    downloadRow->addWidget(rebuild);
+    downloadRow->addWidget(stop);
+    downloadRow->addStretch(1);
+    // The download, the rebuild and its stop button come with the web service client.
+    for (QWidget* later : std::initializer_list<QWidget*>{download, rebuild, stop})
+        binder.markUnavailable(later);
+
+    page->addWidget(separator(this));
+    QHBoxLayout* viewRow = row(page);
+    auto* drawText = new QLabel(this);
+    drawText->setObjectName(u"Label29"_s);
+    drawText->setTextFormat(Qt::PlainText);
+    QFont bold = drawText->font();
+    bold.setBold(true);
+    drawText->setFont(bold);
+    binder.bind(drawText);
+    auto* endDate = new DatePicker(model.controls(), DatePicker::Which::End, this);
+    auto* evaluate = new QToolButton(this);
+    evaluate->setObjectName(u"evaluateButton"_s);
+    evaluate->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    evaluate->setIconSize(QSize(16, 16));
+    evaluate->setFixedSize(kButtonHeight, kButtonHeight);
+    connectCommand(evaluate, model, &showDrawOfDate);
+    viewRow->addWidget(drawText, 1);
+    viewRow->addWidget(endDate);
+    viewRow->addWidget(evaluate);
+
+    QHBoxLayout* editRow = row(page);
+    QPushButton* remove = button(u"deleteDrawButton"_s, this);
+    connectCommand(remove, model, &deleteShownDraw);
+    QPushButton* enter = button(u"manualEntryButton"_s, this);
+    connectCommand(enter, model, &manualEntry);
+    QPushButton* exportText = button(u"exportButton"_s, this);
+    connectCommand(exportText, model, &exportDraws);
+    exportText->hide(); // present on the page, never shown
+    editRow->addWidget(remove);
+    editRow->addWidget(enter);
+    editRow->addWidget(exportText);
+    editRow->addStretch(1);
+
+    page->addWidget(separator(this));
+    page->addWidget(label(u"chartAnalysisLabel"_s, this));
+    QHBoxLayout* chartRow = row(page);
+    QHBoxLayout* keyRow = row(page);
+    struct ChartButton
+    {
+        const char16_t* name;
+        void (*routine)(FormModel&);
+        QHBoxLayout* row;
+        bool hintInStatusBar;
+    };
+    const ChartButton chartButtons[] = {
+        {u"Button2", &Button2Click, chartRow, true},
+        {u"Button3", &Button3Click, chartRow, true},
+        {u"Button4", &Button4Click, chartRow, true},
+        {u"Button5", &Button5Click, keyRow, true},
+        {u"Button8", &Button8Click, keyRow, false},
+    };
+    for (const ChartButton& entry : chartButtons) {
+        QPushButton* chartButton = button(QString::fromUtf16(entry.name), this);
+        connectCommand(chartButton, model, command(entry.routine));
+        entry.row->addWidget(chartButton);
+        if (entry.hintInStatusBar)
+            binder.showHintInStatusBar(chartButton);
+    }
+    chartRow->addStretch(1);
+    keyRow->addStretch(1);
+
+    page->addWidget(separator(this));
+    page->addWidget(label(u"backtestLabel"_s, this));
+    QPushButton* backtest = button(u"BitBtn9"_s, this);
+    page->addWidget(backtest, 0, Qt::AlignLeft);
+    page->addWidget(label(u"repetitionLabel"_s, this));
+    QPushButton* repetition = button(u"BitBtn19"_s, this);
+    page->addWidget(repetition, 0, Qt::AlignLeft);
+    connectCommand(backtest, model, &BitBtn9Click);
+    connectCommand(repetition, model, &BitBtn19Click);
+    page->addStretch(1);
+
+    for (QWidget* hinted : std::initializer_list<QWidget*>{
+             download, rebuild, stop, evaluate, remove, enter, exportText, backtest}) {
+        binder.showHintInStatusBar(hinted);
+    }
+}
+
+} // namespace divoziz

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "datepicker.h"
+
+#include <QSignalBlocker>
+
+#include "shell/formcontrols.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+DatePicker::DatePicker(FormControls& controls, Which which, QWidget* parent)
+    : QDateEdit(parent)
+    , m_controls(controls)
+    , m_which(which)
+{
+    setObjectName(which == Which::End ? u"DateTimePicker1"_s : u"DateTimePicker2"_s);
+    setCalendarPopup(true);
+    setMinimumDate(FormControls::kMinimumDate);
+    setDisplayFormat(u"dd.MM.yyyy"_s);
+    showModel();
+    connect(this, &QDateEdit::dateChanged, this, &DatePicker::onDateChanged);
+    connect(&m_controls, &FormControls::datePickerChanged, this, &DatePicker::showModel);
+}
+
+void DatePicker::showModel()
+{
+    const QDate date =
+        m_which == Which::End ? m_controls.dateTimePicker1() : m_controls.dateTimePicker2();
+    if (!date.isValid() || date == this->date())
+        return;
+    const QSignalBlocker blocker(this);
+    setDate(date);
+}
+
+void DatePicker::onDateChanged(QDate date)
+{
+    if (m_which == Which::End)
+        m_controls.setDateTimePicker1(date);
+    else
+        m_controls.setDateTimePicker2(date);
+}
+
+} // namespace divoziz

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tippage.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+
+#include "charts/tipchart.h"
+#include "draws/drawview.h"
+#include "evaluation/historysearch.h"
+#include "generator/generationrun.h"
+#include "generator/luckynumber.h"
+#include "sheet/tipedit.h"
+#include "sheet/tipfiles.h"
+#include "sheet/tipprintout.h"
+#include "sheet/tiprowswidget.h"
+#include "shell/clickablelabel.h"
+#include "shell/commandrunner.h"
+#include "shell/controlbinder.h"
+#include "shell/drawnicons.h"
+#include "shell/formmodel.h"
+#include "shell/sidebanner.h"
+#include "shell/uiport.h"
+#include "shell/weblinks.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+constexpr int kButtonHeight = 24;
+
+QToolButton* iconButton(const QString& name, QStyle::StandardPixmap icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(kButtonHeight, kButtonHeight);
+    return button;
+}
+
+QPushButton* textButton(const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setFixedHeight(kButtonHeight);
+    return button;
+}
+
+} // namespace
+
+TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_binder(binder)
+{
+    setObjectName(u"TabSheet1"_s);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->setSpacing(3);
+    page->addWidget(createHeader());
+
+    m_rows = new TipRowsWidget(model, this);
+    auto* centre = new QVBoxLayout;
+    centre->setSpacing(3);
+    centre->addWidget(m_rows);
+    centre->addWidget(createButtons());
+    centre->addStretch(1);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(6);
+    middle->addWidget(createBanner(u"leftBanner"_s));
+    middle->addLayout(centre, 1);
+    middle->addWidget(createBanner(u"rightBanner"_s));
+    page->addLayout(middle, 1);
+    page->addWidget(createBottomPanel());
+
+    for (int row = 1; row <= 12; ++row) {
+        m_binder.showHintInStatusBar(m_rows->rowLabel(row));
+        QToolButton* edit = m_rows->rowEditButton(row);
+        m_binder.showHintInStatusBar(edit);
+        connectCommand(edit, m_model, [row](FormModel& m) { TippEdit(m, row); });
+    }
+}
+
+QWidget* TipPage::createBanner(const QString& name)
+{
+    auto* banner = new SideBanner(this);
+    banner->setObjectName(name);
+    connect(banner, &SideBanner::clicked, this, [this] {
+        m_model.ui().openWithShell(QString::fromUtf16(weblinks::kMakerHomePage));
+    });
+    m_binder.showHintInStatusBar(banner);
+    return banner;
+}
+
+QWidget* TipPage::createHeader()
+{
+    auto* header = new QWidget(this);
+    header->setObjectName(u"headerPanel"_s);
+    auto* layout = new QHBoxLayout(header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    QToolButton* previous = iconButton(u"previousDrawButton"_s, QStyle::SP_ArrowLeft, header);
+    connectCommand(previous, m_model, &previousDraw);
+    QToolButton* next = iconButton(u"nextDrawButton"_s, QStyle::SP_ArrowRight, header);
+    connectCommand(next, m_model, &nextDraw);
+
+    auto* drawText = new QLabel(header);
+    drawText->setObjectName(u"Label35"_s);
+    drawText->setTextFormat(Qt::PlainText);
+    auto* crossSum = new QLabel(header);
+    crossSum->setObjectName(u"Label13"_s);
+    crossSum->setTextFormat(Qt::PlainText);
+    QToolButton* download = iconButton(u"headerDownloadButton"_s, QStyle::SP_ArrowDown, header);
+    m_binder.markUnavailable(download); // the download comes with the web service client
+
+    layout->addWidget(previous);
+    layout->addWidget(drawText, 1);
+    layout->addWidget(next);
+    layout->addSpacing(8);
+    layout->addWidget(crossSum);
+    layout->addSpacing(8);
+    layout->addWidget(download);
+
+    m_binder.bind(drawText);
+    for (QWidget* hinted : {static_cast<QWidget*>(previous),
+                            static_cast<QWidget*>(next),
+                            static_cast<QWidget*>(download)})
+        m_binder.showHintInStatusBar(hinted);
+    return header;
+}
+
+QWidget* TipPage::createButtons()
+{
+    auto* buttons = new QWidget(this);
+    auto* layout = new QVBoxLayout(buttons);
+    layout->setContentsMargins(0, 2, 0, 0);
+    layout->setSpacing(3);
+
+    auto* first = new QHBoxLayout;
+    first->setSpacing(3);
+    QToolButton* clear = iconButton(u"SpeedButton11"_s, QStyle::SP_TrashIcon, buttons);
+    connectCommand(clear, m_model, [](FormModel& model) { model.sheet().clearAll(); });
+    QToolButton* save = iconButton(u"saveTipsButton"_s, QStyle::SP_DialogSaveButton, buttons);
+    QToolButton* load = iconButton(u"loadTipsButton"_s, QStyle::SP_DialogOpenButton, buttons);
+    connectCommand(save, m_model, &saveTipSheet);
+    connectCommand(load, m_model, &loadTipSheet);
+    QPushButton* search = textButton(u"SpeedButton4"_s, buttons);
+    connectCommand(search, m_model, [](FormModel& model) { SpeedButton4Click(model); });
+    QPushButton* print = textButton(u"BitBtn7"_s, buttons);
+    connectCommand(print, m_model, &BitBtn7Click);
+    first->addWidget(clear);
+    first->addWidget(save);
+    first->addWidget(load);
+    first->addWidget(search);
+    first->addWidget(print);
+    first->addStretch(1);
+
+    auto* second = new QHBoxLayout;
+    second->setSpacing(3);
+    QPushButton* distribution = textButton(u"Button6"_s, buttons);
+    connectCommand(distribution, m_model, &Button6Click);
+    QPushButton* handOver = textButton(u"OnlineTipp"_s, buttons);
+    second->addSpacing(3 * kButtonHeight + 6);
+    second->addWidget(distribution);
+    second->addWidget(handOver);
+    second->addStretch(1);
+
+    layout->addLayout(first);
+    layout->addLayout(second);
+
+    m_binder.markUnavailable(handOver); // comes with the online submission
+    for (QWidget* hinted :
+         std::initializer_list<QWidget*>{clear, save, load, search, print, distribution, handOver})
+        m_binder.showHintInStatusBar(hinted);
+    return buttons;
+}
+
+QWidget* TipPage::createBottomPanel()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(u"bottomPanel"_s);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    auto* tipCount = new QSpinBox(panel);
+    tipCount->setObjectName(u"UpDown8"_s);
+    if (auto* edit = tipCount->findChild<QLineEdit*>())
+        edit->setObjectName(u"Edit80"_s);
+    const Spinner& spinner = m_model.controls().spinner(8);
+    tipCount->setRange(spinner.minimum, spinner.maximum);
+    tipCount->setValue(spinner.position);
+    tipCount->setFixedSize(44, kButtonHeight);
+    connect(tipCount, &QSpinBox::valueChanged, this, [this](int value) {
+        m_model.controls().setPosition(8, value);
+    });
+    connect(
+        &m_model.controls(), &FormControls::spinnerChanged, tipCount, [this, tipCount](int number) {
+            if (number == 8)
+                tipCount->setValue(m_model.controls().position(8));
+        });
+
+    QPushButton* calculate = textButton(u"BitBtn4"_s, panel);
+    // A second click while the run is in progress asks it to stop.
+    connectCommand(calculate, m_model, command(&Label28Click));
+    auto* lucky = new QToolButton(panel);
+    lucky->setObjectName(u"SpeedButton13"_s);
+    lucky->setIcon(drawnicons::die());
+    lucky->setIconSize(QSize(18, 18));
+    lucky->setFixedSize(kButtonHeight, kButtonHeight);
+    connectCommand(lucky, m_model, &SpeedButton13Click);
+    QPushButton* cart = textButton(u"Warenkorb"_s, panel);
+    m_binder.markUnavailable(cart); // the cart comes with the online hand-over
+
+    layout->addWidget(tipCount);
+    layout->addWidget(calculate);
+    layout->addWidget(lucky);
+    layout->addWidget(cart);
+    layout->addStretch(1);
+
+    for (QWidget* hinted : std::initializer_list<QWidget*>{calculate, lucky, cart})
+        m_binder.showHintInStatusBar(hinted);
+    return panel;
+}
+
+} // namespace divoziz

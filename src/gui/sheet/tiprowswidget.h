@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+namespace divoziz {
+
+class ClickableLabel;
+class FormModel;
+class TipFieldEdit;
+class TipSheet;
+
+// The twelve tip rows: row label, five number fields, row edit button, key field, hits and
+// cross-sum displays, under their designer names. A view of the model's tip sheet: typing
+// goes through the sheet's field validation, a click on a row label toggles its lock.
+class TipRowsWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TipRowsWidget(FormModel& model, QWidget* parent = nullptr);
+
+    ClickableLabel* rowLabel(int row) const { return m_rows[index(row)].label; }
+    TipFieldEdit* field(int row, int column) const;
+    QToolButton* rowEditButton(int row) const { return m_rows[index(row)].editButton; }
+
+private:
+    struct RowWidgets
+    {
+        ClickableLabel* label = nullptr;
+        std::array<TipFieldEdit*, 6> fields{};
+        QToolButton* editButton = nullptr;
+        QLabel* hits = nullptr;
+        QLabel* crossSum = nullptr;
+    };
+    static size_t index(int row) { return static_cast<size_t>(row - 1); }
+
+    void onFieldEdited(int row, int column, const QString& text);
+    void showField(int row, int column);
+    void showRow(int row);
+
+    FormModel& m_model;
+    TipSheet& m_sheet;
+    std::array<RowWidgets, 12> m_rows{};
+};
+
+} // namespace divoziz

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+
+namespace divoziz::drawnicons {
+
+// The picture of the lucky-number button: a die showing five.
+QIcon die();
+// The picture of the row edit buttons: three dots.
+QIcon ellipsis();
+
+} // namespace divoziz::drawnicons

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainwindow.h"
+
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "charts/chartpage.h"
+#include "draws/databasepage.h"
+#include "draws/drawdownload.h"
+#include "draws/manualentrydialog.h"
+#include "generator/calculationpage.h"
+#include "generator/generationrun.h"
+#include "generator/numberselectiondialog.h"
+#include "generator/runprogressbar.h"
+#include "sheet/tippage.h"
+#include "shell/commandrunner.h"
+#include "shell/compacttabstyle.h"
+#include "shell/controlbinder.h"
+#include "shell/desktopui.h"
+#include "shell/formmodel.h"
+#include "shell/internetpage.h"
+#include "shell/lastdrawpage.h"
+#include "shell/pagescaler.h"
+#include "shell/startup.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+constexpr int kPanel0Width = 150;
+constexpr int kPanel1Width = 50;
+
+// The pages scroll rather than clip when their scaled content outgrows the window.
+QScrollArea* scroller(QWidget* page, QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(page->objectName() + u"Scroller"_s);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    area->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    return area;
+}
+
+} // namespace
+
+MainWindow::MainWindow(FormModel& model, DesktopUi& ui, QWidget* parent)
+    : QMainWindow(parent)
+    , m_model(model)
+    , m_ui(ui)
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Zelvanes Quintaro  für El Gordo de la Primitiva"_s);
+    m_binder = new ControlBinder(model.controls(), this);
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(u"PageControl1"_s);
+    QFont font(u"Arial"_s);
+    font.setPixelSize(13);
+    m_pages->setFont(font);
+    m_pages->setUsesScrollButtons(true);
+    CompactTabStyle::apply(m_pages);
+
+    m_tipPage = new TipPage(model, *m_binder, m_pages);
+    m_lastDrawPage = new LastDrawPage(m_pages);
+    m_calculationPage = new CalculationPage(model, *m_binder, m_pages);
+    m_chartPage = new ChartPage(model, *m_binder, m_pages);
+    m_databasePage = new DatabasePage(model, *m_binder, m_pages);
+    m_internetPage = new InternetPage(model, m_pages);
+    for (QWidget* page : {static_cast<QWidget*>(m_tipPage),
+                          m_lastDrawPage,
+                          static_cast<QWidget*>(m_calculationPage),
+                          static_cast<QWidget*>(m_chartPage),
+                          m_databasePage,
+                          m_internetPage}) {
+        QScrollArea* area = scroller(page, m_pages);
+        m_pages->addTab(area, QString());
+        m_binder->bindTab(m_pages, area, page->objectName());
+    }
+    // "Zahlen der letzten Ziehung" never shows its tab.
+    m_pages->setTabVisible(m_pages->indexOf(tabOf(m_lastDrawPage)), false);
+    m_pages->setCurrentIndex(0);
+    setCentralWidget(m_pages);
+
+    createMenu();
+    createStatusBar();
+    m_binder->bindTree(this);
+    m_scaler = std::make_unique<PageScaler>(m_pages);
+
+    m_ui.setParentWidget(this);
+    m_ui.onActivePage = [this](Page target) { m_pages->setCurrentWidget(tabOf(page(target))); };
+    m_ui.onManualEntry = [this](ManualEntryModel& entry) {
+        return ManualEntryDialog::run(entry, this);
+    };
+    m_numberSelection = std::make_unique<NumberSelectionDialog>(model);
+    m_ui.onNumberSelection = [this](NumberSelectionModel&) { return m_numberSelection->run(this); };
+
+    resize(kDesignedWidth, kDesignedHeight);
+    move(366, 100);
+}
+
+MainWindow::~MainWindow()
+{
+    m_ui.onActivePage = nullptr;
+    m_ui.onManualEntry = nullptr;
+    m_ui.onNumberSelection = nullptr;
+    m_ui.setParentWidget(nullptr);
+}
+
+QWidget* MainWindow::page(Page page) const
+{
+    switch (page) {
+    case Page::Tips:
+        return m_tipPage;
+    case Page::LastDraw:
+        return m_lastDrawPage;
+    case Page::Calculation:
+        return m_calculationPage;
+    case Page::Chart:
+        return m_chartPage;
+    case Page::Database:
+        return m_databasePage;
+    case Page::Internet:
+        return m_internetPage;
+    }
+    return m_tipPage;
+}
+
+QWidget* MainWindow::tabOf(QWidget* page) const
+{
+    for (int i = 0; i < m_pages->count(); ++i) {
+        auto* area = qobject_cast<QScrollArea*>(m_pages->widget(i));
+        if (area && area->widget() == page)
+            return area;
+    }
+    return nullptr;
+}
+
+double MainWindow::contentScale() const
+{
+    return m_scaler->scale();
+}
+
+void MainWindow::createMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(u"MainMenu1"_s);
+
+    QAction* download = bar->addAction(QString());
+    download->setObjectName(u"downloadMenuItem"_s);
+    download->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    m_binder->markUnavailable(download); // comes with the web service client
+
+    QAction* calculate = bar->addAction(QString());
+    calculate->setObjectName(u"Berechnen1"_s);
+    calculate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connectCommand(calculate, m_model, command(&Label28Click)); // Berechnen1Click
+
+    QMenu* languages = bar->addMenu(QString());
+    languages->setObjectName(u"languageMenu"_s);
+    auto* group = new QActionGroup(languages);
+    group->setExclusive(true);
+    for (const char16_t* name : {u"Deutsch1",
+                                 u"Englich1",
+                                 u"Franz1",
+                                 u"Spanisch1",
+                                 u"Italenisch1",
+                                 u"Russisch1",
+                                 u"rkisch1",
+                                 u"Niederlndisch1",
+                                 u"Polnisch1",
+                                 u"schechisch1",
+                                 u"Slowakisch1",
+                                 u"Ungarisch1",
+                                 u"Grischisch1",
+                                 u"Schwedisch1",
+                                 u"Norwegisch1",
+                                 u"Finnisch1",
+                                 u"Dnisch1"}) {
+        QAction* language = languages->addAction(QString());
+        language->setObjectName(QString::fromUtf16(name));
+        language->setCheckable(true);
+        group->addAction(language);
+        m_binder->markUnavailable(language); // the language files come with localisation
+    }
+    QAction* separator = languages->addSeparator();
+    separator->setVisible(false);
+    QAction* exportTexts = languages->addAction(QString());
+    exportTexts->setObjectName(u"exportTextsMenuItem"_s);
+    exportTexts->setVisible(false);
+    m_binder->markUnavailable(exportTexts);
+
+    QAction* handOver = bar->addAction(QString());
+    handOver->setObjectName(u"Abgeben1"_s);
+    handOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_binder->markUnavailable(handOver); // comes with the online hand-over
+
+    QAction* close = bar->addAction(QString());
+    close->setObjectName(u"closeMenuItem"_s);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(u"StatusBar1"_s);
+    bar->setSizeGripEnabled(false);
+    for (int panel = 0; panel < 2; ++panel) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(u"StatusPanel"_s + QString::number(panel));
+        label->setTextFormat(Qt::PlainText);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        m_panels[panel] = label;
+    }
+    m_panels[0]->setFixedWidth(kPanel0Width);
+    m_panels[1]->setMinimumWidth(kPanel1Width);
+    // A long hint is cut at the window's edge rather than widening the window.
+    m_panels[0]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_panels[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(m_panels[0]);
+    bar->addWidget(m_panels[1], 1);
+    // Beside the candidate line: how many candidates the run has tried of its limit.
+    bar->addPermanentWidget(new RunProgressBar(m_model, bar));
+    connect(&m_model.controls(), &FormControls::statusTextChanged, this, &MainWindow::showStatus);
+    showStatus(0);
+    showStatus(1);
+}
+
+void MainWindow::showStatus(int panel)
+{
+    if (panel == 0 || panel == 1)
+        m_panels[panel]->setText(m_model.controls().statusText(panel));
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // The automatic download once the window is visible; whatever fails there is ignored.
+    QTimer::singleShot(0, this, [this] {
+        try {
+            m_model.download().run(m_model);
+        } catch (...) {
+        }
+    });
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    m_scaler->scaleBy(FormResize(m_model, event->size().height()));
+}
+
+} // namespace divoziz

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+
+class QLabel;
+class QTabWidget;
+
+namespace divoziz {
+
+class CalculationPage;
+class ChartPage;
+class ControlBinder;
+class DesktopUi;
+class FormModel;
+class NumberSelectionDialog;
+class PageScaler;
+class TipPage;
+enum class Page;
+
+// The main window `Form1`: the menu, the page control `PageControl1` with its pages and the
+// status bar `StatusBar1` with its two panels. It shows the form model and forwards the
+// user's actions to the core's commands; it also serves the UI port's page switching and
+// the manual entry dialog.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDesignedWidth = 536;
+    static constexpr int kDesignedHeight = 447;
+
+    MainWindow(FormModel& model, DesktopUi& ui, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    FormModel& model() const { return m_model; }
+    QTabWidget* pageControl() const { return m_pages; }
+    QWidget* page(Page page) const;
+    // The tab of the page control that holds `page`.
+    QWidget* tabOf(QWidget* page) const;
+    TipPage* tipPage() const { return m_tipPage; }
+    ChartPage* chartPage() const { return m_chartPage; }
+    CalculationPage* calculationPage() const { return m_calculationPage; }
+    // The number selection dialog `TForm6`, created with the window and kept for its lifetime.
+    NumberSelectionDialog& numberSelectionDialog() const { return *m_numberSelection; }
+    double contentScale() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createMenu();
+    void createStatusBar();
+    void showStatus(int panel);
+
+    FormModel& m_model;
+    DesktopUi& m_ui;
+    ControlBinder* m_binder = nullptr;
+    QTabWidget* m_pages = nullptr;
+    TipPage* m_tipPage = nullptr;
+    ChartPage* m_chartPage = nullptr;
+    QWidget* m_lastDrawPage = nullptr;
+    CalculationPage* m_calculationPage = nullptr;
+    QWidget* m_databasePage = nullptr;
+    QWidget* m_internetPage = nullptr;
+    QLabel* m_panels[2] = {};
+    std::unique_ptr<PageScaler> m_scaler;
+    // A window of its own, outside this window's tree: its boxes and buttons reuse designer
+    // names of the main window (`CheckBox1`, `BitBtn4`).
+    std::unique_ptr<NumberSelectionDialog> m_numberSelection;
+    bool m_shown = false;
+};
+
+} // namespace divoziz

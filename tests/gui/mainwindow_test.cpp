@@ -1,0 +1,593 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "charts/chartdata.h"
+#include "charts/chartview.h"
+#include "draws/drawfile.h"
+#include "draws/drawview.h"
+#include "draws/manualentrydialog.h"
+#include "sheet/tipfieldedit.h"
+#include "shell/desktopui.h"
+#include "shell/formmodel.h"
+#include "shell/mainwindow.h"
+#include "shell/startup.h"
+#include "shell/uiport.h"
+#include "shell/weblinks.h"
+#include "testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kHitGreen(0x00, 0xFF, 0x00);
+
+// The desktop UI port, remembering what would have been opened or played.
+class RecordingUi : public DesktopUi
+{
+public:
+    void openWithShell(const QString& target) override { opened.append(target); }
+    void playSound(const QString& file) override { sounds.append(file); }
+
+    QStringList opened;
+    QStringList sounds;
+};
+
+bool isPrime(int n)
+{
+    for (int d = 2; d * d <= n; ++d) {
+        if (n % d == 0)
+            return false;
+    }
+    return n > 1 && n != 53;
+}
+
+} // namespace
+
+// Drives the real main window on the offscreen platform, over a small draw file.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void typingValidatesTheField_data();
+    void typingValidatesTheField();
+    void rowLabelClickLocksAndUnlocks();
+    void clearAllKeepsTheLockedRow();
+    void leavingAFieldEvaluatesAgainstTheShownDraw();
+    void previousAndNextMoveTheHeader();
+    void chartShowsTheChartData();
+    void chartButtonsDrawTheirChart();
+    void designerNamesResolveToTheirKind();
+    void hintsGoToStatusPanelOne();
+    void heightScalesTheContentAndWidthDoesNot();
+    void manualEntryDialogStoresTheDraw();
+    void calculateButtonFillsTheRows();
+    void linksOpenTheirAddress();
+
+private:
+    template <typename T = QWidget> T* find(const QString& name) const
+    {
+        T* widget = m_window->findChild<T*>(name);
+        if (!widget)
+            qWarning() << "no widget" << name;
+        return widget;
+    }
+    void type(const QString& name, const QString& text)
+    {
+        QLineEdit* edit = find<QLineEdit>(name);
+        QVERIFY(edit);
+        QTest::keyClicks(edit, text);
+    }
+    QString statusPanel(int panel) const
+    {
+        return find<QLabel>(u"StatusPanel"_s + QString::number(panel))->text();
+    }
+
+    const DrawRecord m_first = test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1);
+    const DrawRecord m_second = test::record(QDate(2024, 1, 14), {6, 7, 8, 9, 10}, 2);
+    const DrawRecord m_third = test::record(QDate(2024, 1, 21), {3, 9, 17, 30, 41}, 4);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<RecordingUi> m_ui;
+    std::unique_ptr<FormModel> m_model;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void MainWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    test::writeDrawFile(m_dir->path() + u'/', {m_first, m_second, m_third});
+    m_clock = std::make_unique<FixedClock>(QDate(2024, 1, 30));
+    m_ui = std::make_unique<RecordingUi>();
+    m_ui->setInteractive(false);
+    m_model = std::make_unique<FormModel>(m_dir->path(), *m_clock, *m_ui);
+    m_model->setLocale(QLocale::c());
+    FormCreate(*m_model, MainWindow::kDesignedHeight);
+    m_window = std::make_unique<MainWindow>(*m_model, *m_ui);
+    showStartPicture(*m_model);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void MainWindowTest::cleanup()
+{
+    m_window.reset();
+    m_model.reset();
+    m_ui.reset();
+    m_clock.reset();
+    m_dir.reset();
+}
+
+void MainWindowTest::typingValidatesTheField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("leading zeros") << u"Edit1"_s << u"007"_s << u"7"_s;
+    QTest::newRow("zero number") << u"Edit1"_s << u"0"_s << QString();
+    QTest::newRow("zero key") << u"Edit6"_s << u"0"_s << u"0"_s;
+    QTest::newRow("55 number") << u"Edit2"_s << u"55"_s << QString();
+    QTest::newRow("54 number") << u"Edit2"_s << u"54"_s << u"54"_s;
+    QTest::newRow("10 key") << u"Edit12"_s << u"10"_s << QString();
+    QTest::newRow("9 key") << u"Edit12"_s << u"9"_s << u"9"_s;
+    QTest::newRow("letters in row 7") << u"Edit43"_s << u"abc"_s << QString();
+    QTest::newRow("last key field") << u"Edit79"_s << u"07"_s << u"7"_s;
+}
+
+void MainWindowTest::typingValidatesTheField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    type(field, typed);
+    QCOMPARE(find<QLineEdit>(field)->text(), shown);
+    const auto position = TipSheet::fieldOfEdit(field.mid(4).toInt());
+    QVERIFY(position);
+    QCOMPARE(m_model->sheet().field(position->first, position->second), shown);
+}
+
+void MainWindowTest::rowLabelClickLocksAndUnlocks()
+{
+    QLabel* row1 = find<QLabel>(u"Label28"_s);
+    QLabel* row10 = find<QLabel>(u"Label61"_s);
+    QVERIFY(row1 && row10);
+    const QColor normal = row1->palette().color(QPalette::WindowText);
+    QVERIFY(normal != kRed);
+
+    QTest::mouseClick(row1, Qt::LeftButton);
+    QVERIFY(m_model->sheet().isLocked(1));
+    QCOMPARE(row1->palette().color(QPalette::WindowText), kRed);
+
+    QTest::mouseClick(row10, Qt::LeftButton);
+    QVERIFY(m_model->sheet().isLocked(10));
+    QVERIFY(!m_model->sheet().isLocked(9));
+
+    QTest::mouseClick(row1, Qt::LeftButton);
+    QVERIFY(!m_model->sheet().isLocked(1));
+    QCOMPARE(row1->palette().color(QPalette::WindowText), normal);
+    QCOMPARE(row10->palette().color(QPalette::WindowText), kRed);
+}
+
+void MainWindowTest::clearAllKeepsTheLockedRow()
+{
+    const QStringList row1 = {u"5"_s, u"12"_s, u"23"_s, u"34"_s, u"45"_s, u"6"_s};
+    const QStringList row2 = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"7"_s};
+    for (int column = 1; column <= 6; ++column) {
+        type(u"Edit"_s + QString::number(column), row1[column - 1]);
+        type(u"Edit"_s + QString::number(column + 6), row2[column - 1]);
+    }
+    m_model->sheet().setHitsDisplay(2, u"1"_s, TipSheet::HitsColour::Black);
+    QTest::mouseClick(find(u"Label30"_s), Qt::LeftButton);
+
+    QTest::mouseClick(find(u"SpeedButton11"_s), Qt::LeftButton);
+
+    for (int column = 1; column <= 6; ++column) {
+        QCOMPARE(find<QLineEdit>(u"Edit"_s + QString::number(column))->text(), QString());
+        QCOMPARE(find<QLineEdit>(u"Edit"_s + QString::number(column + 6))->text(),
+                 row2[column - 1]);
+    }
+    QCOMPARE(find<QLabel>(u"Label23"_s)->text(), u"1"_s);
+    QCOMPARE(find<QLabel>(u"Label30"_s)->palette().color(QPalette::WindowText), kRed);
+}
+
+void MainWindowTest::leavingAFieldEvaluatesAgainstTheShownDraw()
+{
+    const QStringList typed = {u"9"_s, u"3"_s, u"41"_s, u"17"_s, u"22"_s, u"4"_s};
+    for (int column = 1; column <= 6; ++column)
+        type(u"Edit"_s + QString::number(column), typed[column - 1]);
+    QCOMPARE(find<QLabel>(u"Label22"_s)->text(), QString());
+
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(find(u"Edit6"_s), &leave);
+
+    const QStringList sorted = {u"3"_s, u"9"_s, u"17"_s, u"22"_s, u"41"_s, u"4"_s};
+    const bool green[] = {true, true, true, false, true, true};
+    for (int column = 1; column <= 6; ++column) {
+        QLineEdit* edit = find<QLineEdit>(u"Edit"_s + QString::number(column));
+        QCOMPARE(edit->text(), sorted[column - 1]);
+        QCOMPARE(edit->palette().color(QPalette::Base) == kHitGreen, green[column - 1]);
+    }
+    QLabel* hits = find<QLabel>(u"Label22"_s);
+    QCOMPARE(hits->text(), u"4 + R"_s);
+    QCOMPARE(hits->palette().color(QPalette::WindowText), kRed);
+    QCOMPARE(find<QLabel>(u"Label36"_s)->text(), u"92"_s);
+    QVERIFY(!m_ui->sounds.isEmpty());
+    QCOMPARE(m_ui->sounds.constLast(), m_model->Home + u"yippee.wav"_s);
+
+    // A new draw in the header is a new comparison: no hit is left green.
+    QTest::mouseClick(find(u"previousDrawButton"_s), Qt::LeftButton);
+    QCOMPARE(find<QLabel>(u"Label22"_s)->text(), u"1"_s);
+    QVERIFY(find<QLineEdit>(u"Edit1"_s)->palette().color(QPalette::Base) != kHitGreen);
+}
+
+void MainWindowTest::previousAndNextMoveTheHeader()
+{
+    const QLocale c = QLocale::c();
+    QLabel* header = find<QLabel>(u"Label35"_s);
+    QCOMPARE(header->text(), drawText(m_third, DrawTextFormat::LastDraw, c));
+    QCOMPARE(find<QLabel>(u"Label13"_s)->text(), m_model->message(8) + u"100"_s);
+
+    QTest::mouseClick(find(u"previousDrawButton"_s), Qt::LeftButton);
+    QCOMPARE(header->text(), drawText(m_second, DrawTextFormat::PreviousNext, c));
+    QCOMPARE(find<QLabel>(u"Label29"_s)->text(), header->text());
+    QCOMPARE(find<QLabel>(u"Label13"_s)->text(), m_model->message(8) + u"40"_s);
+    QCOMPARE(find<QDateEdit>(u"DateTimePicker1"_s)->date(), QDate(2024, 1, 14));
+
+    QTest::mouseClick(find(u"previousDrawButton"_s), Qt::LeftButton);
+    QTest::mouseClick(find(u"previousDrawButton"_s), Qt::LeftButton);
+    QCOMPARE(header->text(), drawText(m_first, DrawTextFormat::PreviousNext, c));
+
+    QTest::mouseClick(find(u"nextDrawButton"_s), Qt::LeftButton);
+    QTest::mouseClick(find(u"nextDrawButton"_s), Qt::LeftButton);
+    QTest::mouseClick(find(u"nextDrawButton"_s), Qt::LeftButton);
+    QCOMPARE(header->text(), drawText(m_third, DrawTextFormat::PreviousNext, c));
+    QCOMPARE(find<QDateEdit>(u"DateTimePicker1"_s)->date(), QDate(2024, 1, 21));
+}
+
+void MainWindowTest::chartShowsTheChartData()
+{
+    // A chart of its own: the window's chart has had its value marks switched off at start.
+    ChartData data;
+    ChartView view(data);
+    view.resize(500, 300);
+    data.clear();
+    for (int x = 1; x <= 54; ++x)
+        data.append(
+            x, 100 + (x * 7) % 23, isPrime(x) ? ChartData::Colour::Red : ChartData::Colour::Green);
+    data.setFixedAxisFromBars();
+    data.setCaption(u"Zahlenverteilung     Ziehungen : 54"_s);
+    data.publish();
+
+    QChart* chart = view.chart();
+    QCOMPARE(chart->series().size(), 1);
+    auto* series = qobject_cast<QBarSeries*>(chart->series().constFirst());
+    QVERIFY(series);
+    QCOMPARE(series->barSets().size(), 1);
+    QBarSet* bars = series->barSets().constFirst();
+    QCOMPARE(bars->count(), 54);
+    QCOMPARE(bars->color(), QColor(0x00, 0x80, 0x00));
+    QCOMPARE(bars->selectedColor(), kRed);
+    for (int p = 0; p < 54; ++p) {
+        QCOMPARE(bars->at(p), qreal(data.y(p)));
+        QCOMPARE(bars->isBarSelected(p), isPrime(p + 1));
+    }
+    QVERIFY(!chart->legend()->isVisible());
+    QCOMPARE(chart->title(), QString());
+    const QList<QAbstractAxis*> numberAxes = chart->axes(Qt::Horizontal);
+    QCOMPARE(numberAxes.size(), 1);
+    // Runs of blanks stay as they are.
+    QCOMPARE(numberAxes.constFirst()->titleText(),
+             u"Zahlenverteilung\u00A0\u00A0\u00A0\u00A0\u00A0Ziehungen\u00A0:\u00A054"_s);
+    const QList<QAbstractAxis*> valueAxes = chart->axes(Qt::Vertical);
+    QCOMPARE(valueAxes.size(), 1);
+    QCOMPARE(valueAxes.constFirst()->property("min").toInt(), data.axisMinimum());
+    QCOMPARE(valueAxes.constFirst()->property("max").toInt(), data.axisMaximum());
+    QVERIFY(series->isLabelsVisible());
+
+    data.clear();
+    for (int x = 0; x <= 9; ++x)
+        data.append(x, x, ChartData::Colour::Green);
+    data.setAutomaticAxis();
+    data.switchValueMarksOff();
+    data.publish();
+    QCOMPARE(bars->count(), 10);
+    for (int p = 0; p < 10; ++p)
+        QVERIFY(!bars->isBarSelected(p));
+    QVERIFY(!series->isLabelsVisible());
+    QCOMPARE(valueAxes.constFirst()->property("max").toInt(), 9);
+}
+
+void MainWindowTest::chartButtonsDrawTheirChart()
+{
+    auto* view = find<QChartView>(u"Chart1"_s);
+    QVERIFY(view);
+    QBarSet* bars =
+        qobject_cast<QBarSeries*>(view->chart()->series().constFirst())->barSets().constFirst();
+    auto* pages = find<QTabWidget>(u"PageControl1"_s);
+
+    // The start picture: the number distribution over the three draws, primes in red.
+    QCOMPARE(bars->count(), 54);
+    for (int p = 0; p < 54; ++p)
+        QCOMPARE(bars->isBarSelected(p), isPrime(p + 1));
+    QCOMPARE(bars->at(2), 2.0); // 3 was drawn twice
+    QCOMPARE(pages->currentIndex(), 0);
+
+    // "Paare suchen" on the database page: 53 green bars, and the chart page comes up.
+    pages->setCurrentWidget(m_window->tabOf(m_window->page(Page::Database)));
+    QTest::mouseClick(find(u"Button2"_s), Qt::LeftButton);
+    QCOMPARE(bars->count(), 53);
+    for (int p = 0; p < 53; ++p)
+        QVERIFY(!bars->isBarSelected(p));
+    QCOMPARE(bars->at(0), 1.0); // 1 2 in the first draw
+    QCOMPARE(pages->currentWidget(), m_window->tabOf(m_window->page(Page::Chart)));
+
+    // "Nº Clave" on the chart page: ten key-number bars.
+    QTest::mouseClick(find(u"SpeedButton20"_s), Qt::LeftButton);
+    QCOMPARE(bars->count(), 10);
+    QCOMPARE(view->chart()->axes(Qt::Horizontal).constFirst()->titleText(),
+             m_model->message(9).replace(u' ', QChar(0x00A0)));
+
+    // "Verteilung der Tipps" counts the sheet.
+    pages->setCurrentIndex(0);
+    type(u"Edit1"_s, u"54"_s);
+    QTest::mouseClick(find(u"Button6"_s), Qt::LeftButton);
+    QCOMPARE(bars->count(), 54);
+    QCOMPARE(bars->at(53), 1.0);
+    QCOMPARE(pages->currentWidget(), m_window->tabOf(m_window->page(Page::Chart)));
+}
+
+void MainWindowTest::designerNamesResolveToTheirKind()
+{
+    QCOMPARE(m_window->windowTitle(), u"Zelvanes Quintaro  für El Gordo de la Primitiva"_s);
+    const FormControls& controls = m_model->controls();
+    // The families of the settings store: every member on the pages built so far is of the
+    // right kind; these must be there.
+    QList<int> checkBoxesShown;
+    for (int n = 1; n <= 31; ++n) {
+        if (n != 17)
+            checkBoxesShown.append(n);
+    }
+    QList<int> spinnersShown;
+    for (int n = 1; n <= 19; ++n)
+        spinnersShown.append(n);
+    for (int n = 1; n <= 31; ++n) {
+        const auto widgets = m_window->findChildren<QWidget*>(u"CheckBox"_s + QString::number(n));
+        QVERIFY2(widgets.size() <= 1, qPrintable(QString::number(n)));
+        if (checkBoxesShown.contains(n))
+            QCOMPARE(widgets.size(), 1);
+        if (!widgets.isEmpty()) {
+            QVERIFY(controls.hasCheckBox(n));
+            QVERIFY(qobject_cast<QCheckBox*>(widgets.constFirst()));
+        }
+    }
+    for (int n = 1; n <= 19; ++n) {
+        const auto widgets = m_window->findChildren<QWidget*>(u"UpDown"_s + QString::number(n));
+        QVERIFY(widgets.size() <= 1);
+        if (spinnersShown.contains(n))
+            QCOMPARE(widgets.size(), 1);
+        if (!widgets.isEmpty()) {
+            auto* spinner = qobject_cast<QSpinBox*>(widgets.constFirst());
+            QVERIFY(spinner);
+            QCOMPARE(spinner->minimum(), controls.spinner(n).minimum);
+            QCOMPARE(spinner->maximum(), controls.spinner(n).maximum);
+            QCOMPARE(spinner->value(), controls.position(n));
+        }
+    }
+    // The edits of the calculation spinners sit inside their spinner.
+    const QList<int> spinnerEdits = {
+        37, 38, 39, 40, 41, 42, 55, 80, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 105};
+    int tipFields = 0;
+    for (int n = 1; n <= 105; ++n) {
+        const auto widgets = m_window->findChildren<QWidget*>(u"Edit"_s + QString::number(n));
+        if (TipSheet::fieldOfEdit(n)) {
+            QCOMPARE(widgets.size(), 1);
+            QVERIFY(qobject_cast<TipFieldEdit*>(widgets.constFirst()));
+            ++tipFields;
+        } else if (spinnerEdits.contains(n)) {
+            QCOMPARE(widgets.size(), 1);
+            QVERIFY(qobject_cast<QLineEdit*>(widgets.constFirst()));
+            QVERIFY(qobject_cast<QSpinBox*>(widgets.constFirst()->parentWidget()));
+        } else if (n != 81 && n != 82) { // the hidden fee edits come with the cart
+            QVERIFY2(widgets.isEmpty(), qPrintable(QString::number(n)));
+        }
+    }
+    QCOMPARE(tipFields, 72);
+    QVERIFY(find<QLineEdit>(u"Edit80"_s));
+    QVERIFY(find<QSpinBox>(u"UpDown8"_s)->isAncestorOf(find(u"Edit80"_s)));
+
+    for (int row = 1; row <= 12; ++row) {
+        QVERIFY(find<QLabel>(TipSheet::rowLabelName(row)));
+        QVERIFY(find<QLabel>(TipSheet::hitsDisplayName(row)));
+        QVERIFY(find<QLabel>(TipSheet::crossSumDisplayName(row)));
+        QVERIFY(find<QAbstractButton>(TipSheet::rowEditButtonName(row)));
+    }
+    QCOMPARE(find<QLabel>(u"Label62"_s)->text(), u"9. Tipp"_s);
+    QCOMPARE(find<QLabel>(u"Label61"_s)->text(), u"10. Tipp"_s);
+    for (const char16_t* name :
+         {u"BitBtn4",       u"BitBtn7",       u"BitBtn9",       u"BitBtn19",      u"Button2",
+          u"Button3",       u"Button4",       u"Button5",       u"Button6",       u"Button8",
+          u"SpeedButton1",  u"SpeedButton2",  u"SpeedButton3",  u"SpeedButton4",  u"SpeedButton9",
+          u"SpeedButton11", u"SpeedButton12", u"SpeedButton13", u"SpeedButton19", u"SpeedButton20",
+          u"SpeedButton21", u"OnlineTipp",    u"Warenkorb"}) {
+        QVERIFY2(find<QAbstractButton>(QString::fromUtf16(name)),
+                 qPrintable(QString::fromUtf16(name)));
+    }
+    QCOMPARE(find<QAbstractButton>(u"BitBtn4"_s)->text(), u"Tipps berechnen"_s);
+    QCOMPARE(find<QAbstractButton>(u"Warenkorb"_s)->text(), u"Cart"_s);
+    QCOMPARE(find<QDateEdit>(u"DateTimePicker1"_s)->minimumDate(), QDate(2005, 2, 6));
+    QCOMPARE(find<QDateEdit>(u"DateTimePicker2"_s)->minimumDate(), QDate(2005, 2, 6));
+    QVERIFY(find<QChartView>(u"Chart1"_s));
+    QVERIFY(find<QStatusBar>(u"StatusBar1"_s));
+    QCOMPARE(find(u"StatusPanel0"_s)->width(), 150);
+    QVERIFY(m_window->findChild<QAction*>(u"Berechnen1"_s));
+    QCOMPARE(m_window->findChild<QAction*>(u"Berechnen1"_s)->shortcut(), QKeySequence(u"Ctrl+R"_s));
+    QCOMPARE(m_window->findChild<QAction*>(u"Abgeben1"_s)->shortcut(), QKeySequence(u"Ctrl+G"_s));
+
+    auto* pages = find<QTabWidget>(u"PageControl1"_s);
+    QStringList tabs;
+    for (int i = 0; i < pages->count(); ++i)
+        tabs.append(pages->isTabVisible(i) ? pages->tabText(i) : u'(' + pages->tabText(i) + u')');
+    QCOMPARE(tabs,
+             (QStringList{u"Tipp-Übersicht"_s,
+                          u"(Zahlen der letzten Ziehung)"_s,
+                          u"Berechnung"_s,
+                          u"Diagramm"_s,
+                          u"Datenbank"_s,
+                          u"Internet-Optionen"_s}));
+    QCOMPARE(pages->currentIndex(), 0);
+    QVERIFY(!find(u"exportButton"_s)->isVisibleTo(m_window.get()));
+}
+
+void MainWindowTest::hintsGoToStatusPanelOne()
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(find(u"SpeedButton11"_s), &enter);
+    QCOMPARE(statusPanel(1), u"Löschen aller Tipps"_s);
+    QCOMPARE(m_model->controls().statusText(1), u"Löschen aller Tipps"_s);
+
+    // A control waiting for its command shows its hint all the same.
+    QWidget* download = find(u"headerDownloadButton"_s);
+    QVERIFY(!download->isEnabled());
+    QApplication::sendEvent(download, &enter);
+    QCOMPARE(statusPanel(1), u"aktualieren der Datenbank über Internet"_s);
+
+    QApplication::sendEvent(find(u"Label64"_s), &enter);
+    QCOMPARE(statusPanel(1), u"Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"_s);
+
+    // The end-date picker has a hint but is not of the hint groups.
+    QApplication::sendEvent(find(u"DateTimePicker1"_s), &enter);
+    QCOMPARE(statusPanel(1), u"Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"_s);
+    QCOMPARE(find(u"DateTimePicker1"_s)->toolTip(), m_model->controls().hint(u"DateTimePicker1"_s));
+
+    // "Cart" has no hint: resting on it clears the panel.
+    QApplication::sendEvent(find(u"Warenkorb"_s), &enter);
+    QCOMPARE(statusPanel(1), QString());
+}
+
+void MainWindowTest::heightScalesTheContentAndWidthDoesNot()
+{
+    QLineEdit* edit = find<QLineEdit>(u"Edit1"_s);
+    const int width = edit->width();
+    const int pixels = edit->font().pixelSize();
+    QCOMPARE(pixels, 13);
+
+    m_window->resize(MainWindow::kDesignedWidth, 2 * MainWindow::kDesignedHeight);
+    QTRY_COMPARE(edit->width(), 2 * width);
+    QCOMPARE(edit->font().pixelSize(), 2 * pixels);
+    QCOMPARE(find<QLabel>(u"Label28"_s)->font().pixelSize(), 2 * pixels);
+
+    m_window->resize(2 * MainWindow::kDesignedWidth, 2 * MainWindow::kDesignedHeight);
+    QTest::qWait(20);
+    QCOMPARE(edit->width(), 2 * width);
+    QCOMPARE(edit->font().pixelSize(), 2 * pixels);
+
+    m_window->resize(MainWindow::kDesignedWidth, MainWindow::kDesignedHeight);
+    QTRY_COMPARE(edit->width(), width);
+    QCOMPARE(edit->font().pixelSize(), pixels);
+}
+
+void MainWindowTest::manualEntryDialogStoresTheDraw()
+{
+    m_ui->setInteractive(true);
+    bool seen = false;
+    QTimer::singleShot(0, this, [&seen] {
+        auto* dialog = qobject_cast<ManualEntryDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = dialog->windowTitle() == u"Zahlen der Ziehung eingeben"_s;
+        dialog->datePicker()->setDate(QDate(2024, 1, 28));
+        const int numbers[] = {40, 12, 7, 33, 1};
+        for (int i = 1; i <= 5; ++i)
+            dialog->spinner(i)->setValue(numbers[i - 1]);
+        dialog->spinner(7)->setValue(5);
+        dialog->accept();
+    });
+    QTest::mouseClick(find(u"manualEntryButton"_s), Qt::LeftButton);
+    QVERIFY(seen);
+
+    const std::vector<DrawRecord> stored = m_model->drawFile().read().records;
+    QCOMPARE(stored.size(), size_t(4));
+    const DrawRecord& added = stored.back();
+    QCOMPARE(added.qdate(), QDate(2024, 1, 28));
+    const int sorted[] = {1, 7, 12, 33, 40};
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(added.number(i), sorted[i - 1]);
+    QCOMPARE(added.key(), 5);
+    // The view shows again the draw the dialog started from.
+    QCOMPARE(find<QDateEdit>(u"DateTimePicker1"_s)->date(), QDate(2024, 1, 21));
+}
+
+void MainWindowTest::calculateButtonFillsTheRows()
+{
+    m_model->random().setSeed(1234);
+    type(u"Edit31"_s, u"44"_s); // row 6 is beyond the five rows to compute
+    const QStringList locked = {u"5"_s, u"16"_s, u"27"_s, u"38"_s, u"49"_s, u"6"_s};
+    for (int column = 1; column <= 6; ++column)
+        type(u"Edit"_s + QString::number(6 + column), locked[column - 1]);
+    QTest::mouseClick(find(u"Label30"_s), Qt::LeftButton);
+    auto* calculate = find<QAbstractButton>(u"BitBtn4"_s);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+
+    QCOMPARE(calculate->text(), u"Tipps berechnen"_s);
+    QVERIFY(m_model->sortieren);
+    // The locked row keeps its numbers.
+    for (int column = 1; column <= 5; ++column)
+        QCOMPARE(find<QLineEdit>(u"Edit"_s + QString::number(6 + column))->text(),
+                 locked[column - 1]);
+    for (int row : {1, 3, 4, 5}) {
+        QList<int> numbers;
+        for (int column = 1; column <= 5; ++column) {
+            const QString text =
+                find<QLineEdit>(u"Edit"_s + QString::number(TipSheet::editNumber(row, column)))
+                    ->text();
+            QVERIFY2(!text.isEmpty(), qPrintable(u"row %1"_s.arg(row)));
+            numbers.append(text.toInt());
+        }
+        QVERIFY(std::is_sorted(numbers.begin(), numbers.end()));
+        QVERIFY(!find<QLabel>(TipSheet::crossSumDisplayName(row))->text().isEmpty());
+    }
+    // Row 6 was cleared and not computed.
+    QCOMPARE(find<QLineEdit>(u"Edit31"_s)->text(), QString());
+}
+
+void MainWindowTest::linksOpenTheirAddress()
+{
+    QTest::mouseClick(find(u"updateLink"_s), Qt::LeftButton);
+    QTest::mouseClick(find(u"resultsLink"_s), Qt::LeftButton);
+    QTest::mouseClick(find(u"leftBanner"_s), Qt::LeftButton);
+    QCOMPARE(m_ui->opened,
+             (QStringList{QString::fromUtf16(weblinks::kProductPage),
+                          QString::fromUtf16(weblinks::kResultsPage),
+                          QString::fromUtf16(weblinks::kMakerHomePage)}));
+}
+
+} // namespace divoziz
+
+QTEST_MAIN(divoziz::MainWindowTest)
+#include "mainwindow_test.moc"

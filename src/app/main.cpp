@@ -104,8 +104,8 @@ int main(int argc, char** argv)
         options.home.isEmpty() ? QApplication::applicationDirPath() : options.home, clock, ui);
     FormCreate(model, MainWindow::kDesignedHeight);
     MainWindow window(model, ui);
-    // The number selection and script choice dialogs and the stored language come with
-    // their own parts of the program.
+    // The window has created the number selection dialog; the script choice dialog and the
+    // stored language come with their own parts of the program.
     runCommand(model, &showStartPicture);
 
     if (!options.renderFolder.isEmpty()) {

@@ -77,7 +77,6 @@ QSpinBox* sized(QSpinBox* spinner, int width)
 CalculationPage::CalculationPage(FormModel& model, ControlBinder& binder, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
-    , m_binder(binder)
     , m_options(new OptionControls(model.controls(), this))
 {
     setObjectName(u"TabSheet6"_s);

@@ -56,7 +56,6 @@ private:
     void runCommand(const QString& name);
 
     FormModel& m_model;
-    ControlBinder& m_binder;
     OptionControls* m_options = nullptr;
     QTabWidget* m_pages = nullptr;
     QHash<QString, std::function<void(FormModel&)>> m_commands;

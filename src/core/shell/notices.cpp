@@ -7,7 +7,7 @@ namespace divoziz::notices {
 
 QString downloadUnavailable()
 {
-    return u"Download nicht verfügbar"_s;
+    return u"Kein Download"_s;
 }
 
 QString incompleteRecordIgnored(qint64 bytes)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "benchsupport.h"
 #include "charts/drawcharts.h"
 #include "charts/tipchart.h"
 #include "draws/drawfile.h"
@@ -24,28 +25,11 @@ using namespace divoziz;
 
 namespace {
 
-// A synthetic weekly history of `count` draws starting with the seed date.
-std::vector<DrawRecord> syntheticDraws(int count)
-{
-    RandomGenerator random;
-    random.setSeed(42);
-    std::vector<DrawRecord> records;
-    for (int i = 0; i < count; ++i) {
-        DrawRecord r;
-        r.date = 38389.0 + 7.0 * i;
-        for (int k = 1; k <= 5; ++k)
-            r.setValue(k, static_cast<quint8>(random.nextBelow(54u) + 1));
-        r.setValue(7, static_cast<quint8>(random.nextBelow(10u)));
-        records.push_back(r);
-    }
-    return records;
-}
-
 void BM_ReadDrawFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const DrawFile file(dir.path() + u'/');
-    file.replaceWith(syntheticDraws(static_cast<int>(state.range(0))),
+    file.replaceWith(bench::syntheticDraws(static_cast<int>(state.range(0))),
                      file.orderedRewriteTempPath());
     for (auto _ : state)
         benchmark::DoNotOptimize(file.read());
@@ -58,7 +42,8 @@ void BM_ShowDrawOfDate(benchmark::State& state)
     FixedClock clock(QDate(2026, 12, 16));
     ScriptedUi ui;
     FormModel model(dir.path(), clock, ui);
-    model.drawFile().replaceWith(syntheticDraws(2000), model.drawFile().orderedRewriteTempPath());
+    model.drawFile().replaceWith(bench::syntheticDraws(2000),
+                                 model.drawFile().orderedRewriteTempPath());
     model.controls().setDateTimePicker1(QDate(2026, 12, 16));
     for (auto _ : state)
         showDrawOfDate(model);
@@ -69,7 +54,7 @@ void BM_OrderedRewrite(benchmark::State& state)
 {
     QTemporaryDir dir;
     const DrawFile file(dir.path() + u'/');
-    const std::vector<DrawRecord> draws = syntheticDraws(2000);
+    const std::vector<DrawRecord> draws = bench::syntheticDraws(2000);
     file.replaceWith(draws, file.orderedRewriteTempPath());
     for (auto _ : state)
         file.orderedRewrite(draws[1000]);
@@ -90,7 +75,7 @@ struct ChartBench
     ChartBench()
         : clock(QDate(2046, 12, 31))
         , model(dir.path(), clock, ui)
-        , draws(syntheticDraws(2000))
+        , draws(bench::syntheticDraws(2000))
     {
         model.drawFile().replaceWith(draws, model.drawFile().orderedRewriteTempPath());
         model.controls().setDateTimePicker2(FormControls::kMinimumDate);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "benchsupport.h"
 #include "draws/drawfile.h"
 #include "generator/randomgenerator.h"
 #include "shell/clock.h"
@@ -20,27 +21,11 @@ using namespace divoziz;
 
 namespace {
 
-std::vector<DrawRecord> syntheticDraws(int count)
-{
-    RandomGenerator random;
-    random.setSeed(42);
-    std::vector<DrawRecord> records;
-    for (int i = 0; i < count; ++i) {
-        DrawRecord r;
-        r.date = 38389.0 + 3.5 * i;
-        for (int k = 1; k <= 5; ++k)
-            r.setValue(k, static_cast<quint8>(random.nextBelow(54u) + 1));
-        r.setValue(7, static_cast<quint8>(random.nextBelow(10u)));
-        records.push_back(r);
-    }
-    return records;
-}
-
 void BM_StartUpToFirstFrame(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString home = dir.path() + u'/';
-    DrawFile(home).replaceWith(syntheticDraws(static_cast<int>(state.range(0))),
+    DrawFile(home).replaceWith(bench::syntheticDraws(static_cast<int>(state.range(0)), 3.5),
                                DrawFile(home).orderedRewriteTempPath());
     SystemClock clock;
     for (auto _ : state) {

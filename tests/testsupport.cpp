@@ -7,6 +7,8 @@
 
 #include "draws/drawfile.h"
 
+using namespace Qt::StringLiterals;
+
 namespace divoziz::test {
 
 DrawRecord record(QDate date, std::initializer_list<int> numbers, int key)

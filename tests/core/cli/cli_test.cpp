@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "cliapp.h"
+#include "clisupport.h"
 #include "draws/drawfile.h"
 #include "testsupport.h"
 
@@ -18,24 +19,11 @@ namespace {
 class CliTest : public ::testing::Test
 {
 protected:
-    struct Result
-    {
-        int code;
-        QString out;
-        QString err;
-    };
+    using Result = test::CliResult;
 
-    Result run(QStringList args)
+    Result run(const QStringList& args)
     {
-        args << u"--home"_s << dir.path() << u"--today"_s << u"2024-06-01"_s;
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const int code = runCli(args, outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return {code, out, err};
+        return test::runCliIn(dir.path(), u"2024-06-01"_s, args);
     }
 
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "cliapp.h"
+#include "clisupport.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -16,12 +17,7 @@ namespace {
 class GeneratorCliTest : public ::testing::Test
 {
 protected:
-    struct Result
-    {
-        int code;
-        QString out;
-        QString err;
-    };
+    using Result = test::CliResult;
 
     GeneratorCliTest()
     {
@@ -31,17 +27,9 @@ protected:
         EXPECT_EQ(imported.code, 0) << imported.err.toStdString();
     }
 
-    Result run(QStringList args)
+    Result run(const QStringList& args)
     {
-        args << u"--home"_s << dir.path() << u"--today"_s << u"2026-08-20"_s;
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const int code = runCli(args, outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return {code, out, err};
+        return test::runCliIn(dir.path(), u"2026-08-20"_s, args);
     }
 
     QTemporaryDir dir;

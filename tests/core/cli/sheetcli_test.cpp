@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "cliapp.h"
+#include "clisupport.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -18,12 +19,7 @@ using test::record;
 class SheetCliTest : public ::testing::Test
 {
 protected:
-    struct Result
-    {
-        int code;
-        QString out;
-        QString err;
-    };
+    using Result = test::CliResult;
 
     SheetCliTest()
     {
@@ -36,17 +32,9 @@ protected:
         file.write("9,3,41,17,22,4\r\n1,2,3\r\n1,2,3,4,5,9\r\n");
     }
 
-    Result run(QStringList args)
+    Result run(const QStringList& args)
     {
-        args << u"--home"_s << dir.path() << u"--today"_s << u"2024-06-01"_s;
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const int code = runCli(args, outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return {code, out, err};
+        return test::runCliIn(dir.path(), u"2024-06-01"_s, args);
     }
 
     QTemporaryDir dir;

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+#include "draws/drawrecord.h"
+#include "generator/randomgenerator.h"
+
+namespace divoziz::bench {
+
+// A synthetic history of `count` draws from the first draw date, `spacingDays` apart.
+inline std::vector<DrawRecord> syntheticDraws(int count, double spacingDays = 7.0)
+{
+    RandomGenerator random;
+    random.setSeed(42);
+    std::vector<DrawRecord> records;
+    for (int i = 0; i < count; ++i) {
+        DrawRecord r;
+        r.date = 38389.0 + spacingDays * i;
+        for (int k = 1; k <= 5; ++k)
+            r.setValue(k, static_cast<quint8>(random.nextBelow(54u) + 1));
+        r.setValue(7, static_cast<quint8>(random.nextBelow(10u)));
+        records.push_back(r);
+    }
+    return records;
+}
+
+} // namespace divoziz::bench

@@ -7,18 +7,18 @@
 #include <QTemporaryDir>
 
 #include "benchsupport.h"
-#include "charts/drawcharts.h"
-#include "charts/tipchart.h"
-#include "draws/drawfile.h"
-#include "draws/drawimport.h"
-#include "draws/drawview.h"
-#include "evaluation/historicalanalysis.h"
-#include "evaluation/sheetcheck.h"
-#include "generator/generationrun.h"
-#include "generator/randomgenerator.h"
-#include "shell/clock.h"
-#include "shell/formmodel.h"
-#include "shell/scriptedui.h"
+#include "core/analysis/historicalanalysis.h"
+#include "core/charts/drawcharts.h"
+#include "core/charts/tipchart.h"
+#include "core/draws/drawimport.h"
+#include "core/draws/drawview.h"
+#include "core/evaluation/sheetcheck.h"
+#include "core/generator/generationrun.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/randomgenerator.h"
+#include "core/model/scriptedui.h"
+#include "core/platform/clock.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;
@@ -139,10 +139,9 @@ struct RealHistory
         : clock(QDate(2026, 8, 20))
         , model(dir.path(), clock, ui)
     {
-        QFile csv(QStringLiteral(DIVOZIZ_SHARED_DATA) +
-                  u"/el_gordo_2005-02-06_to_2026-08-16.csv"_s);
+        QFile csv(QStringLiteral(DIVOZIZ_REAL_HISTORY));
         if (!csv.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot read the shared draw history");
+            throw std::runtime_error("cannot read the real draw history");
         DrawImport import = DrawImport::parse(csv.readAll());
         draws = storeImportedDraws(model.drawFile(), std::move(import.records));
         model.sortieren = true;

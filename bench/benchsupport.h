@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "draws/drawrecord.h"
-#include "generator/randomgenerator.h"
+#include "core/model/drawrecord.h"
+#include "core/model/randomgenerator.h"
 
 namespace divoziz::bench {
 

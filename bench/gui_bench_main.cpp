@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 
 #include "benchsupport.h"
-#include "draws/drawfile.h"
-#include "generator/randomgenerator.h"
-#include "shell/clock.h"
-#include "shell/desktopui.h"
-#include "shell/formmodel.h"
-#include "shell/mainwindow.h"
-#include "shell/startup.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/randomgenerator.h"
+#include "core/platform/clock.h"
+#include "core/shell/startup.h"
+#include "gui/shell/desktopui.h"
+#include "gui/shell/mainwindow.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;

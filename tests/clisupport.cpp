@@ -3,7 +3,7 @@
 
 #include <QTextStream>
 
-#include "cliapp.h"
+#include "cli/cliapp.h"
 
 using namespace Qt::StringLiterals;
 

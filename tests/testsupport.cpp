@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <QFile>
 
-#include "draws/drawfile.h"
+#include "core/draws/drawimport.h"
+#include "core/model/drawfile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +41,29 @@ QByteArray readBytes(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+QString realHistoryPath()
+{
+    return QStringLiteral(DIVOZIZ_REAL_HISTORY);
+}
+
+const std::vector<DrawRecord>& realHistory()
+{
+    static const std::vector<DrawRecord> draws = [] {
+        QFile csv(realHistoryPath());
+        if (!csv.open(QIODevice::ReadOnly))
+            throw std::runtime_error("test fixture missing: " + realHistoryPath().toStdString());
+        DrawImport history = DrawImport::parse(csv.readAll());
+        if (!history.errors.isEmpty())
+            throw std::runtime_error("test fixture does not parse: " +
+                                     history.errors.constFirst().toStdString());
+        std::stable_sort(history.records.begin(),
+                         history.records.end(),
+                         [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; });
+        return history.records;
+    }();
+    return draws;
 }
 
 ModelFixture::ModelFixture(QDate today)

@@ -7,10 +7,10 @@
 
 #include <QTemporaryDir>
 
-#include "draws/drawrecord.h"
-#include "shell/clock.h"
-#include "shell/formmodel.h"
-#include "shell/scriptedui.h"
+#include "core/model/drawrecord.h"
+#include "core/model/formmodel.h"
+#include "core/model/scriptedui.h"
+#include "core/platform/clock.h"
 
 namespace divoziz::test {
 
@@ -19,6 +19,11 @@ DrawRecord record(QDate date, std::initializer_list<int> numbers, int key);
 // Writes the records as a draw file into `home`.
 void writeDrawFile(const QString& home, const std::vector<DrawRecord>& records);
 QByteArray readBytes(const QString& path);
+
+// The project's copy of the real published draw history (1,114 draws, 2005-02-06 to
+// 2026-08-16): its path, and its records in date order, read once per test program.
+QString realHistoryPath();
+const std::vector<DrawRecord>& realHistory();
 
 // A model on a fresh program folder with a fixed clock and a scripted UI.
 struct ModelFixture

@@ -9,13 +9,13 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "shell/clock.h"
-#include "shell/commandrunner.h"
-#include "shell/desktopui.h"
-#include "shell/formmodel.h"
-#include "shell/mainwindow.h"
-#include "shell/pagerenderer.h"
-#include "shell/startup.h"
+#include "core/model/formmodel.h"
+#include "core/platform/clock.h"
+#include "core/shell/startup.h"
+#include "gui/shell/commandrunner.h"
+#include "gui/shell/desktopui.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/pagerenderer.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartcommands.h"
+#include "cli/chartcommands.h"
 
 #include <algorithm>
 
-#include "charts/drawcharts.h"
-#include "charts/tipchart.h"
-#include "cliapp.h"
-#include "shell/formmodel.h"
+#include "cli/cliapp.h"
+#include "core/charts/drawcharts.h"
+#include "core/charts/tipchart.h"
+#include "core/model/formmodel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cliapp.h"
+#include "cli/cliapp.h"
 
 #include <memory>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include "chartcommands.h"
-#include "drawcommands.h"
-#include "draws/drawfile.h"
-#include "generatorcommands.h"
-#include "sheet/tipfiles.h"
-#include "sheetcommands.h"
-#include "shell/clock.h"
-#include "shell/formmodel.h"
-#include "shell/notices.h"
-#include "shell/scriptedui.h"
+#include "cli/chartcommands.h"
+#include "cli/drawcommands.h"
+#include "cli/generatorcommands.h"
+#include "cli/sheetcommands.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/notices.h"
+#include "core/model/scriptedui.h"
+#include "core/platform/clock.h"
+#include "core/sheet/tipfiles.h"
 
 using namespace Qt::StringLiterals;
 

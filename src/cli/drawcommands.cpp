@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawcommands.h"
+#include "cli/drawcommands.h"
 
 #include <QFile>
 
-#include "cliapp.h"
-#include "draws/drawfile.h"
-#include "draws/drawimport.h"
-#include "draws/drawview.h"
-#include "draws/manualentrymodel.h"
-#include "shell/formmodel.h"
-#include "shell/notices.h"
-#include "shell/scriptedui.h"
+#include "cli/cliapp.h"
+#include "core/draws/drawimport.h"
+#include "core/draws/drawview.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/manualentrymodel.h"
+#include "core/model/notices.h"
+#include "core/model/scriptedui.h"
 
 using namespace Qt::StringLiterals;
 

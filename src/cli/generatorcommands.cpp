@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "generatorcommands.h"
+#include "cli/generatorcommands.h"
 
 #include <optional>
 
-#include "cliapp.h"
-#include "evaluation/historicalanalysis.h"
-#include "generator/generationrun.h"
-#include "shell/formmodel.h"
-#include "shell/notices.h"
-#include "shell/scriptedui.h"
+#include "cli/cliapp.h"
+#include "core/analysis/historicalanalysis.h"
+#include "core/generator/generationrun.h"
+#include "core/model/formmodel.h"
+#include "core/model/notices.h"
+#include "core/model/scriptedui.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "cliapp.h"
+#include "cli/cliapp.h"
 
 int main(int argc, char** argv)
 {

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheetcommands.h"
+#include "cli/sheetcommands.h"
 
-#include "cliapp.h"
-#include "draws/drawview.h"
-#include "evaluation/historysearch.h"
-#include "evaluation/sheetcheck.h"
-#include "sheet/tipprintout.h"
-#include "sheet/tipsheet.h"
-#include "shell/formmodel.h"
-#include "shell/scriptedui.h"
+#include "cli/cliapp.h"
+#include "core/analysis/historysearch.h"
+#include "core/draws/drawview.h"
+#include "core/evaluation/sheetcheck.h"
+#include "core/model/formmodel.h"
+#include "core/model/scriptedui.h"
+#include "core/model/tipsheet.h"
+#include "core/sheet/tipprintout.h"
 
 using namespace Qt::StringLiterals;
 

@@ -19,18 +19,18 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "charts/chartdata.h"
-#include "charts/chartview.h"
-#include "draws/drawfile.h"
-#include "draws/drawview.h"
-#include "draws/manualentrydialog.h"
-#include "sheet/tipfieldedit.h"
-#include "shell/desktopui.h"
-#include "shell/formmodel.h"
-#include "shell/mainwindow.h"
-#include "shell/startup.h"
-#include "shell/uiport.h"
-#include "shell/weblinks.h"
+#include "core/draws/drawview.h"
+#include "core/model/chartdata.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/uiport.h"
+#include "core/model/weblinks.h"
+#include "core/shell/startup.h"
+#include "gui/charts/chartview.h"
+#include "gui/draws/manualentrydialog.h"
+#include "gui/sheet/tipfieldedit.h"
+#include "gui/shell/desktopui.h"
+#include "gui/shell/mainwindow.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

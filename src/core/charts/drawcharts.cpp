@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawcharts.h"
+#include "core/charts/drawcharts.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 
-#include "charts/primes.h"
-#include "draws/readdraws.h"
-#include "evaluation/hitcounter.h"
-#include "shell/busycursor.h"
-#include "shell/formmodel.h"
-#include "shell/uiport.h"
+#include "core/evaluation/hitcounter.h"
+#include "core/model/busycursor.h"
+#include "core/model/formmodel.h"
+#include "core/model/primes.h"
+#include "core/model/readdraws.h"
+#include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "draws/drawrecord.h"
+#include "core/model/drawrecord.h"
 
 namespace divoziz {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tipchart.h"
+#include "core/charts/tipchart.h"
 
 #include <array>
 
-#include "charts/primes.h"
-#include "sheet/tipsheet.h"
-#include "shell/busycursor.h"
-#include "shell/formmodel.h"
+#include "core/model/busycursor.h"
+#include "core/model/formmodel.h"
+#include "core/model/primes.h"
+#include "core/model/tipsheet.h"
 
 namespace divoziz {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawdownload.h"
+#include "core/draws/drawdownload.h"
 
-#include "draws/drawview.h"
-#include "shell/formmodel.h"
-#include "shell/notices.h"
+#include "core/draws/drawview.h"
+#include "core/model/formmodel.h"
+#include "core/model/notices.h"
 
 namespace divoziz {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawimport.h"
+#include "core/draws/drawimport.h"
 
 #include <algorithm>
 #include <map>
@@ -8,8 +8,8 @@
 
 #include <QRegularExpression>
 
-#include "drawfile.h"
-#include "shell/textfiles.h"
+#include "core/model/drawfile.h"
+#include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
 

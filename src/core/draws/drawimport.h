@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "drawrecord.h"
+#include "core/model/drawrecord.h"
 
 namespace divoziz {
 

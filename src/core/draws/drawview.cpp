@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawview.h"
+#include "core/draws/drawview.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <QSaveFile>
 
-#include "draws/drawdownload.h"
-#include "draws/drawfile.h"
-#include "draws/manualentrymodel.h"
-#include "draws/readdraws.h"
-#include "evaluation/sheetcheck.h"
-#include "shell/formmodel.h"
-#include "shell/uiport.h"
+#include "core/draws/drawdownload.h"
+#include "core/evaluation/sheetcheck.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/manualentrymodel.h"
+#include "core/model/readdraws.h"
+#include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hitcounter.h"
+#include "core/evaluation/hitcounter.h"
 
-#include "sheet/tipsheet.h"
-#include "shell/formmodel.h"
+#include "core/model/formmodel.h"
+#include "core/model/tipsheet.h"
 
 namespace divoziz {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheetcheck.h"
+#include "core/evaluation/sheetcheck.h"
 
 #include <algorithm>
 #include <array>
 
-#include "evaluation/hitcounter.h"
-#include "shell/formmodel.h"
-#include "shell/uiport.h"
+#include "core/evaluation/hitcounter.h"
+#include "core/model/formmodel.h"
+#include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
 

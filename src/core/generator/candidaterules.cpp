@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "candidaterules.h"
+#include "core/generator/candidaterules.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "charts/chartdata.h"
-#include "draws/readdraws.h"
-#include "evaluation/hitcounter.h"
-#include "generator/numberpool.h"
-#include "generator/randomgenerator.h"
-#include "generator/runoptions.h"
-#include "shell/formmodel.h"
+#include "core/evaluation/hitcounter.h"
+#include "core/generator/numberpool.h"
+#include "core/generator/runoptions.h"
+#include "core/model/chartdata.h"
+#include "core/model/formmodel.h"
+#include "core/model/randomgenerator.h"
+#include "core/model/readdraws.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 
 #include <QtGlobal>
 
-#include "draws/drawrecord.h"
-#include "generator/pastdraws.h"
+#include "core/generator/pastdraws.h"
+#include "core/model/drawrecord.h"
 
 namespace divoziz {
 

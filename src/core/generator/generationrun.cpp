@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "generationrun.h"
+#include "core/generator/generationrun.h"
 
 #include <QObject>
 
-#include "charts/chartdata.h"
-#include "draws/drawfile.h"
-#include "draws/drawview.h"
-#include "draws/readdraws.h"
-#include "evaluation/sheetcheck.h"
-#include "generator/candidaterules.h"
-#include "generator/keynumber.h"
-#include "generator/runoptions.h"
-#include "generator/statisticsphase.h"
-#include "shell/formmodel.h"
-#include "shell/uiport.h"
+#include "core/draws/drawview.h"
+#include "core/evaluation/sheetcheck.h"
+#include "core/generator/candidaterules.h"
+#include "core/generator/keynumber.h"
+#include "core/generator/runoptions.h"
+#include "core/generator/statisticsphase.h"
+#include "core/model/chartdata.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/readdraws.h"
+#include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
 

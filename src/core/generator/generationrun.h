@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-#include "generator/numberpool.h"
+#include "core/generator/numberpool.h"
 
 namespace divoziz {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "keynumber.h"
+#include "core/generator/keynumber.h"
 
 #include <algorithm>
 
-#include "charts/drawcharts.h"
-#include "generator/runoptions.h"
-#include "generator/statisticsphase.h"
-#include "shell/formmodel.h"
+#include "core/charts/drawcharts.h"
+#include "core/generator/runoptions.h"
+#include "core/generator/statisticsphase.h"
+#include "core/model/formmodel.h"
 
 namespace divoziz {
 

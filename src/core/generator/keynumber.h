@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "draws/drawrecord.h"
-#include "generator/pastdraws.h"
+#include "core/generator/pastdraws.h"
+#include "core/model/drawrecord.h"
 
 namespace divoziz {
 

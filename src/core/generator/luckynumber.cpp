@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "luckynumber.h"
+#include "core/generator/luckynumber.h"
 
-#include "sheet/tipsheet.h"
-#include "shell/formmodel.h"
-#include "shell/uiport.h"
+#include "core/model/formmodel.h"
+#include "core/model/tipsheet.h"
+#include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numberpool.h"
+#include "core/generator/numberpool.h"
 
 #include <algorithm>
 #include <set>

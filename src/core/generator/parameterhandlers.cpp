@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "parameterhandlers.h"
+#include "core/generator/parameterhandlers.h"
 
-#include "shell/formmodel.h"
+#include "core/model/formmodel.h"
 
 namespace divoziz {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace divoziz {
 
@@ -18,7 +19,7 @@ struct PastDraws
     const DrawValues& secondLast() const { return draws[1]; }
     const DrawValues& thirdLast() const { return draws[2]; }
     // 0 = last, 1 = second-last, 2 = third-last.
-    int key(int age) const { return draws[static_cast<size_t>(age)][7]; }
+    int key(int age) const { return draws[static_cast<std::size_t>(age)][7]; }
 };
 
 } // namespace divoziz

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runoptions.h"
+#include "core/generator/runoptions.h"
 
-#include "draws/drawrecord.h"
-#include "shell/formcontrols.h"
+#include "core/model/drawrecord.h"
+#include "core/model/formcontrols.h"
 
 namespace divoziz {
 

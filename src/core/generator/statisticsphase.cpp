@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "statisticsphase.h"
+#include "core/generator/statisticsphase.h"
 
-#include "charts/drawcharts.h"
-#include "generator/numberpool.h"
-#include "generator/numberselectionmodel.h"
-#include "shell/formmodel.h"
-#include "shell/uiport.h"
+#include "core/charts/drawcharts.h"
+#include "core/generator/numberpool.h"
+#include "core/model/formmodel.h"
+#include "core/model/numberselectionmodel.h"
+#include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "draws/drawrecord.h"
-#include "generator/pastdraws.h"
+#include "core/generator/pastdraws.h"
+#include "core/model/drawrecord.h"
 
 namespace divoziz {
 

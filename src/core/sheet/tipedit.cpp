@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tipedit.h"
+#include "core/sheet/tipedit.h"
 
 #include <stdexcept>
 
-#include "evaluation/sheetcheck.h"
-#include "generator/numberselectionmodel.h"
-#include "sheet/tipsheet.h"
-#include "shell/formmodel.h"
+#include "core/evaluation/sheetcheck.h"
+#include "core/model/formmodel.h"
+#include "core/model/numberselectionmodel.h"
+#include "core/model/tipsheet.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tipfiles.h"
+#include "core/sheet/tipfiles.h"
 
 #include <QDir>
 
-#include "draws/drawfile.h"
-#include "draws/drawview.h"
-#include "sheet/tipsheet.h"
-#include "shell/formmodel.h"
-#include "shell/textfiles.h"
-#include "shell/uiport.h"
+#include "core/draws/drawview.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/tipsheet.h"
+#include "core/model/uiport.h"
+#include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tipprintout.h"
+#include "core/sheet/tipprintout.h"
 
-#include "draws/drawfile.h"
-#include "sheet/tipsheet.h"
-#include "shell/formmodel.h"
-#include "shell/notices.h"
-#include "shell/textfiles.h"
-#include "shell/uiport.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/notices.h"
+#include "core/model/tipsheet.h"
+#include "core/model/uiport.h"
+#include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
 

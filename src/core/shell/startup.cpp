@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup.h"
+#include "core/shell/startup.h"
 
-#include "charts/drawcharts.h"
-#include "draws/drawview.h"
-#include "shell/formmodel.h"
+#include "core/charts/drawcharts.h"
+#include "core/draws/drawview.h"
+#include "core/model/formmodel.h"
 
 using namespace Qt::StringLiterals;
 

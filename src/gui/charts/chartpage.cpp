@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartpage.h"
+#include "gui/charts/chartpage.h"
 
 #include <QBoxLayout>
 #include <QStyle>
 #include <QToolButton>
 
-#include "charts/chartview.h"
-#include "charts/drawcharts.h"
-#include "draws/datepicker.h"
-#include "shell/commandrunner.h"
-#include "shell/controlbinder.h"
-#include "shell/formmodel.h"
+#include "core/charts/drawcharts.h"
+#include "core/model/formmodel.h"
+#include "gui/charts/chartview.h"
+#include "gui/draws/datepicker.h"
+#include "gui/shell/commandrunner.h"
+#include "gui/shell/controlbinder.h"
 
 using namespace Qt::StringLiterals;
 

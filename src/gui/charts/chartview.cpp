@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartview.h"
+#include "gui/charts/chartview.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -7,7 +7,7 @@
 #include <QChart>
 #include <QValueAxis>
 
-#include "charts/chartdata.h"
+#include "core/model/chartdata.h"
 
 using namespace Qt::StringLiterals;
 

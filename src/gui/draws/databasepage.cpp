@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "databasepage.h"
+#include "gui/draws/databasepage.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -8,13 +8,13 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "charts/drawcharts.h"
-#include "draws/datepicker.h"
-#include "draws/drawview.h"
-#include "evaluation/historicalanalysis.h"
-#include "shell/commandrunner.h"
-#include "shell/controlbinder.h"
-#include "shell/formmodel.h"
+#include "core/analysis/historicalanalysis.h"
+#include "core/charts/drawcharts.h"
+#include "core/draws/drawview.h"
+#include "core/model/formmodel.h"
+#include "gui/draws/datepicker.h"
+#include "gui/shell/commandrunner.h"
+#include "gui/shell/controlbinder.h"
 
 using namespace Qt::StringLiterals;
 

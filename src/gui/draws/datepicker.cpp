@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "datepicker.h"
+#include "gui/draws/datepicker.h"
 
 #include <QSignalBlocker>
 
-#include "shell/formcontrols.h"
+#include "core/model/formcontrols.h"
 
 using namespace Qt::StringLiterals;
 

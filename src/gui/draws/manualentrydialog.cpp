@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "manualentrydialog.h"
+#include "gui/draws/manualentrydialog.h"
 
 #include <QBoxLayout>
 #include <QDateEdit>
@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QSpinBox>
 
-#include "draws/manualentrymodel.h"
+#include "core/model/manualentrymodel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculationpage.h"
+#include "gui/generator/calculationpage.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -16,15 +16,15 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "charts/drawcharts.h"
-#include "generator/calculationtexts.h"
-#include "generator/captionfields.h"
-#include "generator/optioncontrols.h"
-#include "generator/parameterhandlers.h"
-#include "shell/commandrunner.h"
-#include "shell/compacttabstyle.h"
-#include "shell/controlbinder.h"
-#include "shell/formmodel.h"
+#include "core/charts/drawcharts.h"
+#include "core/generator/parameterhandlers.h"
+#include "core/model/calculationtexts.h"
+#include "core/model/formmodel.h"
+#include "gui/generator/captionfields.h"
+#include "gui/generator/optioncontrols.h"
+#include "gui/shell/commandrunner.h"
+#include "gui/shell/compacttabstyle.h"
+#include "gui/shell/controlbinder.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "captionfields.h"
+#include "gui/generator/captionfields.h"
 
 #include <algorithm>
 

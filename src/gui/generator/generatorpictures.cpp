@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "generatorpictures.h"
+#include "gui/generator/generatorpictures.h"
 
 #include <vector>
 
@@ -8,9 +8,9 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "generator/numberselectiondialog.h"
-#include "generator/numberselectionmodel.h"
-#include "shell/formmodel.h"
+#include "core/model/formmodel.h"
+#include "core/model/numberselectionmodel.h"
+#include "gui/generator/numberselectiondialog.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numberselectiondialog.h"
+#include "gui/generator/numberselectiondialog.h"
 
 #include <exception>
 
@@ -17,11 +17,11 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "draws/drawfile.h"
-#include "generator/calculationtexts.h"
-#include "generator/numberselectionmodel.h"
-#include "shell/formmodel.h"
-#include "shell/uiport.h"
+#include "core/model/calculationtexts.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/numberselectionmodel.h"
+#include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
 

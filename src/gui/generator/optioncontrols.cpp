@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "optioncontrols.h"
+#include "gui/generator/optioncontrols.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,8 +12,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "generator/wrapcheckbox.h"
-#include "shell/formcontrols.h"
+#include "core/model/formcontrols.h"
+#include "gui/generator/wrapcheckbox.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runprogressbar.h"
+#include "gui/generator/runprogressbar.h"
 
 #include <algorithm>
 
-#include "shell/formmodel.h"
+#include "core/model/formmodel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wrapcheckbox.h"
+#include "gui/generator/wrapcheckbox.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tipfieldedit.h"
+#include "gui/sheet/tipfieldedit.h"
 
 #include <QFocusEvent>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tippage.h"
+#include "gui/sheet/tippage.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -9,23 +9,23 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "charts/tipchart.h"
-#include "draws/drawview.h"
-#include "evaluation/historysearch.h"
-#include "generator/generationrun.h"
-#include "generator/luckynumber.h"
-#include "sheet/tipedit.h"
-#include "sheet/tipfiles.h"
-#include "sheet/tipprintout.h"
-#include "sheet/tiprowswidget.h"
-#include "shell/clickablelabel.h"
-#include "shell/commandrunner.h"
-#include "shell/controlbinder.h"
-#include "shell/drawnicons.h"
-#include "shell/formmodel.h"
-#include "shell/sidebanner.h"
-#include "shell/uiport.h"
-#include "shell/weblinks.h"
+#include "core/analysis/historysearch.h"
+#include "core/charts/tipchart.h"
+#include "core/draws/drawview.h"
+#include "core/generator/generationrun.h"
+#include "core/generator/luckynumber.h"
+#include "core/model/formmodel.h"
+#include "core/model/uiport.h"
+#include "core/model/weblinks.h"
+#include "core/sheet/tipedit.h"
+#include "core/sheet/tipfiles.h"
+#include "core/sheet/tipprintout.h"
+#include "gui/sheet/tiprowswidget.h"
+#include "gui/shell/clickablelabel.h"
+#include "gui/shell/commandrunner.h"
+#include "gui/shell/controlbinder.h"
+#include "gui/shell/drawnicons.h"
+#include "gui/shell/sidebanner.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tiprowswidget.h"
+#include "gui/sheet/tiprowswidget.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
 
-#include "evaluation/sheetcheck.h"
-#include "sheet/tipfieldedit.h"
-#include "sheet/tipsheet.h"
-#include "shell/clickablelabel.h"
-#include "shell/drawnicons.h"
-#include "shell/formmodel.h"
+#include "core/evaluation/sheetcheck.h"
+#include "core/model/formmodel.h"
+#include "core/model/tipsheet.h"
+#include "gui/sheet/tipfieldedit.h"
+#include "gui/shell/clickablelabel.h"
+#include "gui/shell/drawnicons.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clickablelabel.h"
+#include "gui/shell/clickablelabel.h"
 
 #include <QMouseEvent>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commandrunner.h"
+#include "gui/shell/commandrunner.h"
 
 #include <exception>
 
 #include <QAbstractButton>
 #include <QAction>
 
-#include "draws/drawfile.h"
-#include "shell/formmodel.h"
-#include "shell/uiport.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/uiport.h"
 
 namespace divoziz {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controlbinder.h"
+#include "gui/shell/controlbinder.h"
 
 #include <QAction>
 #include <QEvent>
@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "shell/designedtexts.h"
-#include "shell/formcontrols.h"
+#include "core/model/designedtexts.h"
+#include "core/model/formcontrols.h"
 
 namespace divoziz {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktopui.h"
+#include "gui/shell/desktopui.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "shell/uiport.h"
+#include "core/model/uiport.h"
 
 class QSoundEffect;
 class QWidget;

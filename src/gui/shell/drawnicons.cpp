@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawnicons.h"
+#include "gui/shell/drawnicons.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "internetpage.h"
+#include "gui/shell/internetpage.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
 
-#include "shell/clickablelabel.h"
-#include "shell/formmodel.h"
-#include "shell/uiport.h"
+#include "core/model/formmodel.h"
+#include "core/model/uiport.h"
+#include "gui/shell/clickablelabel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lastdrawpage.h"
+#include "gui/shell/lastdrawpage.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

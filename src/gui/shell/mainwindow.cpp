@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow.h"
+#include "gui/shell/mainwindow.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -10,24 +10,24 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "charts/chartpage.h"
-#include "draws/databasepage.h"
-#include "draws/drawdownload.h"
-#include "draws/manualentrydialog.h"
-#include "generator/calculationpage.h"
-#include "generator/generationrun.h"
-#include "generator/numberselectiondialog.h"
-#include "generator/runprogressbar.h"
-#include "sheet/tippage.h"
-#include "shell/commandrunner.h"
-#include "shell/compacttabstyle.h"
-#include "shell/controlbinder.h"
-#include "shell/desktopui.h"
-#include "shell/formmodel.h"
-#include "shell/internetpage.h"
-#include "shell/lastdrawpage.h"
-#include "shell/pagescaler.h"
-#include "shell/startup.h"
+#include "core/draws/drawdownload.h"
+#include "core/generator/generationrun.h"
+#include "core/model/formmodel.h"
+#include "core/shell/startup.h"
+#include "gui/charts/chartpage.h"
+#include "gui/draws/databasepage.h"
+#include "gui/draws/manualentrydialog.h"
+#include "gui/generator/calculationpage.h"
+#include "gui/generator/numberselectiondialog.h"
+#include "gui/generator/runprogressbar.h"
+#include "gui/sheet/tippage.h"
+#include "gui/shell/commandrunner.h"
+#include "gui/shell/compacttabstyle.h"
+#include "gui/shell/controlbinder.h"
+#include "gui/shell/desktopui.h"
+#include "gui/shell/internetpage.h"
+#include "gui/shell/lastdrawpage.h"
+#include "gui/shell/pagescaler.h"
 
 using namespace Qt::StringLiterals;
 

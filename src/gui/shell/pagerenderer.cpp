@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pagerenderer.h"
+#include "gui/shell/pagerenderer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,13 +8,13 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
-#include "draws/manualentrydialog.h"
-#include "draws/manualentrymodel.h"
-#include "evaluation/sheetcheck.h"
-#include "generator/calculationpage.h"
-#include "generator/generatorpictures.h"
-#include "shell/formmodel.h"
-#include "shell/mainwindow.h"
+#include "core/evaluation/sheetcheck.h"
+#include "core/model/formmodel.h"
+#include "core/model/manualentrymodel.h"
+#include "gui/draws/manualentrydialog.h"
+#include "gui/generator/calculationpage.h"
+#include "gui/generator/generatorpictures.h"
+#include "gui/shell/mainwindow.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pagescaler.h"
+#include "gui/shell/pagescaler.h"
 
 #include <cmath>
 

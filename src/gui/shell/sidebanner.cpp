@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sidebanner.h"
+#include "gui/shell/sidebanner.h"
 
 #include <QMouseEvent>
 #include <QPainter>

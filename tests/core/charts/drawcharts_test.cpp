@@ -6,10 +6,10 @@
 
 #include <QFile>
 
-#include "charts/drawcharts.h"
-#include "draws/drawfile.h"
-#include "draws/drawimport.h"
-#include "evaluation/hitcounter.h"
+#include "core/charts/drawcharts.h"
+#include "core/draws/drawimport.h"
+#include "core/evaluation/hitcounter.h"
+#include "core/model/drawfile.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -634,18 +634,6 @@ ChartPicture literalNeighbourChart(FormModel& model,
     return p;
 }
 
-std::vector<DrawRecord> realHistory()
-{
-    QFile csv(QStringLiteral(DIVOZIZ_SHARED_DATA) + u"/el_gordo_2005-02-06_to_2026-08-16.csv"_s);
-    if (!csv.open(QIODevice::ReadOnly))
-        return {};
-    std::vector<DrawRecord> draws = DrawImport::parse(csv.readAll()).records;
-    std::sort(draws.begin(), draws.end(), [](const DrawRecord& a, const DrawRecord& b) {
-        return a.date < b.date;
-    });
-    return draws;
-}
-
 void PrintTo(const NeighbourDefinition& d, std::ostream* os)
 {
     *os << d.name;
@@ -657,7 +645,7 @@ class NeighbourEquivalenceTest : public ::testing::TestWithParam<NeighbourDefini
 TEST_P(NeighbourEquivalenceTest, MatchesTheHitCounterDefinitionIncludingItsSideEffects)
 {
     const NeighbourDefinition& def = GetParam();
-    std::vector<DrawRecord> draws = realHistory();
+    std::vector<DrawRecord> draws = test::realHistory();
     ASSERT_GT(draws.size(), 1000u);
     // After the real history, draws the hit counter treats in its own way: doubled numbers
     // count twice, a drawn 0 matches every "0" of the tip, 55 completes the group at 52, and a

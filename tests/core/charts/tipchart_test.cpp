@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <numeric>
 
-#include "charts/primes.h"
-#include "charts/tipchart.h"
+#include "core/charts/tipchart.h"
+#include "core/model/primes.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "cliapp.h"
+#include "cli/cliapp.h"
 #include "clisupport.h"
-#include "draws/drawfile.h"
+#include "core/model/drawfile.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "cliapp.h"
+#include "cli/cliapp.h"
 #include "clisupport.h"
 #include "testsupport.h"
 
@@ -21,9 +21,7 @@ protected:
 
     GeneratorCliTest()
     {
-        const Result imported = run(
-            {u"import"_s,
-             QStringLiteral(DIVOZIZ_SHARED_DATA) + u"/el_gordo_2005-02-06_to_2026-08-16.csv"_s});
+        const Result imported = run({u"import"_s, test::realHistoryPath()});
         EXPECT_EQ(imported.code, 0) << imported.err.toStdString();
     }
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "cliapp.h"
+#include "cli/cliapp.h"
 #include "clisupport.h"
 #include "testsupport.h"
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "draws/drawfile.h"
+#include "core/model/drawfile.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

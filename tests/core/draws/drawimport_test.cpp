@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "draws/drawfile.h"
-#include "draws/drawimport.h"
-#include "draws/drawview.h"
+#include "core/draws/drawimport.h"
+#include "core/draws/drawview.h"
+#include "core/model/drawfile.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -68,9 +68,8 @@ TEST(DrawImport, StoresInDateOrderMergingWithTheFile)
 
 TEST(DrawImport, ExportThenImportGivesBackTheSameFile)
 {
-    QFile csv(QStringLiteral(DIVOZIZ_SHARED_DATA) + u"/el_gordo_2005-02-06_to_2026-08-16.csv"_s);
-    if (!csv.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "shared draw history not found";
+    QFile csv(test::realHistoryPath());
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << test::realHistoryPath().toStdString();
     const DrawImport history = DrawImport::parse(csv.readAll());
     ASSERT_TRUE(history.errors.isEmpty()) << history.errors.join(u'\n').toStdString();
     ASSERT_EQ(history.records.size(), 1114u);

@@ -5,9 +5,9 @@
 
 #include <QFile>
 
-#include "draws/drawfile.h"
-#include "draws/drawview.h"
-#include "draws/manualentrymodel.h"
+#include "core/draws/drawview.h"
+#include "core/model/drawfile.h"
+#include "core/model/manualentrymodel.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -3,9 +3,9 @@
 
 #include <QFile>
 
-#include "charts/chartdata.h"
-#include "draws/drawfile.h"
-#include "evaluation/historicalanalysis.h"
+#include "core/analysis/historicalanalysis.h"
+#include "core/model/chartdata.h"
+#include "core/model/drawfile.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "draws/drawfile.h"
-#include "draws/drawview.h"
-#include "evaluation/historysearch.h"
+#include "core/analysis/historysearch.h"
+#include "core/draws/drawview.h"
+#include "core/model/drawfile.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "evaluation/hitcounter.h"
-#include "evaluation/sheetcheck.h"
+#include "core/evaluation/hitcounter.h"
+#include "core/evaluation/sheetcheck.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -3,12 +3,12 @@
 #include <map>
 #include <set>
 
-#include "charts/chartdata.h"
-#include "evaluation/hitcounter.h"
-#include "generator/candidaterules.h"
-#include "generator/numberpool.h"
-#include "generator/randomgenerator.h"
-#include "generator/runoptions.h"
+#include "core/evaluation/hitcounter.h"
+#include "core/generator/candidaterules.h"
+#include "core/generator/numberpool.h"
+#include "core/generator/runoptions.h"
+#include "core/model/chartdata.h"
+#include "core/model/randomgenerator.h"
 #include "generatorfixture.h"
 
 using namespace Qt::StringLiterals;

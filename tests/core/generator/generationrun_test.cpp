@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "charts/chartdata.h"
-#include "generator/generationrun.h"
-#include "generator/numberselectionmodel.h"
-#include "generator/parameterhandlers.h"
+#include "core/generator/generationrun.h"
+#include "core/generator/parameterhandlers.h"
+#include "core/model/chartdata.h"
+#include "core/model/numberselectionmodel.h"
 #include "generatorfixture.h"
 
 using namespace Qt::StringLiterals;

@@ -5,8 +5,8 @@
 
 #include <QFile>
 
-#include "draws/drawfile.h"
-#include "draws/drawimport.h"
+#include "core/draws/drawimport.h"
+#include "core/model/drawfile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,13 +30,7 @@ void GeneratorFixture::pastDrawRemovalsOff()
 
 void GeneratorFixture::importRealHistory() const
 {
-    QFile csv(QStringLiteral(DIVOZIZ_SHARED_DATA) + u"/el_gordo_2005-02-06_to_2026-08-16.csv"_s);
-    if (!csv.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read the shared draw history");
-    DrawImport import = DrawImport::parse(csv.readAll());
-    if (!import.errors.isEmpty())
-        throw std::runtime_error("the shared draw history does not parse");
-    storeImportedDraws(ModelFixture::model->drawFile(), std::move(import.records));
+    test::writeDrawFile(ModelFixture::home(), test::realHistory());
 }
 
 QStringList GeneratorFixture::sheetLines() const

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "generator/numberpool.h"
+#include "core/generator/numberpool.h"
 #include "testsupport.h"
 
 namespace divoziz::test {

@@ -4,8 +4,8 @@
 
 #include <QFile>
 
-#include "draws/drawfile.h"
-#include "generator/numberselectionmodel.h"
+#include "core/model/drawfile.h"
+#include "core/model/numberselectionmodel.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

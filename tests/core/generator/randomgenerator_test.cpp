@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "generator/luckynumber.h"
-#include "generator/randomgenerator.h"
+#include "core/generator/luckynumber.h"
+#include "core/model/randomgenerator.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

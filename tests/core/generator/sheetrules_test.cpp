@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "generator/candidaterules.h"
-#include "generator/keynumber.h"
-#include "generator/runoptions.h"
+#include "core/generator/candidaterules.h"
+#include "core/generator/keynumber.h"
+#include "core/generator/runoptions.h"
 #include "generatorfixture.h"
 
 using namespace Qt::StringLiterals;

@@ -4,8 +4,8 @@
 #include <map>
 #include <numeric>
 
-#include "generator/generationrun.h"
-#include "generator/numberselectionmodel.h"
+#include "core/generator/generationrun.h"
+#include "core/model/numberselectionmodel.h"
 #include "generatorfixture.h"
 
 using namespace Qt::StringLiterals;

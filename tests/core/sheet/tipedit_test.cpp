@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "generator/numberselectionmodel.h"
-#include "sheet/tipedit.h"
+#include "core/model/numberselectionmodel.h"
+#include "core/sheet/tipedit.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "draws/drawfile.h"
-#include "sheet/tipfiles.h"
+#include "core/model/drawfile.h"
+#include "core/sheet/tipfiles.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -3,8 +3,8 @@
 
 #include <QFile>
 
-#include "draws/drawfile.h"
-#include "sheet/tipprintout.h"
+#include "core/model/drawfile.h"
+#include "core/sheet/tipprintout.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "sheet/tipsheet.h"
+#include "core/model/tipsheet.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "shell/messagetable.h"
+#include "core/model/messagetable.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,8 +3,8 @@
 
 #include <QSet>
 
-#include "shell/designedtexts.h"
-#include "shell/startup.h"
+#include "core/model/designedtexts.h"
+#include "core/shell/startup.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "drawrecord.h"
+#include "core/model/drawrecord.h"
 
 namespace divoziz {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "textfiles.h"
+#include "core/platform/textfiles.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include "draws/drawfile.h"
+#include "core/model/drawfile.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "shell/designedtexts.h"
+#include "core/model/designedtexts.h"
 
 namespace divoziz {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tipsheet.h"
+#include "core/model/tipsheet.h"
 
 #include <limits>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scriptedui.h"
+#include "core/model/scriptedui.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numberselectionmodel.h"
+#include "core/model/numberselectionmodel.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "draws/drawfile.h"
-#include "sheet/tipsheet.h"
-#include "shell/formmodel.h"
-#include "shell/notices.h"
-#include "shell/textfiles.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/notices.h"
+#include "core/model/tipsheet.h"
+#include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
 

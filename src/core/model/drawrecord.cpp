@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawrecord.h"
+#include "core/model/drawrecord.h"
 
 #include <cmath>
 #include <cstring>

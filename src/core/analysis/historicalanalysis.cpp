@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "historicalanalysis.h"
+#include "core/analysis/historicalanalysis.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
-#include "charts/chartdata.h"
-#include "draws/drawfile.h"
-#include "draws/drawview.h"
-#include "draws/readdraws.h"
-#include "evaluation/hitcounter.h"
-#include "generator/generationrun.h"
-#include "shell/busycursor.h"
-#include "shell/formmodel.h"
-#include "shell/notices.h"
-#include "shell/textfiles.h"
-#include "shell/uiport.h"
+#include "core/draws/drawview.h"
+#include "core/evaluation/hitcounter.h"
+#include "core/generator/generationrun.h"
+#include "core/model/busycursor.h"
+#include "core/model/chartdata.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/notices.h"
+#include "core/model/readdraws.h"
+#include "core/model/uiport.h"
+#include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
 

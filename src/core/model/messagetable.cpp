@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "messagetable.h"
+#include "core/model/messagetable.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "randomgenerator.h"
+#include "core/model/randomgenerator.h"
 
-#include "shell/clock.h"
+#include "core/platform/clock.h"
 
 namespace divoziz {
 

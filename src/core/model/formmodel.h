@@ -9,12 +9,12 @@
 #include <QObject>
 #include <QString>
 
-#include "charts/chartdata.h"
-#include "generator/numberselectionmodel.h"
-#include "generator/randomgenerator.h"
-#include "sheet/tipsheet.h"
-#include "shell/formcontrols.h"
-#include "shell/messagetable.h"
+#include "core/model/chartdata.h"
+#include "core/model/formcontrols.h"
+#include "core/model/messagetable.h"
+#include "core/model/numberselectionmodel.h"
+#include "core/model/randomgenerator.h"
+#include "core/model/tipsheet.h"
 
 namespace divoziz {
 

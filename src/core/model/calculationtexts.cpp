@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculationtexts.h"
+#include "core/model/calculationtexts.h"
 
 namespace divoziz {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "drawrecord.h"
+#include "core/model/drawrecord.h"
 
 namespace divoziz {
 

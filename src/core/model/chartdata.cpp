@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chartdata.h"
+#include "core/model/chartdata.h"
 
 #include <algorithm>
 

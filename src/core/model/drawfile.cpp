@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawfile.h"
+#include "core/model/drawfile.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "readdraws.h"
+#include "core/model/readdraws.h"
 
-#include "draws/drawfile.h"
-#include "shell/formmodel.h"
-#include "shell/notices.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/notices.h"
 
 namespace divoziz {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "uiport.h"
+#include "core/model/uiport.h"
 
 namespace divoziz {
 

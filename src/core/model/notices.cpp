@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "notices.h"
+#include "core/model/notices.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "shell/uiport.h"
+#include "core/model/uiport.h"
 
 namespace divoziz {
 

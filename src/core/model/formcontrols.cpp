@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formcontrols.h"
+#include "core/model/formcontrols.h"
 
 #include <algorithm>
 #include <stdexcept>

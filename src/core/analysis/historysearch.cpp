@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "historysearch.h"
+#include "core/analysis/historysearch.h"
 
 #include <array>
 
-#include "draws/drawfile.h"
-#include "draws/drawview.h"
-#include "draws/readdraws.h"
-#include "evaluation/hitcounter.h"
-#include "sheet/tipsheet.h"
-#include "shell/formmodel.h"
-#include "shell/notices.h"
-#include "shell/uiport.h"
+#include "core/draws/drawview.h"
+#include "core/evaluation/hitcounter.h"
+#include "core/model/drawfile.h"
+#include "core/model/formmodel.h"
+#include "core/model/notices.h"
+#include "core/model/readdraws.h"
+#include "core/model/tipsheet.h"
+#include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "designedtexts.h"
+#include "core/model/designedtexts.h"
 
 #include <QString>
 
-#include "shell/formcontrols.h"
-#include "shell/weblinks.h"
+#include "core/model/formcontrols.h"
+#include "core/model/weblinks.h"
 
 namespace divoziz {
 

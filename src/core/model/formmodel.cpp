@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formmodel.h"
+#include "core/model/formmodel.h"
 
 #include <QDir>
 
-#include "draws/drawdownload.h"
-#include "draws/drawfile.h"
-#include "shell/clock.h"
-#include "shell/designedtexts.h"
+#include "core/draws/drawdownload.h"
+#include "core/model/designedtexts.h"
+#include "core/model/drawfile.h"
+#include "core/platform/clock.h"
 
 using namespace Qt::StringLiterals;
 

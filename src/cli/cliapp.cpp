@@ -218,7 +218,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         int code = 0;
         try {
             code = entry->run(context);
-        } catch (const FileError& error) {
+        } catch (const CommandError& error) {
             err << error.message() << Qt::endl;
             code = 1;
         }

@@ -103,7 +103,7 @@ int cmdImport(CliContext& context)
     expectArguments(args, 1, u"import FILE"_s);
     QFile file(args[0]);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(u"Cannot open \""_s + args[0] + u"\": "_s + file.errorString());
+        throw CommandError(u"Cannot open \""_s + args[0] + u"\": "_s + file.errorString());
     const DrawImport parsed = DrawImport::parse(file.readAll());
     if (!parsed.errors.isEmpty()) {
         for (const QString& error : parsed.errors)

@@ -474,7 +474,7 @@ void GeneratorViewsTest::chartShortcutsRunTheirCommand()
     QVERIFY(find<QLabel>(u"Label88"_s)->font().underline());
 
     // A failing chart reports its error instead of ending the program.
-    m_page->setCommand(u"Label89"_s, [](FormModel&) { throw FileError(u"kaputt"_s); });
+    m_page->setCommand(u"Label89"_s, [](FormModel&) { throw CommandError(u"kaputt"_s); });
     m_page->pages()->setCurrentIndex(2);
     QTest::mouseClick(find(u"Label89"_s), Qt::LeftButton);
     QCOMPARE(m_ui->errors, QStringList({u"kaputt"_s}));

@@ -15,6 +15,7 @@
 #include "core/model/notices.h"
 #include "core/model/readdraws.h"
 #include "core/model/uiport.h"
+#include "core/platform/integertext.h"
 #include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -147,9 +148,7 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
     ui.setActivePage(Page::Tips);
     QDate last = controls.dateTimePicker1().addDays(10);
     const QString answer = ui.inputBox(model.message(58), model.message(59), u"5"_s);
-    const std::optional<int> threshold = parseInteger(answer);
-    if (!threshold)
-        throw FileError(notices::notAnInteger(answer));
+    const int threshold = toInteger(answer);
 
     std::array<qint32, 7> earlier{};
     std::array<qint32, 7> following{};
@@ -184,7 +183,7 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
                     model.Zahl[static_cast<size_t>(i)] = record.value(i);
                 Zettelcheck(model, tip[0], tip[1], tip[2], tip[3], tip[4], tip[5]);
                 count(earlier, model.Gewinn);
-                if (model.Gewinn >= *threshold &&
+                if (model.Gewinn >= threshold &&
                     !ui.askYesNo(model.message(62),
                                  model.message(60) + u" :  "_s + shortDate(model, record.qdate()) +
                                      u". "_s + model.message(61))) {

@@ -31,7 +31,7 @@ QString analysisReportPath(const FormModel& model);
 AnalysisResult runSettingsBacktest(FormModel& model);
 // The draw repetition analysis: every draw from DateTimePicker1 against the earlier draws of
 // the window and against the draw after it. A threshold that is not a whole number ends it
-// with a FileError.
+// with a CommandError.
 AnalysisResult runRepetitionAnalysis(FormModel& model);
 
 // The buttons "Historische Analyse der Parameter ..." and "Historische Analyse ...".

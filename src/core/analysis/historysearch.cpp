@@ -11,6 +11,7 @@
 #include "core/model/readdraws.h"
 #include "core/model/tipsheet.h"
 #include "core/model/uiport.h"
+#include "core/platform/integertext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,9 +24,7 @@ void SpeedButton4Click(FormModel& model,
     const bool withKey = controls.isChecked(31);
     const QString answer =
         model.ui().inputBox(model.message(10), model.message(11), QString::number(withKey ? 7 : 5));
-    const std::optional<int> threshold = parseInteger(answer);
-    if (!threshold)
-        throw FileError(notices::notAnInteger(answer));
+    const int threshold = toInteger(answer);
 
     const std::vector<DrawRecord> records = readDraws(model);
     const double start = dayCountFromDate(controls.dateTimePicker2());
@@ -51,7 +50,7 @@ void SpeedButton4Click(FormModel& model,
                                  hits,
                                  model.Gewinn >= 3 ? TipSheet::HitsColour::Red
                                                    : TipSheet::HitsColour::Black);
-            if (count < *threshold)
+            if (count < threshold)
                 continue;
             if (onFound)
                 onFound({model.Datum1, row, count});

@@ -22,7 +22,7 @@ struct HistorySearchHit
 // (`DateTimePicker2` .. `DateTimePicker1`) the shown draw in turn, writes each row's hits and
 // asks whether to go on at every row that reaches the threshold. With `CheckBox31` checked the
 // default threshold is 7 and row 1 counts its key number as one more hit. `onFound`, when
-// given, sees each report just before its question. Throws FileError for a threshold that is
+// given, sees each report just before its question. Throws CommandError for a threshold that is
 // not a number (before anything changes) and for an unreadable draw file.
 void SpeedButton4Click(FormModel& model,
                        const std::function<void(const HistorySearchHit&)>& onFound = {});

@@ -12,7 +12,7 @@ class FormModel;
 // The draw statistics charts. Each routine counts the draws between the chart page's start
 // date (`DateTimePicker2`) and the database page's date (`DateTimePicker1`), leaves bars,
 // value axis and caption in `model.chart()` and publishes it; the generator reads the result
-// back. The one-argument form reads the draw file (FileError when it cannot) and calls the
+// back. The one-argument form reads the draw file (CommandError when it cannot) and calls the
 // form that works on draws already read.
 
 // Number distribution, start date included; switches the value marks off for good.

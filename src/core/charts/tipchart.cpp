@@ -7,6 +7,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/primes.h"
 #include "core/model/tipsheet.h"
+#include "core/platform/integertext.h"
 
 namespace divoziz {
 

@@ -197,10 +197,10 @@ void exportDraws(FormModel& model)
     const std::vector<DrawRecord> records = readDraws(model);
     QSaveFile out(*target);
     if (!out.open(QIODevice::WriteOnly))
-        throw FileError(u"Cannot create \""_s + *target + u"\": "_s + out.errorString());
+        throw CommandError(u"Cannot create \""_s + *target + u"\": "_s + out.errorString());
     out.write(exportText(records));
     if (!out.commit())
-        throw FileError(u"Cannot write \""_s + *target + u"\": "_s + out.errorString());
+        throw CommandError(u"Cannot write \""_s + *target + u"\": "_s + out.errorString());
 }
 
 } // namespace divoziz

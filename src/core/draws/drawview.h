@@ -29,7 +29,7 @@ void makeShownDraw(FormModel& model, const DrawRecord& record, DrawTextFormat fo
 
 // The draw view's commands. Each reads the draw file afresh, moves the shown draw
 // (`Datum1`, `Zahl`, `Position`, `Label29`, `Label35`, `Label13`, `DateTimePicker1`) and ends
-// with the sheet check. File errors propagate as FileError to the handler boundary.
+// with the sheet check. File errors propagate as CommandError to the handler boundary.
 
 // Shows the first draw dated on or after `DateTimePicker1`, else the last draw. Without a
 // draw file: message 17, a new file holding the seed record, then the download.

@@ -3,6 +3,7 @@
 
 #include "core/model/formmodel.h"
 #include "core/model/tipsheet.h"
+#include "core/platform/integertext.h"
 
 namespace divoziz {
 

@@ -7,6 +7,7 @@
 #include "core/evaluation/hitcounter.h"
 #include "core/model/formmodel.h"
 #include "core/model/uiport.h"
+#include "core/platform/integertext.h"
 
 using namespace Qt::StringLiterals;
 

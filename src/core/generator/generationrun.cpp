@@ -14,6 +14,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/readdraws.h"
 #include "core/model/uiport.h"
+#include "core/platform/integertext.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,6 +4,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/tipsheet.h"
 #include "core/model/uiport.h"
+#include "core/platform/integertext.h"
 
 using namespace Qt::StringLiterals;
 

@@ -51,10 +51,10 @@ DrawFile::Contents DrawFile::read() const
 {
     QFile file(path());
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(describe(u"Cannot open"_s, path(), file.errorString()));
+        throw CommandError(describe(u"Cannot open"_s, path(), file.errorString()));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(describe(u"Cannot read"_s, path(), file.errorString()));
+        throw CommandError(describe(u"Cannot read"_s, path(), file.errorString()));
     Contents contents;
     const qsizetype whole = data.size() / DrawRecord::kSize;
     contents.records.reserve(static_cast<size_t>(whole));
@@ -68,7 +68,7 @@ void DrawFile::replaceWith(const std::vector<DrawRecord>& records, const QString
 {
     QFile temp(tempPath);
     if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw FileError(describe(u"Cannot create"_s, tempPath, temp.errorString()));
+        throw CommandError(describe(u"Cannot create"_s, tempPath, temp.errorString()));
     const QByteArray data = encodeAll(records);
     const bool written =
         temp.write(data) == data.size() && temp.flush() && ::fsync(temp.handle()) == 0;
@@ -76,14 +76,14 @@ void DrawFile::replaceWith(const std::vector<DrawRecord>& records, const QString
     temp.close();
     if (!written || temp.error() != QFileDevice::NoError) {
         QFile::remove(tempPath);
-        throw FileError(describe(u"Cannot write"_s, tempPath, reason));
+        throw CommandError(describe(u"Cannot write"_s, tempPath, reason));
     }
     // rename() replaces the target in one step, unlike QFile::rename.
     if (std::rename(QFile::encodeName(tempPath).constData(),
                     QFile::encodeName(path()).constData()) != 0) {
         const QString error = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(tempPath);
-        throw FileError(describe(u"Cannot replace"_s, path(), error));
+        throw CommandError(describe(u"Cannot replace"_s, path(), error));
     }
 }
 
@@ -91,7 +91,7 @@ void DrawFile::append(const DrawRecord& record) const
 {
     QFile file(path());
     if (!file.open(QIODevice::ReadWrite))
-        throw FileError(describe(u"Cannot open"_s, path(), file.errorString()));
+        throw CommandError(describe(u"Cannot open"_s, path(), file.errorString()));
     const qint64 size = file.size();
     if (size % DrawRecord::kSize != 0) {
         file.close();
@@ -106,7 +106,7 @@ void DrawFile::append(const DrawRecord& record) const
         const QString reason = file.errorString();
         // Take a partly written record back so the file stays whole.
         file.resize(size);
-        throw FileError(describe(u"Cannot write"_s, path(), reason));
+        throw CommandError(describe(u"Cannot write"_s, path(), reason));
     }
 }
 

@@ -1,28 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <stdexcept>
 #include <vector>
 
 #include <QString>
 
 #include "core/model/drawrecord.h"
+#include "core/platform/commanderror.h"
 
 namespace divoziz {
-
-// A failed read or write of a program file; the text is shown to the user as it stands.
-class FileError : public std::runtime_error
-{
-public:
-    explicit FileError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {}
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // The draw history: "ZahlenGor.dat" in the program folder, 16-byte records in ascending date
 // order. Every command opens, reads or writes and closes it again; nothing is cached. Both
@@ -48,7 +34,7 @@ public:
     QString deleteRewriteTempPath() const;
 
     bool exists() const;
-    // Reads every whole record from the first to the end. Throws FileError when the file is
+    // Reads every whole record from the first to the end. Throws CommandError when the file is
     // missing or unreadable.
     Contents read() const;
 

@@ -34,9 +34,4 @@ QString poolTooLarge(qint64 positions, qint64 limit)
         limit);
 }
 
-QString notAnInteger(const QString& text)
-{
-    return u"'%1' ist kein gültiger Integerwert"_s.arg(text);
-}
-
 } // namespace divoziz::notices

@@ -14,8 +14,6 @@ QString dateBeforeMinimum();
 // A weight list whose line holds something else than a whole number is not loaded.
 QString weightListLineNotANumber(const QString& path, int line, const QString& text);
 QString poolTooLarge(qint64 positions, qint64 limit);
-// The integer conversion failed on a text that must be a number.
-QString notAnInteger(const QString& text);
 
 } // namespace notices
 } // namespace divoziz

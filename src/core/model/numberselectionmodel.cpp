@@ -8,6 +8,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/model/tipsheet.h"
+#include "core/platform/integertext.h"
 #include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -351,7 +352,7 @@ int NumberSelectionModel::rebuildPool(FormModel& model, std::vector<int>& positi
             total += appendCount(weight(box));
     }
     if (total > kMaximumPoolSize)
-        throw FileError(notices::poolTooLarge(total, kMaximumPoolSize));
+        throw CommandError(notices::poolTooLarge(total, kMaximumPoolSize));
 
     positions.assign(static_cast<size_t>(std::max<qint64>(kMinimumPoolPositions, total + 1)), 0);
     size_t n = 0;

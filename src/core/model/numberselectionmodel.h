@@ -89,7 +89,7 @@ public:
     // weights (position 0 is not counted). The caller then shows the dialog.
     void fillFromPool(FormModel& model, const std::vector<int>& positions, int end);
     // "&Rechnen": rewrites the pool from the checked boxes and returns its end position. The
-    // vector has at least 501 positions and grows when the weights need more. Throws FileError
+    // vector has at least 501 positions and grows when the weights need more. Throws CommandError
     // when the weights ask for more than kMaximumPoolSize positions.
     int rebuildPool(FormModel& model, std::vector<int>& positions);
 

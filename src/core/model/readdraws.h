@@ -10,7 +10,7 @@ namespace divoziz {
 class FormModel;
 
 // Reads every whole record of the draw file and says in status panel 0 when an incomplete
-// last record was ignored. Throws FileError when the file cannot be read.
+// last record was ignored. Throws CommandError when the file cannot be read.
 std::vector<DrawRecord> readDraws(FormModel& model);
 
 } // namespace divoziz

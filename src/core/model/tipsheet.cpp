@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/platform/integertext.h"
+
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
@@ -29,32 +31,6 @@ void checkColumn(int column)
 }
 
 } // namespace
-
-std::optional<int> parseInteger(const QString& text)
-{
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    if (i >= text.size())
-        return std::nullopt;
-    qint64 value = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > qint64(std::numeric_limits<int>::max()) + 1)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        return std::nullopt;
-    return static_cast<int>(value);
-}
 
 TipSheet::TipSheet(QObject* parent)
     : QObject(parent)

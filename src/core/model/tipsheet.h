@@ -9,10 +9,6 @@
 
 namespace divoziz {
 
-// Parses a whole decimal number (optional sign) that fits a signed 32-bit integer, as the
-// original's integer conversion does; anything else is not a number.
-std::optional<int> parseInteger(const QString& text);
-
 // The twelve tip rows: the field texts are the values. Rows and columns here are 1-based
 // as on the sheet (row 1..12, column 1..5 the numbers, 6 the key).
 class TipSheet : public QObject

@@ -54,10 +54,10 @@ QByteArray readFileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(u"Cannot open \""_s + path + u"\": "_s + file.errorString());
+        throw CommandError(u"Cannot open \""_s + path + u"\": "_s + file.errorString());
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(u"Cannot read \""_s + path + u"\": "_s + file.errorString());
+        throw CommandError(u"Cannot read \""_s + path + u"\": "_s + file.errorString());
     return data;
 }
 
@@ -73,9 +73,9 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
-        throw FileError(u"Cannot create \""_s + path + u"\": "_s + out.errorString());
+        throw CommandError(u"Cannot create \""_s + path + u"\": "_s + out.errorString());
     if (out.write(bytes) != bytes.size() || !out.commit())
-        throw FileError(u"Cannot write \""_s + path + u"\": "_s + out.errorString());
+        throw CommandError(u"Cannot write \""_s + path + u"\": "_s + out.errorString());
 }
 
 } // namespace divoziz

@@ -13,12 +13,12 @@ QString decodeText(const QByteArray& data);
 // The lines of a text: CR LF, LF or a lone CR end a line; a last line without an ending still
 // counts, and an ending at the very end adds no empty line.
 QStringList textLines(const QString& text);
-// The whole file; throws FileError when it cannot be opened or read.
+// The whole file; throws CommandError when it cannot be opened or read.
 QByteArray readFileBytes(const QString& path);
 // Lines joined with CR LF after each, UTF-8 encoded.
 QByteArray crlfText(const QStringList& lines);
 // Writes a temporary file and renames it over `path`, so a failure leaves the old file whole.
-// Throws FileError when the file cannot be created or written.
+// Throws CommandError when the file cannot be created or written.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace divoziz

@@ -7,6 +7,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/model/tipsheet.h"
+#include "core/platform/integertext.h"
 
 using namespace Qt::StringLiterals;
 

@@ -104,7 +104,7 @@ QString writeHandOverTipFile(FormModel& model)
 {
     const QString folder = model.Home + u"Tipps"_s;
     if (!QDir().mkpath(folder))
-        throw FileError(u"Cannot create the folder \""_s + folder + u'"');
+        throw CommandError(u"Cannot create the folder \""_s + folder + u'"');
     const QString path = folder + u'/' + tipFileName(model.controls().dateTimePicker1().addDays(7));
     writeTipFile(model, path);
     return path;

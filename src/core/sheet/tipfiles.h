@@ -18,9 +18,9 @@ QByteArray tipFileText(const TipSheet& sheet);
 // through its validation. Locked rows are overwritten too.
 void fillSheetFromTipFile(TipSheet& sheet, const QString& text);
 
-// Writes the sheet to `path`, replacing an existing file. Throws FileError.
+// Writes the sheet to `path`, replacing an existing file. Throws CommandError.
 void writeTipFile(const FormModel& model, const QString& path);
-// Clear all and fill the sheet from the file at `path`. Throws FileError after the clear when
+// Clear all and fill the sheet from the file at `path`. Throws CommandError after the clear when
 // the file cannot be read, as the sheet is not restored on a failed load.
 void readTipFile(FormModel& model, const QString& path);
 // The load command after the user chose `path`: read it, then show the draw of

@@ -6,6 +6,7 @@
 #include "core/model/notices.h"
 #include "core/model/tipsheet.h"
 #include "core/model/uiport.h"
+#include "core/platform/integertext.h"
 #include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -17,10 +18,7 @@ namespace {
 // "%2d": right-aligned in two places.
 QString twoPlaces(const QString& text)
 {
-    const std::optional<int> value = parseInteger(text);
-    if (!value)
-        throw FileError(notices::notAnInteger(text));
-    return QString::number(*value).rightJustified(2, u' ');
+    return QString::number(toInteger(text)).rightJustified(2, u' ');
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace divoziz {
 class FormModel;
 
 // The lines of the printout: title with the shown draw's date plus 7 days, the rule, an empty
-// line, then one line per row whose first number is filled. Throws FileError naming the text
+// line, then one line per row whose first number is filled. Throws CommandError naming the text
 // when such a row holds a field that is not a number.
 QStringList tipPrintoutLines(const FormModel& model);
 // "Tipp.txt" in the program folder.

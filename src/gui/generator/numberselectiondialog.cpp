@@ -236,7 +236,7 @@ void NumberSelectionDialog::runFileCommand(void (NumberSelectionModel::*command)
 {
     try {
         (m_dialog.*command)(m_model);
-    } catch (const FileError& error) {
+    } catch (const CommandError& error) {
         m_model.ui().showError(error.message());
     } catch (const std::exception& error) {
         m_model.ui().showError(QString::fromLocal8Bit(error.what()));

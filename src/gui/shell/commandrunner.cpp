@@ -16,7 +16,7 @@ void runCommand(FormModel& model, const Command& command)
 {
     try {
         command(model);
-    } catch (const FileError& error) {
+    } catch (const CommandError& error) {
         model.ui().showError(error.message());
     } catch (const std::exception& error) {
         model.ui().showError(QString::fromLocal8Bit(error.what()));

@@ -164,7 +164,7 @@ TEST_P(ChartRoutineTest, ShowsTheChartPageWhereTheChartSaysSo)
 TEST_P(ChartRoutineTest, FileFormReadsTheDrawFileAndReportsAnIncompleteTail)
 {
     const ChartRoutine& routine = GetParam();
-    EXPECT_THROW(routine.fromFile(*fx.model), FileError);
+    EXPECT_THROW(routine.fromFile(*fx.model), CommandError);
     EXPECT_FALSE(fx.ui.busy);
 
     fx.writeDraws({onStart, inside, onEnd});
@@ -571,7 +571,7 @@ TEST(DrawChartFrame, BusyCursorFramesTheWorkAndSurvivesAFileError)
     FormModel model(dir.path(), clock, ui);
     model.controls().setDateTimePicker1(QDate(2024, 6, 1));
 
-    EXPECT_THROW(Button2Click(model), FileError);
+    EXPECT_THROW(Button2Click(model), CommandError);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"busy", "idle"}));
 
     test::writeDrawFile(model.Home, {record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 0)});

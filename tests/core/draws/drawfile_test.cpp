@@ -43,7 +43,7 @@ TEST_F(DrawFileTest, RecordLayoutIsLittleEndianDoubleAndEightBytes)
 
 TEST_F(DrawFileTest, MissingFileIsAnErrorAndEmptyFileHasNoRecords)
 {
-    EXPECT_THROW(file.read(), FileError);
+    EXPECT_THROW(file.read(), CommandError);
     test::writeDrawFile(home, {});
     EXPECT_TRUE(file.read().records.empty());
 }
@@ -103,8 +103,8 @@ TEST_F(DrawFileTest, FailedRewriteLeavesTheOldFileIntact)
     // A folder in place of the temporary file makes it impossible to write.
     ASSERT_TRUE(QDir(home).mkdir(u"ZahlenGor.dat~"_s));
     ASSERT_TRUE(QDir(home).mkdir(u"Zahlen.da~"_s));
-    EXPECT_THROW(file.orderedRewrite(b), FileError);
-    EXPECT_THROW(file.deleteRewrite(a.date), FileError);
+    EXPECT_THROW(file.orderedRewrite(b), CommandError);
+    EXPECT_THROW(file.deleteRewrite(a.date), CommandError);
     EXPECT_EQ(test::readBytes(file.path()), before);
 }
 
@@ -121,8 +121,8 @@ TEST_F(DrawFileTest, UnwritableFolderGivesAClearError)
     DrawFile nowhere(home + u"missing/folder/"_s);
     try {
         nowhere.createWithSeed();
-        FAIL() << "expected a FileError";
-    } catch (const FileError& error) {
+        FAIL() << "expected a CommandError";
+    } catch (const CommandError& error) {
         EXPECT_TRUE(error.message().contains(u"ZahlenGor.dat"_s)) << error.what();
     }
 }

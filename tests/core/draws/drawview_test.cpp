@@ -254,10 +254,10 @@ TEST_F(DrawViewTest, ExportOfTheSeedOnlyFile)
 TEST_F(DrawViewTest, CommandsOnAMissingFileFailWithAFileError)
 {
     QFile::remove(fx.model->drawFile().path());
-    EXPECT_THROW(previousDraw(*fx.model), FileError);
-    EXPECT_THROW(nextDraw(*fx.model), FileError);
-    EXPECT_THROW(manualEntry(*fx.model), FileError);
-    EXPECT_THROW(deleteShownDraw(*fx.model), FileError);
+    EXPECT_THROW(previousDraw(*fx.model), CommandError);
+    EXPECT_THROW(nextDraw(*fx.model), CommandError);
+    EXPECT_THROW(manualEntry(*fx.model), CommandError);
+    EXPECT_THROW(deleteShownDraw(*fx.model), CommandError);
     EXPECT_FALSE(fx.ui.busy);
     EXPECT_FALSE(QFile::exists(fx.model->drawFile().path()));
 }

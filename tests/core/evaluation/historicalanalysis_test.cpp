@@ -135,7 +135,7 @@ TEST_F(RepetitionTest, NoToAMatchStopsWithoutReport)
 TEST_F(RepetitionTest, ThresholdThatIsNoNumberEndsTheCommand)
 {
     model().sheet().setField(5, 1, u"9"_s);
-    EXPECT_THROW(run(u"fünf"_s), FileError);
+    EXPECT_THROW(run(u"fünf"_s), CommandError);
     EXPECT_EQ(model().sheet().field(5, 1), u"9"_s);
     EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
 }

@@ -120,7 +120,7 @@ TEST_F(HistorySearchTest, EmptyWindowOrBadThresholdChangesNothing)
     sheet().setHitsDisplay(1, u"old"_s, TipSheet::HitsColour::Black);
     controls().setDateTimePicker2(QDate(2024, 1, 22));
     EXPECT_TRUE(search(u"0"_s).empty());
-    EXPECT_THROW(search(u"drei"_s), FileError);
+    EXPECT_THROW(search(u"drei"_s), CommandError);
     EXPECT_TRUE(fx.ui.texts(u"yesno"_s).isEmpty());
     EXPECT_EQ(sheet().hitsDisplay(1), u"old"_s);
     EXPECT_FALSE(fx.model->Datum1.isValid());

@@ -6,6 +6,7 @@
 #include "core/generator/parameterhandlers.h"
 #include "core/model/chartdata.h"
 #include "core/model/numberselectionmodel.h"
+#include "core/platform/integertext.h"
 #include "generatorfixture.h"
 
 using namespace Qt::StringLiterals;

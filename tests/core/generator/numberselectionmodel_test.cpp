@@ -128,7 +128,7 @@ TEST_F(NumberSelectionTest, RebuildGrowsThePoolOrRefusesAbsurdWeights)
 
     setBoxes({{1, u"2000000000"}});
     const std::vector<int> before = pool;
-    EXPECT_THROW(dialog().rebuildPool(model(), pool), FileError);
+    EXPECT_THROW(dialog().rebuildPool(model(), pool), CommandError);
     EXPECT_EQ(pool, before);
 }
 
@@ -241,7 +241,7 @@ TEST_F(NumberSelectionTest, LoadRefusesALineThatIsNotAWholeNumber)
     dialog().SpeedButton1Click(model());
     EXPECT_EQ(checkedBoxes(), std::vector<int>{4});
     fx.ui.fileAnswers.push_back(fx.home() + u"missing.qwl"_s);
-    EXPECT_THROW(dialog().SpeedButton2Click(model()), FileError);
+    EXPECT_THROW(dialog().SpeedButton2Click(model()), CommandError);
 }
 
 TEST_F(NumberSelectionTest, AnimatedPickFixesOnePositionPerClick)

@@ -162,7 +162,7 @@ TEST_F(TipFilesTest, AFailedLoadLeavesTheClearedSheet)
     setRow(1, {u"3"_s, u"12"_s, u"27"_s, u"40"_s, u"51"_s, u"7"_s});
     setRow(2, {u"4"_s, u"12"_s, u"27"_s, u"40"_s, u"51"_s, u"7"_s});
     sheet().toggleLock(2);
-    EXPECT_THROW(readTipFile(*fx.model, fx.home() + u"missing.qtp"_s), FileError);
+    EXPECT_THROW(readTipFile(*fx.model, fx.home() + u"missing.qtp"_s), CommandError);
     EXPECT_EQ(sheet().rowTexts(1), empty());
     EXPECT_EQ(sheet().field(2, 1), u"4"_s);
 }

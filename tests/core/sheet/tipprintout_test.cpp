@@ -70,7 +70,7 @@ TEST_F(TipPrintoutTest, AFieldThatIsNotANumberWritesAndOpensNothing)
     setRow(2, {u"3", u"12", u"", u"40", u"51", u"7"});
     setRow(3, {u"3", u"12", u"27", u"40", u"51", u""}); // a printed row needs its key too
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_THROW(BitBtn7Click(*fx.model), FileError);
+        EXPECT_THROW(BitBtn7Click(*fx.model), CommandError);
         EXPECT_FALSE(QFile::exists(path()));
         EXPECT_TRUE(fx.ui.texts(u"shell"_s).isEmpty());
         setRow(2, {u"", u"", u"", u"", u"", u""});

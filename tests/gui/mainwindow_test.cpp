@@ -24,7 +24,7 @@
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/uiport.h"
-#include "core/model/weblinks.h"
+#include "core/model/serviceaddresses.h"
 #include "core/shell/startup.h"
 #include "gui/charts/chartview.h"
 #include "gui/draws/manualentrydialog.h"
@@ -582,9 +582,9 @@ void MainWindowTest::linksOpenTheirAddress()
     QTest::mouseClick(find(u"resultsLink"_s), Qt::LeftButton);
     QTest::mouseClick(find(u"leftBanner"_s), Qt::LeftButton);
     QCOMPARE(m_ui->opened,
-             (QStringList{QString::fromUtf16(weblinks::kProductPage),
-                          QString::fromUtf16(weblinks::kResultsPage),
-                          QString::fromUtf16(weblinks::kMakerHomePage)}));
+             (QStringList{QString::fromUtf16(ServiceAddresses::kProductPage),
+                          QString::fromUtf16(ServiceAddresses::kResultsPage),
+                          QString::fromUtf16(ServiceAddresses::kHomePage)}));
 }
 
 } // namespace divoziz

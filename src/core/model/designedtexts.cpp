@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "core/model/formcontrols.h"
-#include "core/model/weblinks.h"
+#include "core/model/serviceaddresses.h"
 
 namespace divoziz {
 
@@ -236,11 +236,11 @@ constexpr DesignedText kTexts[] = {
     {u"proxyHostLabel", u"Proxy-Server", u""},
     {u"proxyPortLabel", u"Proxy-Port", u""},
     {u"updateHeading", u"Updates und die neueste Version gibt es bei:", u""},
-    {u"updateLink", weblinks::kProductPage, u""},
+    {u"updateLink", ServiceAddresses::kProductPage, u""},
     {u"resultsHeading", u"Die aktuellen Ziehungen und Quoten finden unter:", u""},
-    {u"resultsLink", weblinks::kResultsPage, u""},
+    {u"resultsLink", ServiceAddresses::kResultsPage, u""},
     {u"CheckBox21", u"Linkseite aktivieren", u""},
-    {u"URLEdit", weblinks::kMakerHomePage, u""},
+    {u"URLEdit", ServiceAddresses::kHomePage, u""},
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "core/model/messagetable.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/model/randomgenerator.h"
+#include "core/model/serviceaddresses.h"
 #include "core/model/tipsheet.h"
 
 namespace divoziz {
@@ -47,6 +48,9 @@ public:
     NumberSelectionModel& numberSelection() { return m_numberSelection; }
     ChartData& chart() { return m_chart; }
     const ChartData& chart() const { return m_chart; }
+    // The maker's web service and the pages opened in the browser.
+    ServiceAddresses& services() { return m_services; }
+    const ServiceAddresses& services() const { return m_services; }
     UiPort& ui() { return m_ui; }
     const Clock& clock() const { return m_clock; }
     QDate today() const;
@@ -95,6 +99,7 @@ private:
     MessageTable m_messages;
     RandomGenerator m_random;
     ChartData m_chart;
+    ServiceAddresses m_services;
     NumberSelectionModel m_numberSelection;
     std::unique_ptr<DrawDownload> m_download;
 };

@@ -15,8 +15,8 @@
 #include "core/generator/generationrun.h"
 #include "core/generator/luckynumber.h"
 #include "core/model/formmodel.h"
+#include "core/model/serviceaddresses.h"
 #include "core/model/uiport.h"
-#include "core/model/weblinks.h"
 #include "core/sheet/tipedit.h"
 #include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
@@ -94,7 +94,7 @@ QWidget* TipPage::createBanner(const QString& name)
     auto* banner = new SideBanner(this);
     banner->setObjectName(name);
     connect(banner, &SideBanner::clicked, this, [this] {
-        m_model.ui().openWithShell(QString::fromUtf16(weblinks::kMakerHomePage));
+        m_model.ui().openWithShell(m_model.services().homePage);
     });
     m_binder.showHintInStatusBar(banner);
     return banner;

@@ -110,14 +110,14 @@ void BM_ChartFromDraws(benchmark::State& state, DrawsChart routine)
     BENCHMARK_CAPTURE(BM_ChartFromFile, routine, static_cast<FileChart>(&routine));                \
     BENCHMARK_CAPTURE(BM_ChartFromDraws, routine, static_cast<DrawsChart>(&routine))
 
-DIVOZIZ_CHART_BENCH(SpeedButton2Click);
-DIVOZIZ_CHART_BENCH(SpeedButton9Click);
-DIVOZIZ_CHART_BENCH(Button2Click);
-DIVOZIZ_CHART_BENCH(Button3Click);
-DIVOZIZ_CHART_BENCH(Button4Click);
-DIVOZIZ_CHART_BENCH(Button5Click);
-DIVOZIZ_CHART_BENCH(SpeedButton3Click);
-DIVOZIZ_CHART_BENCH(Button8Click);
+DIVOZIZ_CHART_BENCH(showNumberChart);
+DIVOZIZ_CHART_BENCH(showCrossSumChart);
+DIVOZIZ_CHART_BENCH(showPairChart);
+DIVOZIZ_CHART_BENCH(showTripleChart);
+DIVOZIZ_CHART_BENCH(showQuadrupleChart);
+DIVOZIZ_CHART_BENCH(showOverdueChart);
+DIVOZIZ_CHART_BENCH(showKeyChart);
+DIVOZIZ_CHART_BENCH(showOverdueKeyChart);
 
 void BM_TipChart(benchmark::State& state)
 {
@@ -128,7 +128,7 @@ void BM_TipChart(benchmark::State& state)
         bench.model.sheet().setField(row, TipSheet::kKeyColumn, QString::number(row % 10));
     }
     for (auto _ : state)
-        Button6Click(bench.model);
+        showTipChart(bench.model);
 }
 BENCHMARK(BM_TipChart);
 
@@ -147,7 +147,7 @@ struct RealHistory
         model.sortieren = true;
         model.controls().setDateTimePicker1(clock.today());
         model.controls().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
-        model.LaufMax = model.controls().position(7) * 1000;
+        model.LaufMax = model.controls().position(Spin::RunLimitThousands) * 1000;
     }
 
     QTemporaryDir dir;
@@ -162,11 +162,11 @@ struct RealHistory
 void BM_GenerationRunWholeLimit(benchmark::State& state)
 {
     RealHistory h;
-    h.model.controls().setPosition(8, 12);
-    h.model.controls().setPosition(3, 1);
+    h.model.controls().setPosition(Spin::RowCount, 12);
+    h.model.controls().setPosition(Spin::MaximumOverlap, 1);
     for (auto _ : state) {
         h.model.random().setSeed(1);
-        Label28Click(h.model);
+        calculateTips(h.model);
         if (h.model.controls().statusText(1) != h.model.message(29))
             state.SkipWithError("the run did not reach its limit");
     }
@@ -178,10 +178,10 @@ BENCHMARK(BM_GenerationRunWholeLimit)->Unit(benchmark::kMillisecond);
 void BM_GenerationRunDefaults(benchmark::State& state)
 {
     RealHistory h;
-    h.model.controls().setPosition(8, 12);
+    h.model.controls().setPosition(Spin::RowCount, 12);
     for (auto _ : state) {
         h.model.random().setSeed(1);
-        Label28Click(h.model);
+        calculateTips(h.model);
     }
 }
 BENCHMARK(BM_GenerationRunDefaults)->Unit(benchmark::kMillisecond);

@@ -32,7 +32,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state)
         DesktopUi ui;
         ui.setInteractive(false);
         FormModel model(home, clock, ui);
-        FormCreate(model, MainWindow::kDesignedHeight);
+        createForm(model, MainWindow::kDesignedHeight);
         MainWindow window(model, ui);
         showStartPicture(model);
         window.show();

@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     ui.setInteractive(!unattended);
     FormModel model(
         options.home.isEmpty() ? QApplication::applicationDirPath() : options.home, clock, ui);
-    FormCreate(model, MainWindow::kDesignedHeight);
+    createForm(model, MainWindow::kDesignedHeight);
     MainWindow window(model, ui);
     // The window has created the number selection dialog; the script choice dialog and the
     // stored language come with their own parts of the program.

@@ -21,15 +21,15 @@ struct ChartCommand
 };
 
 constexpr ChartCommand kCharts[] = {
-    {u"numbers", &SpeedButton2Click},
-    {u"cross-sums", &SpeedButton9Click},
-    {u"pairs", &Button2Click},
-    {u"triples", &Button3Click},
-    {u"quadruples", &Button4Click},
-    {u"overdue", &Button5Click},
-    {u"keys", &SpeedButton3Click},
-    {u"overdue-keys", &Button8Click},
-    {u"tips", &Button6Click},
+    {u"numbers", &showNumberChart},
+    {u"cross-sums", &showCrossSumChart},
+    {u"pairs", &showPairChart},
+    {u"triples", &showTripleChart},
+    {u"quadruples", &showQuadrupleChart},
+    {u"overdue", &showOverdueChart},
+    {u"keys", &showKeyChart},
+    {u"overdue-keys", &showOverdueKeyChart},
+    {u"tips", &showTipChart},
 };
 
 QString chartUsage()

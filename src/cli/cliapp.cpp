@@ -203,7 +203,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         FormModel model(home, *clock, ui);
         FormControls& controls = model.controls();
         applySettings(options, controls);
-        model.LaufMax = controls.position(7) * 1000;
+        model.LaufMax = controls.position(Spin::RunLimitThousands) * 1000;
         model.sortieren = true;
         if (options.seed)
             model.random().setSeed(*options.seed);

@@ -64,7 +64,7 @@ int cmdGenerate(CliContext& context)
     TipSheet& sheet = context.model.sheet();
     for (int row : rows)
         sheet.setLocked(row, true);
-    Label28Click(context.model);
+    calculateTips(context.model);
     for (int row = 1; row <= TipSheet::kRows; ++row) {
         const std::array<QString, TipSheet::kFields> texts = sheet.rowTexts(row);
         QStringList fields(texts.begin(), texts.end());

@@ -50,7 +50,7 @@ int cmdSearch(CliContext& context)
         context.ui.inputAnswers.push_back(*threshold);
     prepareSheet(context, u"search [--sheet FILE] [--threshold N]"_s);
     context.ui.defaultYesNo = true;
-    SpeedButton4Click(context.model, [&context](const HistorySearchHit& hit) {
+    searchHistory(context.model, [&context](const HistorySearchHit& hit) {
         context.out << hit.date.toString(u"yyyy-MM-dd"_s) << u' ' << hit.row << u' ' << hit.count
                     << u'\n';
     });
@@ -60,7 +60,7 @@ int cmdSearch(CliContext& context)
 int cmdPrint(CliContext& context)
 {
     prepareSheet(context, u"print [--sheet FILE] [--end DATE]"_s);
-    BitBtn7Click(context.model);
+    printTips(context.model);
     context.out << tipPrintoutPath(context.model) << u'\n';
     return 0;
 }

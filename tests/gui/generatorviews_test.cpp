@@ -264,9 +264,9 @@ void GeneratorViewsTest::optionControlsMirrorTheModel()
         const QString name = u"UpDown"_s + QString::number(number);
         auto* spinner = find<QSpinBox>(name);
         QVERIFY2(spinner, qPrintable(name));
-        QCOMPARE(spinner->minimum(), controls.spinner(number).minimum);
-        QCOMPARE(spinner->maximum(), controls.spinner(number).maximum);
-        QCOMPARE(spinner->value(), controls.position(number));
+        QCOMPARE(spinner->minimum(), controls.spinner(static_cast<Spin>(number)).minimum);
+        QCOMPARE(spinner->maximum(), controls.spinner(static_cast<Spin>(number)).maximum);
+        QCOMPARE(spinner->value(), controls.position(static_cast<Spin>(number)));
         auto* line = find<QLineEdit>(u"Edit"_s + QString::number(edit));
         QVERIFY2(line && spinner->isAncestorOf(line), qPrintable(name));
     }
@@ -284,7 +284,7 @@ void GeneratorViewsTest::optionControlsMirrorTheModel()
         const QString name = u"CheckBox"_s + QString::number(number);
         auto* box = find<QCheckBox>(name);
         QVERIFY2(box, qPrintable(name));
-        QCOMPARE(box->isChecked(), controls.isChecked(number));
+        QCOMPARE(box->isChecked(), controls.isChecked(static_cast<Check>(number)));
         QVERIFY2(!box->text().isEmpty(), qPrintable(name));
     }
     QVERIFY(find<QCheckBox>(u"CheckBox3"_s)->isChecked());
@@ -319,9 +319,9 @@ void GeneratorViewsTest::optionControlsMirrorTheModel()
 
     // The model changes, as a run relaxing its rules or a consistency handler does.
     FormControls& model = m_model->controls();
-    model.setPosition(4, 2);
-    model.setChecked(8, true);
-    model.setMaximum(15, 3);
+    model.setPosition(Spin::LastDrawMaximum, 2);
+    model.setChecked(Check::ForcedPair, true);
+    model.setMaximum(Spin::EvenCount, 3);
     model.setRadioGroup1(0);
     QCOMPARE(find<QSpinBox>(u"UpDown4"_s)->value(), 2);
     QVERIFY(find<QCheckBox>(u"CheckBox8"_s)->isChecked());
@@ -334,22 +334,22 @@ void GeneratorViewsTest::userEditsReachTheModel()
     const FormControls& controls = m_model->controls();
     auto* box = find<QCheckBox>(u"CheckBox20"_s);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-    QVERIFY(controls.isChecked(20));
+    QVERIFY(controls.isChecked(Check::ShowSelectionList));
     // A click on the wrapped text toggles the box as well.
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 10, box->height() / 2));
-    QVERIFY(!controls.isChecked(20));
+    QVERIFY(!controls.isChecked(Check::ShowSelectionList));
 
     m_page->pages()->setCurrentIndex(4);
     auto* runLimit = find<QLineEdit>(u"Edit55"_s);
     runLimit->selectAll();
     QTest::keyClicks(runLimit, u"120"_s);
-    QCOMPARE(controls.position(7), 120);
+    QCOMPARE(controls.position(Spin::RunLimitThousands), 120);
     QCOMPARE(m_model->LaufMax, 120000);
 
     m_page->pages()->setCurrentIndex(1);
     auto* spinner = find<QSpinBox>(u"UpDown17"_s);
     spinner->stepUp();
-    QCOMPARE(controls.position(17), 4);
+    QCOMPARE(controls.position(Spin::RecentDrawsHits), 4);
 
     m_page->pages()->setCurrentIndex(3);
     QTest::mouseClick(find<QRadioButton>(u"RadioGroup1Item1"_s), Qt::LeftButton);
@@ -534,7 +534,7 @@ void GeneratorViewsTest::spinnerPressAndReleaseAreReported()
     QCOMPARE(pressed.size(), 1);
     QCOMPARE(released.size(), 1);
     QCOMPARE(pressed.at(0).at(0).toInt(), 15);
-    QCOMPARE(m_model->controls().position(15), 3);
+    QCOMPARE(m_model->controls().position(Spin::EvenCount), 3);
 }
 
 void GeneratorViewsTest::consistencyHandlersKeepThePairsInLimits()
@@ -545,35 +545,35 @@ void GeneratorViewsTest::consistencyHandlersKeepThePairsInLimits()
     auto* odd = find<QSpinBox>(u"UpDown16"_s);
 
     // Four odd numbers leave room for two even ones: the up arrow stops at 2.
-    controls.setPosition(16, 4);
+    controls.setPosition(Spin::OddCount, 4);
     clickArrow(even, true);
-    QCOMPARE(controls.position(15), 2);
+    QCOMPARE(controls.position(Spin::EvenCount), 2);
     QCOMPARE(even->maximum(), 2);
-    controls.setPosition(16, 1);
+    controls.setPosition(Spin::OddCount, 1);
     clickArrow(even, true);
-    QCOMPARE(controls.position(15), 3);
+    QCOMPARE(controls.position(Spin::EvenCount), 3);
     for (int click = 0; click < 4; ++click)
         clickArrow(odd, true);
-    QCOMPARE(controls.position(16), 3);
+    QCOMPARE(controls.position(Spin::OddCount), 3);
     QCOMPARE(odd->maximum(), 3);
-    QCOMPARE(controls.position(15) + controls.position(16), 6);
+    QCOMPARE(controls.position(Spin::EvenCount) + controls.position(Spin::OddCount), 6);
 
     // Overlaps: the minimum (UpDown9) never passes the maximum (UpDown3).
     m_page->pages()->setCurrentIndex(1);
     auto* maximum = find<QSpinBox>(u"UpDown3"_s);
     auto* minimum = find<QSpinBox>(u"UpDown9"_s);
-    QCOMPARE(controls.position(3), 2);
-    QCOMPARE(controls.position(9), 1);
+    QCOMPARE(controls.position(Spin::MaximumOverlap), 2);
+    QCOMPARE(controls.position(Spin::MinimumOverlap), 1);
     clickArrow(maximum, false);
-    QCOMPARE(controls.position(3), 1);
+    QCOMPARE(controls.position(Spin::MaximumOverlap), 1);
     QCOMPARE(maximum->minimum(), 1);
-    QCOMPARE(controls.spinner(9).maximum, 2);
+    QCOMPARE(controls.spinner(Spin::MinimumOverlap).maximum, 2);
     // The minimum may still reach the maximum the other spinner had at its last press; its
     // release then lifts the maximum's lower bound with it.
     clickArrow(minimum, true);
     clickArrow(minimum, true);
-    QCOMPARE(controls.position(9), 2);
-    QCOMPARE(controls.position(3), 2);
+    QCOMPARE(controls.position(Spin::MinimumOverlap), 2);
+    QCOMPARE(controls.position(Spin::MaximumOverlap), 2);
     QCOMPARE(maximum->minimum(), 2);
     QCOMPARE(maximum->value(), 2);
 }
@@ -776,8 +776,8 @@ void GeneratorViewsTest::listAnsweredByCalculateUsesTheEditedWeights()
     QFETCH(QString, row1);
     writeRunDraws();
     FormControls& controls = m_model->controls();
-    controls.setChecked(20, true);
-    controls.setPosition(7, 1);
+    controls.setChecked(Check::ShowSelectionList, true);
+    controls.setPosition(Spin::RunLimitThousands, 1);
     bool shown = false;
     int pooled = 0;
     whenDialogShown([&] {
@@ -791,7 +791,7 @@ void GeneratorViewsTest::listAnsweredByCalculateUsesTheEditedWeights()
         QCOMPARE(checkedBoxes(*m_dialog).size(), numbers.size());
         QTest::mouseClick(m_dialog->findChild<QPushButton*>(u"BitBtn3"_s), Qt::LeftButton);
     });
-    Label28Click(*m_model, std::chrono::nanoseconds(0));
+    calculateTips(*m_model, std::chrono::nanoseconds(0));
     QVERIFY(shown);
     QVERIFY(pooled > 40); // the dialog showed the statistics pool first
     TipSheet& sheet = m_model->sheet();
@@ -811,9 +811,9 @@ void GeneratorViewsTest::progressBarFollowsTheRun()
     writeRunDraws();
     FormControls& controls = m_model->controls();
     // No cross sum can pass: the run tries all of its 1000 candidates.
-    controls.setPosition(7, 1);
-    controls.setPosition(1, 250);
-    controls.setPosition(2, 30);
+    controls.setPosition(Spin::RunLimitThousands, 1);
+    controls.setPosition(Spin::CrossSumFrom, 250);
+    controls.setPosition(Spin::CrossSumTo, 30);
     RunProgressBar bar(*m_model);
     QVERIFY(bar.isHidden());
     QList<int> values;
@@ -822,7 +822,7 @@ void GeneratorViewsTest::progressBarFollowsTheRun()
         alwaysShown = alwaysShown && !bar.isHidden() && bar.maximum() == 1000;
         values.append(bar.value());
     };
-    Label28Click(*m_model, std::chrono::nanoseconds(0));
+    calculateTips(*m_model, std::chrono::nanoseconds(0));
     QVERIFY(alwaysShown);
     QCOMPARE(values.size(), 1000);
     QCOMPARE(values.first(), 0);
@@ -849,7 +849,7 @@ void GeneratorViewsTest::picturesAreWritten()
 MainWindow& GeneratorViewsTest::openMainWindow()
 {
     writeRunDraws();
-    FormCreate(*m_model, MainWindow::kDesignedHeight);
+    createForm(*m_model, MainWindow::kDesignedHeight);
     m_model->sortieren = true;
     m_window = std::make_unique<MainWindow>(*m_model, *m_ui);
     showStartPicture(*m_model);
@@ -862,9 +862,9 @@ void GeneratorViewsTest::calculateButtonStartsAndASecondClickStops()
     MainWindow& window = openMainWindow();
     FormControls& controls = m_model->controls();
     // No cross sum can pass and the limit is far: the run goes on until it is stopped.
-    controls.setPosition(7, 30000);
-    controls.setPosition(1, 250);
-    controls.setPosition(2, 30);
+    controls.setPosition(Spin::RunLimitThousands, 30000);
+    controls.setPosition(Spin::CrossSumFrom, 250);
+    controls.setPosition(Spin::CrossSumTo, 30);
     auto* calculate = window.findChild<QPushButton*>(u"BitBtn4"_s);
     auto* progress = window.findChild<RunProgressBar*>();
     auto* loadTips = window.findChild<QWidget*>(u"loadTipsButton"_s);
@@ -902,7 +902,7 @@ void GeneratorViewsTest::calculateButtonStartsAndASecondClickStops()
     QVERIFY(progressShown);
     QVERIFY(commandsDisabled);
     QVERIFY(stayedRunning);
-    QVERIFY(controls.isChecked(22));
+    QVERIFY(controls.isChecked(Check::MinimumPrimes));
     QCOMPARE(calculate->text(), u"Tipps berechnen"_s);
     QVERIFY(progress->isHidden());
     QVERIFY(loadTips->isEnabled() && remove->isEnabled() && backtest->isEnabled());
@@ -917,9 +917,9 @@ void GeneratorViewsTest::menuCommandStartsAndStopsTheRunToo()
 {
     MainWindow& window = openMainWindow();
     FormControls& controls = m_model->controls();
-    controls.setPosition(7, 30000);
-    controls.setPosition(1, 250);
-    controls.setPosition(2, 30);
+    controls.setPosition(Spin::RunLimitThousands, 30000);
+    controls.setPosition(Spin::CrossSumFrom, 250);
+    controls.setPosition(Spin::CrossSumTo, 30);
     auto* menu = window.findChild<QAction*>(u"Berechnen1"_s);
     QVERIFY(menu);
     QCOMPARE(menu->shortcut(), QKeySequence(u"Ctrl+R"_s));
@@ -981,7 +981,7 @@ void GeneratorViewsTest::luckyNumberSetsTheSeed()
 void GeneratorViewsTest::analysisButtonsAskRunAndOpenTheirReport()
 {
     MainWindow& window = openMainWindow();
-    m_model->controls().setPosition(7, 1);
+    m_model->controls().setPosition(Spin::RunLimitThousands, 1);
     m_model->controls().setDateTimePicker1(QDate(2024, 1, 14));
     const QString report = QDir(m_model->Home).filePath(u"Test.rtf"_s);
     m_ui->answers = {u"99"_s};

@@ -23,8 +23,8 @@
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
-#include "core/model/uiport.h"
 #include "core/model/serviceaddresses.h"
+#include "core/model/uiport.h"
 #include "core/shell/startup.h"
 #include "gui/charts/chartview.h"
 #include "gui/draws/manualentrydialog.h"
@@ -128,7 +128,7 @@ void MainWindowTest::init()
     m_ui->setInteractive(false);
     m_model = std::make_unique<FormModel>(m_dir->path(), *m_clock, *m_ui);
     m_model->setLocale(QLocale::c());
-    FormCreate(*m_model, MainWindow::kDesignedHeight);
+    createForm(*m_model, MainWindow::kDesignedHeight);
     m_window = std::make_unique<MainWindow>(*m_model, *m_ui);
     showStartPicture(*m_model);
     m_window->show();
@@ -382,7 +382,7 @@ void MainWindowTest::designerNamesResolveToTheirKind()
         if (checkBoxesShown.contains(n))
             QCOMPARE(widgets.size(), 1);
         if (!widgets.isEmpty()) {
-            QVERIFY(controls.hasCheckBox(n));
+            QVERIFY(findControl(QString(u"CheckBox"_s + QString::number(n))));
             QVERIFY(qobject_cast<QCheckBox*>(widgets.constFirst()));
         }
     }
@@ -394,9 +394,9 @@ void MainWindowTest::designerNamesResolveToTheirKind()
         if (!widgets.isEmpty()) {
             auto* spinner = qobject_cast<QSpinBox*>(widgets.constFirst());
             QVERIFY(spinner);
-            QCOMPARE(spinner->minimum(), controls.spinner(n).minimum);
-            QCOMPARE(spinner->maximum(), controls.spinner(n).maximum);
-            QCOMPARE(spinner->value(), controls.position(n));
+            QCOMPARE(spinner->minimum(), controls.spinner(static_cast<Spin>(n)).minimum);
+            QCOMPARE(spinner->maximum(), controls.spinner(static_cast<Spin>(n)).maximum);
+            QCOMPARE(spinner->value(), controls.position(static_cast<Spin>(n)));
         }
     }
     // The edits of the calculation spinners sit inside their spinner.

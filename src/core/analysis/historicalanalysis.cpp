@@ -40,9 +40,9 @@ class ListOptionRestorer
 public:
     explicit ListOptionRestorer(FormControls& controls)
         : m_controls(controls)
-        , m_checked(controls.isChecked(20))
+        , m_checked(controls.isChecked(Check::ShowSelectionList))
     {}
-    ~ListOptionRestorer() { m_controls.setChecked(20, m_checked); }
+    ~ListOptionRestorer() { m_controls.setChecked(Check::ShowSelectionList, m_checked); }
     ListOptionRestorer(const ListOptionRestorer&) = delete;
     ListOptionRestorer& operator=(const ListOptionRestorer&) = delete;
 
@@ -76,7 +76,7 @@ AnalysisResult runSettingsBacktest(FormModel& model)
         return result;
 
     const ListOptionRestorer restorer(controls);
-    controls.setChecked(20, false);
+    controls.setChecked(Check::ShowSelectionList, false);
     QDate cur = controls.dateTimePicker1();
     showDrawOfDate(model);
     const QString answer = ui.inputBox(
@@ -97,7 +97,7 @@ AnalysisResult runSettingsBacktest(FormModel& model)
         while (any && prev != cur) {
             prev = cur;
             model.random().setSeed(*seed);
-            Label28Click(model);
+            calculateTips(model);
             controls.setDateTimePicker1(controls.dateTimePicker1().addDays(7));
             showDrawOfDate(model);
             ++passes;
@@ -116,7 +116,7 @@ AnalysisResult runSettingsBacktest(FormModel& model)
             lines << QString::number(h) + u"x\t=> "_s + QString::number(sum[h][0]) + u"\t\t=> "_s +
                          QString::number(sum[h][1]) + u"\t\t=> "_s + QString::number(sum[h][2]);
         }
-        const int tips = controls.position(8);
+        const int tips = controls.position(Spin::RowCount);
         lines << QString();
         lines << model.message(7) + QString::number(passes) + u"      "_s + model.message(28) +
                      u": "_s + QString::number(tips) + u" => "_s +
@@ -211,12 +211,12 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
     return result;
 }
 
-void BitBtn9Click(FormModel& model)
+void backtestSettings(FormModel& model)
 {
     runSettingsBacktest(model);
 }
 
-void BitBtn19Click(FormModel& model)
+void analyseRepetitions(FormModel& model)
 {
     runRepetitionAnalysis(model);
 }

@@ -35,7 +35,7 @@ AnalysisResult runSettingsBacktest(FormModel& model);
 AnalysisResult runRepetitionAnalysis(FormModel& model);
 
 // The buttons "Historische Analyse der Parameter ..." and "Historische Analyse ...".
-void BitBtn9Click(FormModel& model);
-void BitBtn19Click(FormModel& model);
+void backtestSettings(FormModel& model);
+void analyseRepetitions(FormModel& model);
 
 } // namespace divoziz

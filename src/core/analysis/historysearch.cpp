@@ -17,11 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace divoziz {
 
-void SpeedButton4Click(FormModel& model,
-                       const std::function<void(const HistorySearchHit&)>& onFound)
+void searchHistory(FormModel& model, const std::function<void(const HistorySearchHit&)>& onFound)
 {
     FormControls& controls = model.controls();
-    const bool withKey = controls.isChecked(31);
+    const bool withKey = controls.isChecked(Check::KeyCountsAsHit);
     const QString answer =
         model.ui().inputBox(model.message(10), model.message(11), QString::number(withKey ? 7 : 5));
     const int threshold = toInteger(answer);

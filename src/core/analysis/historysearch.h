@@ -10,7 +10,7 @@ namespace divoziz {
 class FormModel;
 
 // One row that reached the threshold on one draw; `count` is the number compared with the
-// threshold (row 1 may count its key number, see SpeedButton4Click).
+// threshold (row 1 may count its key number, see searchHistory).
 struct HistorySearchHit
 {
     QDate date;
@@ -24,7 +24,7 @@ struct HistorySearchHit
 // default threshold is 7 and row 1 counts its key number as one more hit. `onFound`, when
 // given, sees each report just before its question. Throws CommandError for a threshold that is
 // not a number (before anything changes) and for an unreadable draw file.
-void SpeedButton4Click(FormModel& model,
-                       const std::function<void(const HistorySearchHit&)>& onFound = {});
+void searchHistory(FormModel& model,
+                   const std::function<void(const HistorySearchHit&)>& onFound = {});
 
 } // namespace divoziz

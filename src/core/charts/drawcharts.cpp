@@ -208,7 +208,7 @@ void numberBars(ChartData& chart, const std::array<qint32, 55>& counters)
 
 } // namespace
 
-void SpeedButton2Click(FormModel& model, const std::vector<DrawRecord>& draws)
+void showNumberChart(FormModel& model, const std::vector<DrawRecord>& draws)
 {
     const BusyCursor busy(model.ui());
     const DrawWindow window(model, DrawWindow::Start::Included);
@@ -236,7 +236,7 @@ void SpeedButton2Click(FormModel& model, const std::vector<DrawRecord>& draws)
     chart.publish();
 }
 
-void SpeedButton9Click(FormModel& model, const std::vector<DrawRecord>& draws)
+void showCrossSumChart(FormModel& model, const std::vector<DrawRecord>& draws)
 {
     const BusyCursor busy(model.ui());
     const DrawWindow window(model, DrawWindow::Start::Excluded);
@@ -271,22 +271,22 @@ void SpeedButton9Click(FormModel& model, const std::vector<DrawRecord>& draws)
     chart.publish();
 }
 
-void Button2Click(FormModel& model, const std::vector<DrawRecord>& draws)
+void showPairChart(FormModel& model, const std::vector<DrawRecord>& draws)
 {
     neighbourChart(model, draws, kPairs);
 }
 
-void Button3Click(FormModel& model, const std::vector<DrawRecord>& draws)
+void showTripleChart(FormModel& model, const std::vector<DrawRecord>& draws)
 {
     neighbourChart(model, draws, kTriples);
 }
 
-void Button4Click(FormModel& model, const std::vector<DrawRecord>& draws)
+void showQuadrupleChart(FormModel& model, const std::vector<DrawRecord>& draws)
 {
     neighbourChart(model, draws, kQuadruples);
 }
 
-void Button5Click(FormModel& model, const std::vector<DrawRecord>& draws)
+void showOverdueChart(FormModel& model, const std::vector<DrawRecord>& draws)
 {
     const BusyCursor busy(model.ui());
     const DrawWindow window(model, DrawWindow::Start::Excluded);
@@ -311,7 +311,7 @@ void Button5Click(FormModel& model, const std::vector<DrawRecord>& draws)
     model.ui().setActivePage(Page::Chart);
 }
 
-void SpeedButton3Click(FormModel& model, const std::vector<DrawRecord>& draws)
+void showKeyChart(FormModel& model, const std::vector<DrawRecord>& draws)
 {
     const BusyCursor busy(model.ui());
     const DrawWindow window(model, DrawWindow::Start::Included);
@@ -331,7 +331,7 @@ void SpeedButton3Click(FormModel& model, const std::vector<DrawRecord>& draws)
     chart.publish();
 }
 
-void Button8Click(FormModel& model, const std::vector<DrawRecord>& draws)
+void showOverdueKeyChart(FormModel& model, const std::vector<DrawRecord>& draws)
 {
     const BusyCursor busy(model.ui());
     const DrawWindow window(model, DrawWindow::Start::Excluded);
@@ -357,93 +357,93 @@ void Button8Click(FormModel& model, const std::vector<DrawRecord>& draws)
         model.ui().setActivePage(Page::Chart);
 }
 
-void SpeedButton2Click(FormModel& model)
+void showNumberChart(FormModel& model)
 {
     const BusyCursor busy(model.ui());
-    SpeedButton2Click(model, readDraws(model));
+    showNumberChart(model, readDraws(model));
 }
 
-void SpeedButton9Click(FormModel& model)
+void showCrossSumChart(FormModel& model)
 {
     const BusyCursor busy(model.ui());
-    SpeedButton9Click(model, readDraws(model));
+    showCrossSumChart(model, readDraws(model));
 }
 
-void Button2Click(FormModel& model)
+void showPairChart(FormModel& model)
 {
     const BusyCursor busy(model.ui());
-    Button2Click(model, readDraws(model));
+    showPairChart(model, readDraws(model));
 }
 
-void Button3Click(FormModel& model)
+void showTripleChart(FormModel& model)
 {
     const BusyCursor busy(model.ui());
-    Button3Click(model, readDraws(model));
+    showTripleChart(model, readDraws(model));
 }
 
-void Button4Click(FormModel& model)
+void showQuadrupleChart(FormModel& model)
 {
     const BusyCursor busy(model.ui());
-    Button4Click(model, readDraws(model));
+    showQuadrupleChart(model, readDraws(model));
 }
 
-void Button5Click(FormModel& model)
+void showOverdueChart(FormModel& model)
 {
     const BusyCursor busy(model.ui());
-    Button5Click(model, readDraws(model));
+    showOverdueChart(model, readDraws(model));
 }
 
-void SpeedButton3Click(FormModel& model)
+void showKeyChart(FormModel& model)
 {
     const BusyCursor busy(model.ui());
-    SpeedButton3Click(model, readDraws(model));
+    showKeyChart(model, readDraws(model));
 }
 
-void Button8Click(FormModel& model)
+void showOverdueKeyChart(FormModel& model)
 {
     const BusyCursor busy(model.ui());
-    Button8Click(model, readDraws(model));
+    showOverdueKeyChart(model, readDraws(model));
 }
 
-void SpeedButton26Click(FormModel& model)
+void openNumberChart(FormModel& model)
 {
     model.ui().setActivePage(Page::Chart);
-    SpeedButton2Click(model);
+    showNumberChart(model);
 }
 
-void Label88Click(FormModel& model)
+void openCrossSumChart(FormModel& model)
 {
     model.ui().setActivePage(Page::Chart);
-    SpeedButton9Click(model);
+    showCrossSumChart(model);
 }
 
-void Label89Click(FormModel& model)
+void openPairChart(FormModel& model)
 {
     model.ui().setActivePage(Page::Chart);
-    Button2Click(model);
+    showPairChart(model);
 }
 
-void Label90Click(FormModel& model)
+void openQuadrupleChart(FormModel& model)
 {
     model.ui().setActivePage(Page::Chart);
-    Button4Click(model);
+    showQuadrupleChart(model);
 }
 
-void Label91Click(FormModel& model)
+void openTripleChart(FormModel& model)
 {
     model.ui().setActivePage(Page::Chart);
-    Button3Click(model);
+    showTripleChart(model);
 }
 
-void SuperseltenClick(FormModel& model)
+void openKeyChart(FormModel& model)
 {
     model.ui().setActivePage(Page::Chart);
-    SpeedButton3Click(model);
+    showKeyChart(model);
 }
 
-void SuperAusClick(FormModel& model)
+void openOverdueKeyChart(FormModel& model)
 {
-    Button8Click(model);
+    showOverdueKeyChart(model);
 }
 
 } // namespace divoziz

@@ -16,37 +16,37 @@ class FormModel;
 // form that works on draws already read.
 
 // Number distribution, start date included; switches the value marks off for good.
-void SpeedButton2Click(FormModel& model);
-void SpeedButton2Click(FormModel& model, const std::vector<DrawRecord>& draws);
+void showNumberChart(FormModel& model);
+void showNumberChart(FormModel& model, const std::vector<DrawRecord>& draws);
 // Cross-sum distribution.
-void SpeedButton9Click(FormModel& model);
-void SpeedButton9Click(FormModel& model, const std::vector<DrawRecord>& draws);
+void showCrossSumChart(FormModel& model);
+void showCrossSumChart(FormModel& model, const std::vector<DrawRecord>& draws);
 // Neighbour pairs, triples and quadruples. They leave the last window draw in `Zahl` and the
 // hit state of its last group in `Gewinn`, `Treffer` and `Zusatz`.
-void Button2Click(FormModel& model);
-void Button2Click(FormModel& model, const std::vector<DrawRecord>& draws);
-void Button3Click(FormModel& model);
-void Button3Click(FormModel& model, const std::vector<DrawRecord>& draws);
-void Button4Click(FormModel& model);
-void Button4Click(FormModel& model, const std::vector<DrawRecord>& draws);
+void showPairChart(FormModel& model);
+void showPairChart(FormModel& model, const std::vector<DrawRecord>& draws);
+void showTripleChart(FormModel& model);
+void showTripleChart(FormModel& model, const std::vector<DrawRecord>& draws);
+void showQuadrupleChart(FormModel& model);
+void showQuadrupleChart(FormModel& model, const std::vector<DrawRecord>& draws);
 // Overdue numbers.
-void Button5Click(FormModel& model);
-void Button5Click(FormModel& model, const std::vector<DrawRecord>& draws);
+void showOverdueChart(FormModel& model);
+void showOverdueChart(FormModel& model, const std::vector<DrawRecord>& draws);
 // Key-number distribution, start date included.
-void SpeedButton3Click(FormModel& model);
-void SpeedButton3Click(FormModel& model, const std::vector<DrawRecord>& draws);
+void showKeyChart(FormModel& model);
+void showKeyChart(FormModel& model, const std::vector<DrawRecord>& draws);
 // Overdue key numbers; stays off the chart page while a generation run is in progress.
-void Button8Click(FormModel& model);
-void Button8Click(FormModel& model, const std::vector<DrawRecord>& draws);
+void showOverdueKeyChart(FormModel& model);
+void showOverdueKeyChart(FormModel& model, const std::vector<DrawRecord>& draws);
 
 // Shortcuts from the calculation pages: show the chart page, then draw the chart.
-void SpeedButton26Click(FormModel& model); // number distribution
-void Label88Click(FormModel& model);       // cross sums
-void Label89Click(FormModel& model);       // pairs
-void Label90Click(FormModel& model);       // quadruples
-void Label91Click(FormModel& model);       // triples
-void SuperseltenClick(FormModel& model);   // key-number distribution
+void openNumberChart(FormModel& model);    // number distribution
+void openCrossSumChart(FormModel& model);  // cross sums
+void openPairChart(FormModel& model);      // pairs
+void openQuadrupleChart(FormModel& model); // quadruples
+void openTripleChart(FormModel& model);    // triples
+void openKeyChart(FormModel& model);       // key-number distribution
 // Overdue key numbers; the routine decides about the page itself.
-void SuperAusClick(FormModel& model);
+void openOverdueKeyChart(FormModel& model);
 
 } // namespace divoziz

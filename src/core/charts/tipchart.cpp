@@ -34,7 +34,7 @@ std::array<qint32, 55> countSheet(const TipSheet& sheet)
 
 } // namespace
 
-void Button6Click(FormModel& model)
+void showTipChart(FormModel& model)
 {
     const BusyCursor busy(model.ui());
     ChartData& chart = model.chart();

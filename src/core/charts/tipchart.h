@@ -7,6 +7,6 @@ class FormModel;
 
 // "Verteilung der Tipps": how often each number 1..54 stands on the tip sheet, key fields
 // counted like number fields. The count stops at the first field that holds no number.
-void Button6Click(FormModel& model);
+void showTipChart(FormModel& model);
 
 } // namespace divoziz

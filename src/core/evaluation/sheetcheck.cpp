@@ -84,7 +84,7 @@ int Komplettcheck(FormModel& model)
     return best;
 }
 
-void Edit1Exit(FormModel& model)
+void leaveTipField(FormModel& model)
 {
     if (model.sortieren)
         Komplettcheck(model);

@@ -10,6 +10,6 @@ int Komplettcheck(FormModel& model);
 
 // The leave handler of every tip field: the sheet check runs while the switch `sortieren` is
 // set; otherwise nothing happens (the statistic of the last check stays as it is).
-void Edit1Exit(FormModel& model);
+void leaveTipField(FormModel& model);
 
 } // namespace divoziz

@@ -311,8 +311,13 @@ bool runHistoryRoutine(FormModel& model,
     model.chart().publish();
     const Candidate candidate = candidateOfTip(tip);
     HistoryTrace trace;
-    const bool passes = passesHistoryRule(
-        candidate, history, from, to, hits, model.controls().isChecked(31), trace);
+    const bool passes = passesHistoryRule(candidate,
+                                          history,
+                                          from,
+                                          to,
+                                          hits,
+                                          model.controls().isChecked(Check::KeyCountsAsHit),
+                                          trace);
     if (trace.lastShown >= 0)
         showComparedDraw(model, history, trace.lastShown, candidate);
     return passes;
@@ -328,7 +333,7 @@ bool Secheroderfuenfer(FormModel& model, const DrawHistory& history, const std::
                              tip,
                              dayCountFromDate(controls.dateTimePicker2()),
                              dayCountFromDate(controls.dateTimePicker1()),
-                             controls.position(6));
+                             controls.position(Spin::NeverDrawnHits));
 }
 
 bool Secheroderfuenfer(FormModel& model, const std::array<int, 7>& tip)
@@ -340,8 +345,12 @@ bool dreierodervierer(FormModel& model, const DrawHistory& history, const std::a
 {
     const FormControls& controls = model.controls();
     const double end = dayCountFromDate(controls.dateTimePicker1());
-    return runHistoryRoutine(
-        model, history, tip, end - 14.0 * controls.position(18), end, controls.position(17));
+    return runHistoryRoutine(model,
+                             history,
+                             tip,
+                             end - 14.0 * controls.position(Spin::RecentDrawsCount),
+                             end,
+                             controls.position(Spin::RecentDrawsHits));
 }
 
 bool dreierodervierer(FormModel& model, const std::array<int, 7>& tip)

@@ -142,10 +142,10 @@ void GenerationRun::execute()
         // Leave the program able to start the next run.
         m_model.sortieren = true;
         m_model.Berechnunglaeuft = false;
-        m_controls.setChecked(8, m_savedForcedPair);
-        m_controls.setPosition(4, m_savedLastDraw);
-        m_controls.setPosition(5, m_savedSecondLastDraw);
-        m_controls.setPosition(6, m_savedNeverDrawn);
+        m_controls.setChecked(Check::ForcedPair, m_savedForcedPair);
+        m_controls.setPosition(Spin::LastDrawMaximum, m_savedLastDraw);
+        m_controls.setPosition(Spin::SecondLastDrawMaximum, m_savedSecondLastDraw);
+        m_controls.setPosition(Spin::NeverDrawnHits, m_savedNeverDrawn);
         m_controls.setText(kStartButton, m_model.Tippsberechnen);
         m_model.ui().setBusy(false);
         restoreCommands();
@@ -158,11 +158,11 @@ void GenerationRun::start()
 {
     m_controls.setText(kStartButton, m_model.message(20));
     m_model.sortieren = false;
-    m_model.LaufMax = m_controls.position(7) * 1000;
-    m_savedForcedPair = m_controls.isChecked(8);
-    m_savedLastDraw = m_controls.position(4);
-    m_savedSecondLastDraw = m_controls.position(5);
-    m_savedNeverDrawn = m_controls.position(6);
+    m_model.LaufMax = m_controls.position(Spin::RunLimitThousands) * 1000;
+    m_savedForcedPair = m_controls.isChecked(Check::ForcedPair);
+    m_savedLastDraw = m_controls.position(Spin::LastDrawMaximum);
+    m_savedSecondLastDraw = m_controls.position(Spin::SecondLastDrawMaximum);
+    m_savedNeverDrawn = m_controls.position(Spin::NeverDrawnHits);
     m_model.ui().setBusy(true);
     for (const QString& name : commandsLockedDuringRun()) {
         if (m_controls.isEnabled(name)) {
@@ -230,7 +230,8 @@ void GenerationRun::rowPhase()
             m_table[static_cast<size_t>(r)] = NumberRow::of(numbers);
         } else {
             std::optional<Candidate> accepted;
-            if (r == 1 || (r <= m_controls.position(8) && m_counter < m_model.LaufMax)) {
+            if (r == 1 ||
+                (r <= m_controls.position(Spin::RowCount) && m_counter < m_model.LaufMax)) {
                 if (m_poolUsable)
                     accepted = candidateLoop(r);
                 else
@@ -262,7 +263,7 @@ std::optional<Candidate> GenerationRun::candidateLoop(int row)
         letEventsRun();
         ++m_counter;
         if (m_counter == m_model.LaufMax / 2)
-            m_controls.setChecked(8, false);
+            m_controls.setChecked(Check::ForcedPair, false);
         // Rows 1 and 2 never relax.
         if (row >= 3)
             relax();
@@ -307,14 +308,14 @@ void GenerationRun::relax()
 {
     const qint32 limit = m_model.LaufMax;
     if (m_counter == limit - 20000)
-        m_controls.setPosition(6, 6);
+        m_controls.setPosition(Spin::NeverDrawnHits, 6);
     if (m_counter == limit - 10000) {
-        m_controls.setPosition(5, 2);
-        m_controls.setPosition(4, 1);
+        m_controls.setPosition(Spin::SecondLastDrawMaximum, 2);
+        m_controls.setPosition(Spin::LastDrawMaximum, 1);
     }
     if (m_counter == limit - 5000) {
-        m_controls.setPosition(5, 3);
-        m_controls.setPosition(4, 2);
+        m_controls.setPosition(Spin::SecondLastDrawMaximum, 3);
+        m_controls.setPosition(Spin::LastDrawMaximum, 2);
     }
 }
 
@@ -363,10 +364,10 @@ void GenerationRun::finish()
     m_model.ui().setBusy(false);
     const bool limitReached = m_counter >= m_model.LaufMax || m_starved;
     m_controls.setStatusText(1, m_model.message(limitReached ? 29 : 30));
-    m_controls.setChecked(8, m_savedForcedPair);
-    m_controls.setPosition(4, m_savedLastDraw);
-    m_controls.setPosition(5, m_savedSecondLastDraw);
-    m_controls.setPosition(6, m_savedNeverDrawn);
+    m_controls.setChecked(Check::ForcedPair, m_savedForcedPair);
+    m_controls.setPosition(Spin::LastDrawMaximum, m_savedLastDraw);
+    m_controls.setPosition(Spin::SecondLastDrawMaximum, m_savedSecondLastDraw);
+    m_controls.setPosition(Spin::NeverDrawnHits, m_savedNeverDrawn);
     m_model.Berechnunglaeuft = false;
     m_controls.setText(kStartButton, m_model.Tippsberechnen);
     restoreCommands();
@@ -396,12 +397,12 @@ const QStringList& commandsLockedDuringRun()
     return names;
 }
 
-void Label28Click(FormModel& model)
+void calculateTips(FormModel& model)
 {
-    Label28Click(model, kRunEventInterval);
+    calculateTips(model, kRunEventInterval);
 }
 
-void Label28Click(FormModel& model, std::chrono::nanoseconds eventInterval)
+void calculateTips(FormModel& model, std::chrono::nanoseconds eventInterval)
 {
     FormControls& controls = model.controls();
     if (model.Tippsberechnen.isEmpty())

@@ -17,9 +17,9 @@ inline constexpr std::chrono::milliseconds kRunEventInterval{5};
 
 // "Tipps berechnen": starts a generation run that fills the unlocked rows of the tip sheet,
 // or, while a run is in progress, asks it to stop and returns at once.
-void Label28Click(FormModel& model);
+void calculateTips(FormModel& model);
 // The same, letting events run at most every `eventInterval` (zero: before every candidate).
-void Label28Click(FormModel& model, std::chrono::nanoseconds eventInterval);
+void calculateTips(FormModel& model, std::chrono::nanoseconds eventInterval);
 
 // Designer names of the commands that change the draw file or the sheet from outside a run;
 // a run disables them while it works, so it can keep the draws it read at its start.

@@ -72,9 +72,9 @@ KeyChooser::KeyChooser(FormModel& model, const std::vector<DrawRecord>& draws)
 void KeyChooser::redraw(Chart chart)
 {
     if (chart == Chart::Distribution)
-        SpeedButton3Click(m_model, m_draws);
+        showKeyChart(m_model, m_draws);
     else if (chart == Chart::Overdue)
-        Button8Click(m_model, m_draws);
+        showOverdueKeyChart(m_model, m_draws);
 }
 
 const KeyChooser::Reading& KeyChooser::reading(Chart chart, const RunOptions& options)

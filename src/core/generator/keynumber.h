@@ -22,8 +22,8 @@ public:
     enum class Chart
     {
         None,
-        Distribution, // SpeedButton3Click
-        Overdue,      // Button8Click
+        Distribution, // showKeyChart
+        Overdue,      // showOverdueKeyChart
     };
 
     static constexpr int kKeys = 10;

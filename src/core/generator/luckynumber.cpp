@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace divoziz {
 
-void SpeedButton13Click(FormModel& model)
+void chooseLuckyNumber(FormModel& model)
 {
     const quint32 suggestion = model.random().nextBelow(99999u);
     const QString answer =

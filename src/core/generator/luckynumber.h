@@ -7,6 +7,6 @@ class FormModel;
 
 // The lucky-number command: asks for a seed (offering a random suggestion) and sets it;
 // text that is not a 32-bit whole number reseeds from the clock instead.
-void SpeedButton13Click(FormModel& model);
+void chooseLuckyNumber(FormModel& model);
 
 } // namespace divoziz

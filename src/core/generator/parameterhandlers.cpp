@@ -5,56 +5,34 @@
 
 namespace divoziz {
 
-namespace {
-
-void limitEven(FormControls& controls)
+void followRunLimit(FormModel& model)
 {
-    controls.setMaximum(15, 6 - controls.position(16));
+    model.LaufMax = model.controls().position(Spin::RunLimitThousands) * 1000;
 }
 
-void limitOdd(FormControls& controls)
-{
-    controls.setMaximum(16, 6 - controls.position(15));
-}
-
-} // namespace
-
-void UpDown7Changing(FormModel& model)
-{
-    model.LaufMax = model.controls().position(7) * 1000;
-}
-
-void UpDown15MouseDown(FormModel& model)
-{
-    limitEven(model.controls());
-}
-
-void UpDown15MouseUp(FormModel& model)
-{
-    limitEven(model.controls());
-}
-
-void UpDown16MouseDown(FormModel& model)
-{
-    limitOdd(model.controls());
-}
-
-void UpDown16MouseUp(FormModel& model)
-{
-    limitOdd(model.controls());
-}
-
-void UpDown3MouseDown(FormModel& model)
+void limitEvenCount(FormModel& model)
 {
     FormControls& controls = model.controls();
-    controls.setMaximum(9, controls.position(3));
-    controls.setMinimum(3, controls.position(9));
+    controls.setMaximum(Spin::EvenCount, 6 - controls.position(Spin::OddCount));
 }
 
-void UpDown9MouseUp(FormModel& model)
+void limitOddCount(FormModel& model)
 {
     FormControls& controls = model.controls();
-    controls.setMinimum(3, controls.position(9));
+    controls.setMaximum(Spin::OddCount, 6 - controls.position(Spin::EvenCount));
+}
+
+void boundOverlapsByMaximum(FormModel& model)
+{
+    FormControls& controls = model.controls();
+    controls.setMaximum(Spin::MinimumOverlap, controls.position(Spin::MaximumOverlap));
+    controls.setMinimum(Spin::MaximumOverlap, controls.position(Spin::MinimumOverlap));
+}
+
+void boundMaximumOverlapByMinimum(FormModel& model)
+{
+    FormControls& controls = model.controls();
+    controls.setMinimum(Spin::MaximumOverlap, controls.position(Spin::MinimumOverlap));
 }
 
 } // namespace divoziz

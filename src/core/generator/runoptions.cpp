@@ -9,40 +9,40 @@ namespace divoziz {
 RunOptions RunOptions::read(const FormControls& controls)
 {
     RunOptions o;
-    o.forcedPair = controls.isChecked(8);
-    o.noGroups = controls.isChecked(18);
-    o.crossSumFrom = controls.position(1);
-    o.crossSumTo = controls.position(2);
-    o.lastDrawRule = controls.isChecked(4);
-    o.lastDrawMaximum = controls.position(4);
-    o.secondLastDrawRule = controls.isChecked(5);
-    o.secondLastDrawMaximum = controls.position(5);
-    o.thirdLastDrawRule = controls.isChecked(23);
-    o.thirdLastDrawMaximum = controls.position(11);
-    o.minimumEven = controls.isChecked(25);
-    o.evenCount = controls.position(15);
-    o.minimumOdd = controls.isChecked(26);
-    o.oddCount = controls.position(16);
-    o.neverDrawnRule = controls.isChecked(9);
-    o.neverDrawnHits = controls.position(6);
-    o.keyCountsAsHit = controls.isChecked(31);
-    o.recentDrawsRule = controls.isChecked(28);
-    o.recentDrawsHits = controls.position(17);
-    o.recentDrawsCount = controls.position(18);
-    o.minimumPrimes = controls.isChecked(22);
-    o.primeCount = controls.position(10);
+    o.forcedPair = controls.isChecked(Check::ForcedPair);
+    o.noGroups = controls.isChecked(Check::NoGroups);
+    o.crossSumFrom = controls.position(Spin::CrossSumFrom);
+    o.crossSumTo = controls.position(Spin::CrossSumTo);
+    o.lastDrawRule = controls.isChecked(Check::LastDrawRule);
+    o.lastDrawMaximum = controls.position(Spin::LastDrawMaximum);
+    o.secondLastDrawRule = controls.isChecked(Check::SecondLastDrawRule);
+    o.secondLastDrawMaximum = controls.position(Spin::SecondLastDrawMaximum);
+    o.thirdLastDrawRule = controls.isChecked(Check::ThirdLastDrawRule);
+    o.thirdLastDrawMaximum = controls.position(Spin::ThirdLastDrawMaximum);
+    o.minimumEven = controls.isChecked(Check::MinimumEven);
+    o.evenCount = controls.position(Spin::EvenCount);
+    o.minimumOdd = controls.isChecked(Check::MinimumOdd);
+    o.oddCount = controls.position(Spin::OddCount);
+    o.neverDrawnRule = controls.isChecked(Check::NeverDrawnRule);
+    o.neverDrawnHits = controls.position(Spin::NeverDrawnHits);
+    o.keyCountsAsHit = controls.isChecked(Check::KeyCountsAsHit);
+    o.recentDrawsRule = controls.isChecked(Check::RecentDrawsRule);
+    o.recentDrawsHits = controls.position(Spin::RecentDrawsHits);
+    o.recentDrawsCount = controls.position(Spin::RecentDrawsCount);
+    o.minimumPrimes = controls.isChecked(Check::MinimumPrimes);
+    o.primeCount = controls.position(Spin::PrimeCount);
     o.windowStart = dayCountFromDate(controls.dateTimePicker2());
     o.windowEnd = dayCountFromDate(controls.dateTimePicker1());
 
-    o.maximumOverlapRule = controls.isChecked(3);
-    o.maximumOverlap = controls.position(3);
-    o.minimumOverlapRule = controls.isChecked(24);
-    o.minimumOverlap = controls.position(9);
-    o.overlapEveryRow = controls.isChecked(27);
+    o.maximumOverlapRule = controls.isChecked(Check::MaximumOverlapRule);
+    o.maximumOverlap = controls.position(Spin::MaximumOverlap);
+    o.minimumOverlapRule = controls.isChecked(Check::MinimumOverlapRule);
+    o.minimumOverlap = controls.position(Spin::MinimumOverlap);
+    o.overlapEveryRow = controls.isChecked(Check::OverlapEveryRow);
 
     o.keyOption = controls.radioGroup1();
-    o.avoidRecentKeys = controls.isChecked(16);
-    o.recentKeyCount = controls.position(19);
+    o.avoidRecentKeys = controls.isChecked(Check::AvoidRecentKeys);
+    o.recentKeyCount = controls.position(Spin::RecentKeyCount);
     return o;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/charts/drawcharts.h"
 #include "core/generator/numberpool.h"
+#include "core/generator/numberselection.h"
 #include "core/model/formmodel.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/model/uiport.h"
@@ -148,49 +149,49 @@ bool runStatisticsPhase(FormModel& model,
     const FormControls& controls = model.controls();
     ChartStep step(model, draws, pool);
 
-    if (controls.isChecked(1)) {
-        step.run(21, &Button2Click, true);
+    if (controls.isChecked(Check::PreferPairs)) {
+        step.run(21, &showPairChart, true);
         step.addFrequentGroups(2);
     }
-    if (controls.isChecked(11)) {
-        if (!controls.isChecked(1))
-            step.run(21, &Button2Click, true);
+    if (controls.isChecked(Check::RarestPairs)) {
+        if (!controls.isChecked(Check::PreferPairs))
+            step.run(21, &showPairChart, true);
         step.addRareGroups(2);
     }
-    if (controls.isChecked(6)) {
-        step.run(22, &Button3Click, true);
+    if (controls.isChecked(Check::PreferTriples)) {
+        step.run(22, &showTripleChart, true);
         step.addFrequentGroups(3);
     }
-    if (controls.isChecked(12)) {
-        if (!controls.isChecked(6))
-            step.run(22, &Button3Click, true);
+    if (controls.isChecked(Check::RarestTriples)) {
+        if (!controls.isChecked(Check::PreferTriples))
+            step.run(22, &showTripleChart, true);
         step.addRareGroups(3);
     }
     // The quadruple chart switches to the chart page itself.
-    if (controls.isChecked(7)) {
-        step.run(23, &Button4Click, false);
+    if (controls.isChecked(Check::PreferQuadruples)) {
+        step.run(23, &showQuadrupleChart, false);
         step.addFrequentGroups(4);
     }
-    if (controls.isChecked(13)) {
-        if (!controls.isChecked(7))
-            step.run(23, &Button4Click, false);
+    if (controls.isChecked(Check::RarestQuadruples)) {
+        if (!controls.isChecked(Check::PreferQuadruples))
+            step.run(23, &showQuadrupleChart, false);
         step.addRareGroups(4, u" Max: "_s);
     }
-    if (controls.isChecked(2)) {
-        step.run(24, &SpeedButton2Click, true);
-        step.addTopBands(controls.position(12));
+    if (controls.isChecked(Check::PreferFrequent)) {
+        step.run(24, &showNumberChart, true);
+        step.addTopBands(controls.position(Spin::FrequentPercent));
     }
-    if (controls.isChecked(14)) {
-        if (!controls.isChecked(2))
-            step.run(24, &SpeedButton2Click, true);
-        step.addBottomBands(controls.position(14));
+    if (controls.isChecked(Check::PreferRare)) {
+        if (!controls.isChecked(Check::PreferFrequent))
+            step.run(24, &showNumberChart, true);
+        step.addBottomBands(controls.position(Spin::RarePercent));
     }
-    if (controls.isChecked(10)) {
-        step.run(25, &Button5Click, true);
-        step.addTopBands(controls.position(13));
+    if (controls.isChecked(Check::PreferOverdue)) {
+        step.run(25, &showOverdueChart, true);
+        step.addTopBands(controls.position(Spin::OverduePercent));
     }
 
-    if (controls.isChecked(19)) {
+    if (controls.isChecked(Check::PreferNeighbours)) {
         model.controls().setStatusText(1, model.message(26));
         for (size_t i = 1; i <= 8; ++i) {
             const int b = past.last()[i];
@@ -201,7 +202,7 @@ bool runStatisticsPhase(FormModel& model,
         }
     }
 
-    if (!controls.isChecked(15)) {
+    if (!controls.isChecked(Check::PreferredOnly)) {
         // One empty position, then every number once and the 1 a second time.
         pool.setFillCount(pool.fillCount() + 1);
         for (int v = 1; v <= 54; ++v)
@@ -214,27 +215,29 @@ bool runStatisticsPhase(FormModel& model,
         pool.setEnd(pool.fillCount());
     }
 
-    if (controls.position(4) == 0 && controls.isChecked(4))
+    if (controls.position(Spin::LastDrawMaximum) == 0 && controls.isChecked(Check::LastDrawRule))
         pool.removeIf([&](int entry) { return isAmongNumbers(entry, past.last()); });
-    if (controls.position(5) == 0 && controls.isChecked(5))
+    if (controls.position(Spin::SecondLastDrawMaximum) == 0 &&
+        controls.isChecked(Check::SecondLastDrawRule))
         pool.removeIf([&](int entry) { return isAmongNumbers(entry, past.secondLast()); });
-    if (controls.position(11) == 0 && controls.isChecked(23))
+    if (controls.position(Spin::ThirdLastDrawMaximum) == 0 &&
+        controls.isChecked(Check::ThirdLastDrawRule))
         pool.removeIf([&](int entry) { return isAmongNumbers(entry, past.thirdLast()); });
-    if (controls.isChecked(29))
+    if (controls.isChecked(Check::AvoidMonthNumbers))
         pool.removeIf([](int entry) { return entry < 13; });
-    if (controls.isChecked(30)) {
+    if (controls.isChecked(Check::LowerDateNumbers)) {
         for (int v = 1; v <= 31; ++v)
             pool.removeFirst(v);
     }
     pool.compact();
 
-    if (controls.isChecked(20)) {
+    if (controls.isChecked(Check::ShowSelectionList)) {
         NumberSelectionModel& list = model.numberSelection();
-        list.fillFromPool(model, pool.positions(), pool.end());
-        const SelectionResult result = list.showModal(model);
+        fillSelectionFromPool(model, pool.positions(), pool.end());
+        const SelectionResult result = list.showModal(model.ui());
         model.ui().setBusy(true);
         if (result == SelectionResult::Retry) {
-            pool.setEnd(list.rebuildPool(model, pool.positions()));
+            pool.setEnd(rebuildPoolFromSelection(model, pool.positions()));
             pool.setFillCount(pool.end());
         } else if (result != SelectionResult::Ok) {
             return false;

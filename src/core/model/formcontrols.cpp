@@ -10,60 +10,38 @@ namespace divoziz {
 
 const QDate FormControls::kMinimumDate(2005, 2, 6);
 
-namespace {
-
-struct SpinnerDefault
-{
-    int number;
-    int position;
-    int minimum;
-    int maximum;
-};
-
-constexpr SpinnerDefault kSpinnerDefaults[] = {
-    {1, 50, 21, 279}, {2, 200, 21, 239}, {3, 2, 0, 5},     {4, 0, 0, 5},    {5, 1, 0, 5},
-    {6, 5, 3, 7},     {7, 50, 1, 30000}, {8, 5, 1, 12},    {9, 1, 0, 5},    {10, 2, 0, 6},
-    {11, 2, 0, 5},    {12, 30, 5, 75},   {13, 30, 5, 75},  {14, 20, 5, 75}, {15, 2, 0, 6},
-    {16, 2, 0, 6},    {17, 3, 2, 6},     {18, 20, 4, 128}, {19, 1, 1, 6},
-};
-
-constexpr int kCheckedByDesign[] = {3, 4, 5, 9, 10, 14, 18, 23, 24, 27, 28};
-
-} // namespace
-
 FormControls::FormControls(QObject* parent)
     : QObject(parent)
+    , m_radioGroup1(radioGroup1Spec().designed)
     , m_picker2(kMinimumDate)
 {
-    for (int n = 1; n <= 31; ++n) {
-        if (n != 17)
-            m_checkBoxes[n] = false;
+    for (const ControlSpec& c : controlTable()) {
+        if (c.kind == ControlKind::CheckBox)
+            m_checkBoxes[static_cast<Check>(c.number)] = c.designed != 0;
+        else if (c.kind == ControlKind::Spinner)
+            m_spinners[static_cast<Spin>(c.number)] = Spinner{c.designed, c.minimum, c.maximum};
     }
-    for (int n : kCheckedByDesign)
-        m_checkBoxes[n] = true;
-    for (const SpinnerDefault& s : kSpinnerDefaults)
-        m_spinners[s.number] = Spinner{s.position, s.minimum, s.maximum};
     applyUpDown6Maximum();
 }
 
-bool FormControls::isChecked(int number) const
+bool FormControls::isChecked(Check box) const
 {
-    const auto it = m_checkBoxes.find(number);
+    const auto it = m_checkBoxes.find(box);
     return it != m_checkBoxes.end() && it->second;
 }
 
-void FormControls::setChecked(int number, bool checked)
+void FormControls::setChecked(Check box, bool checked)
 {
-    const auto it = m_checkBoxes.find(number);
+    const auto it = m_checkBoxes.find(box);
     if (it == m_checkBoxes.end())
         throw std::out_of_range("no such check box");
     if (it->second == checked)
         return;
     it->second = checked;
-    Q_EMIT checkBoxChanged(number);
+    Q_EMIT checkBoxChanged(box);
 }
 
-const Spinner& FormControls::spinner(int number) const
+const Spinner& FormControls::spinner(Spin number) const
 {
     const auto it = m_spinners.find(number);
     if (it == m_spinners.end())
@@ -71,12 +49,12 @@ const Spinner& FormControls::spinner(int number) const
     return it->second;
 }
 
-int FormControls::position(int number) const
+int FormControls::position(Spin number) const
 {
     return spinner(number).position;
 }
 
-void FormControls::setPosition(int number, int position)
+void FormControls::setPosition(Spin number, int position)
 {
     const auto it = m_spinners.find(number);
     if (it == m_spinners.end())
@@ -89,7 +67,7 @@ void FormControls::setPosition(int number, int position)
     Q_EMIT spinnerChanged(number);
 }
 
-void FormControls::setMaximum(int number, int maximum)
+void FormControls::setMaximum(Spin number, int maximum)
 {
     const auto it = m_spinners.find(number);
     if (it == m_spinners.end())
@@ -100,7 +78,7 @@ void FormControls::setMaximum(int number, int maximum)
     Q_EMIT spinnerChanged(number);
 }
 
-void FormControls::setMinimum(int number, int minimum)
+void FormControls::setMinimum(Spin number, int minimum)
 {
     const auto it = m_spinners.find(number);
     if (it == m_spinners.end())
@@ -113,7 +91,7 @@ void FormControls::setMinimum(int number, int minimum)
 
 void FormControls::applyUpDown6Maximum()
 {
-    setMaximum(6, isChecked(31) ? 7 : 5);
+    setMaximum(Spin::NeverDrawnHits, isChecked(Check::KeyCountsAsHit) ? 7 : 5);
 }
 
 void FormControls::setRadioGroup1(int index)
@@ -191,28 +169,41 @@ void FormControls::setStatusText(int panel, const QString& text)
     Q_EMIT statusTextChanged(panel);
 }
 
+int FormControls::value(const ControlSpec& control) const
+{
+    switch (control.kind) {
+    case ControlKind::CheckBox:
+        return isChecked(static_cast<Check>(control.number)) ? 1 : 0;
+    case ControlKind::Spinner:
+        return position(static_cast<Spin>(control.number));
+    case ControlKind::RadioGroup:
+        return radioGroup1();
+    }
+    return 0;
+}
+
+void FormControls::setValue(const ControlSpec& control, int value)
+{
+    switch (control.kind) {
+    case ControlKind::CheckBox:
+        setChecked(static_cast<Check>(control.number), value != 0);
+        break;
+    case ControlKind::Spinner:
+        setPosition(static_cast<Spin>(control.number), value);
+        break;
+    case ControlKind::RadioGroup:
+        setRadioGroup1(value);
+        break;
+    }
+}
+
 bool FormControls::setByName(const QString& name, int value)
 {
-    bool ok = false;
-    if (name.startsWith(u"CheckBox"_s)) {
-        const int n = name.mid(8).toInt(&ok);
-        if (!ok || !hasCheckBox(n))
-            return false;
-        setChecked(n, value != 0);
-        return true;
-    }
-    if (name.startsWith(u"UpDown"_s)) {
-        const int n = name.mid(6).toInt(&ok);
-        if (!ok || !hasSpinner(n))
-            return false;
-        setPosition(n, value);
-        return true;
-    }
-    if (name == u"RadioGroup1"_s) {
-        setRadioGroup1(value);
-        return true;
-    }
-    return false;
+    const ControlSpec* control = findControl(name);
+    if (!control)
+        return false;
+    setValue(*control, value);
+    return true;
 }
 
 } // namespace divoziz

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include "core/model/controltable.h"
+
 namespace divoziz {
 
 // A spinner's position with its range; positions are always clamped into the range.
@@ -31,19 +33,17 @@ public:
 
     explicit FormControls(QObject* parent = nullptr);
 
-    // Check boxes CheckBox1..CheckBox31 (there is no CheckBox17).
-    bool isChecked(int number) const;
-    void setChecked(int number, bool checked);
-    bool hasCheckBox(int number) const { return m_checkBoxes.count(number) != 0; }
+    // The option controls of the control table, at their designed values at first.
+    bool isChecked(Check box) const;
+    void setChecked(Check box, bool checked);
 
-    // Spinners UpDown1..UpDown19.
-    int position(int number) const;
-    void setPosition(int number, int position);
-    const Spinner& spinner(int number) const;
-    void setMaximum(int number, int maximum);
-    void setMinimum(int number, int minimum);
-    bool hasSpinner(int number) const { return m_spinners.count(number) != 0; }
-    // The start-up rule: UpDown6 accepts up to 7 only while CheckBox31 is checked.
+    int position(Spin spinner) const;
+    void setPosition(Spin spinner, int position);
+    const Spinner& spinner(Spin spinner) const;
+    void setMaximum(Spin spinner, int maximum);
+    void setMinimum(Spin spinner, int minimum);
+    // The start-up rule: the never-drawn hit count goes up to 7 only while the key number
+    // counts as a hit.
     void applyUpDown6Maximum();
 
     int radioGroup1() const { return m_radioGroup1; }
@@ -73,13 +73,16 @@ public:
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString& text);
 
-    // Sets a check box, spinner or RadioGroup1 by designer name, as the CLI's --set does.
-    // Returns false for an unknown name.
+    // A check box (0 or 1), spinner or RadioGroup1 by its entry in the control table.
+    int value(const ControlSpec& control) const;
+    void setValue(const ControlSpec& control, int value);
+    // Sets an option control by designer name, as the CLI's --set does. Returns false for a
+    // name that is not in the control table.
     bool setByName(const QString& name, int value);
 
 Q_SIGNALS:
-    void checkBoxChanged(int number);
-    void spinnerChanged(int number);
+    void checkBoxChanged(Check box);
+    void spinnerChanged(Spin spinner);
     void radioGroup1Changed();
     void datePickerChanged();
     void textChanged(const QString& name);
@@ -88,8 +91,8 @@ Q_SIGNALS:
     void statusTextChanged(int panel);
 
 private:
-    std::map<int, bool> m_checkBoxes;
-    std::map<int, Spinner> m_spinners;
+    std::map<Check, bool> m_checkBoxes;
+    std::map<Spin, Spinner> m_spinners;
     int m_radioGroup1 = 2;
     QDate m_picker1;
     QDate m_picker2;

@@ -4,37 +4,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/model/drawfile.h"
-#include "core/model/formmodel.h"
-#include "core/model/notices.h"
-#include "core/model/tipsheet.h"
+#include "core/model/randomgenerator.h"
 #include "core/platform/integertext.h"
 #include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
-
-namespace {
-
-constexpr int kMinimumPoolPositions = 501;
-
-FileDialogRequest weightListRequest(const FormModel& model)
-{
-    return {model.today().toString(u"yyyyMMdd"_s) + u".qwl"_s, u"qwl"_s, u"Werteliste|*.qwl"_s};
-}
-
-// The weight as the pool rebuild reads it: 0 becomes 1; the number is appended w + 1 times.
-// Only a whole number can stand here (loads refuse anything else, clicks write numbers).
-qint64 appendCount(const QString& weight)
-{
-    qint64 w = parseInteger(weight).value_or(0);
-    if (w == 0)
-        w = 1;
-    return std::max<qint64>(w + 1, 0);
-}
-
-} // namespace
 
 NumberSelectionModel::NumberSelectionModel(QObject* parent)
     : QObject(parent)
@@ -68,7 +44,7 @@ void NumberSelectionModel::changeChecked(int box, bool checked)
         return;
     b.checked = checked;
     Q_EMIT boxChanged(box);
-    CheckBox1Click(box);
+    applyClick(box);
 }
 
 void NumberSelectionModel::setChecked(int box, bool checked)
@@ -156,7 +132,7 @@ void NumberSelectionModel::showWeightStatus(int box)
                   u" in die Berechnung ein"_s);
 }
 
-void NumberSelectionModel::CheckBox1Click(int box)
+void NumberSelectionModel::applyClick(int box)
 {
     const qint32 delta = Minus ? -1 : 1;
     std::optional<int> value = parseInteger(weight(box));
@@ -178,27 +154,27 @@ void NumberSelectionModel::toggleByUser(int box)
     changeChecked(box, !isChecked(box));
 }
 
-void NumberSelectionModel::CheckBox1MouseDown(int box, MouseButton button)
+void NumberSelectionModel::pressBox(int box, MouseButton button)
 {
     if (button == MouseButton::Right) {
         Minus = true;
-        CheckBox1Click(box);
+        applyClick(box);
     } else {
         Minus = false;
     }
 }
 
-void NumberSelectionModel::CheckBox1MouseMove(int box)
+void NumberSelectionModel::hoverBox(int box)
 {
     showWeightStatus(box);
 }
 
-void NumberSelectionModel::CheckBox1MouseActivate(int box)
+void NumberSelectionModel::activateBox(int box)
 {
     showWeightStatus(box);
 }
 
-void NumberSelectionModel::StatusBar1MouseDown(MouseButton button)
+void NumberSelectionModel::pressStatusBar(MouseButton button)
 {
     Minus = button == MouseButton::Right;
 }
@@ -213,18 +189,6 @@ QByteArray NumberSelectionModel::weightListText() const
             lines.append(weight(box).isEmpty() ? u"1"_s : weight(box));
     }
     return crlfText(lines);
-}
-
-void NumberSelectionModel::SpeedButton1Click(FormModel& model)
-{
-    const std::optional<QString> path = model.ui().saveFileName(weightListRequest(model));
-    if (!path)
-        return;
-    writeFileAtomically(*path, weightListText());
-    for (int box = 1; box <= boxCount(); ++box) {
-        if (isChecked(box) && weight(box).isEmpty())
-            setWeight(box, u"1"_s);
-    }
 }
 
 int NumberSelectionModel::applyWeightList(const QStringList& lines)
@@ -245,18 +209,7 @@ int NumberSelectionModel::applyWeightList(const QStringList& lines)
     return 0;
 }
 
-void NumberSelectionModel::SpeedButton2Click(FormModel& model)
-{
-    const std::optional<QString> path = model.ui().openFileName(weightListRequest(model));
-    if (!path)
-        return;
-    const QStringList lines = textLines(decodeText(readFileBytes(*path)));
-    const int bad = applyWeightList(lines);
-    if (bad != 0)
-        model.ui().showMessage(notices::weightListLineNotANumber(*path, bad, lines[bad - 1]));
-}
-
-void NumberSelectionModel::BitBtn4Click()
+void NumberSelectionModel::advanceRandomPick()
 {
     if (!m_timerRunning) {
         setTimerRunning(true);
@@ -275,7 +228,7 @@ void NumberSelectionModel::BitBtn4Click()
     }
 }
 
-void NumberSelectionModel::Timer1Timer(FormModel& model)
+void NumberSelectionModel::randomPickTick(RandomGenerator& random)
 {
     if (!m_timerRunning)
         return;
@@ -297,7 +250,7 @@ void NumberSelectionModel::Timer1Timer(FormModel& model)
     for (int i = std::max(Losgeht, 1); i <= last; ++i) {
         int pick = 0;
         do {
-            pick = model.random().nextBelow(boxes) + 1;
+            pick = random.nextBelow(boxes) + 1;
             Tippreihe[static_cast<size_t>(i)] = pick;
         } while (isChecked(pick));
         setChecked(pick, true);
@@ -305,64 +258,18 @@ void NumberSelectionModel::Timer1Timer(FormModel& model)
     }
 }
 
-void NumberSelectionModel::FormClose()
+void NumberSelectionModel::close()
 {
     setTimerRunning(false);
     setRandomPickCaption(Zufall);
     Losgeht = 1;
 }
 
-SelectionResult NumberSelectionModel::showModal(FormModel& model)
+SelectionResult NumberSelectionModel::showModal(UiPort& ui)
 {
-    const SelectionResult result = model.ui().numberSelection(*this);
-    FormClose();
+    const SelectionResult result = ui.numberSelection(*this);
+    close();
     return result;
-}
-
-void NumberSelectionModel::fillFromPool(FormModel& model,
-                                        const std::vector<int>& positions,
-                                        int end)
-{
-    model.ui().setActivePage(Page::Tips);
-    Zufall = model.message(52);
-    Stopp = model.message(53);
-    MaxZahl = kBoxes;
-    std::array<int, kBoxes + 1> counts{};
-    const int last = std::min(end, static_cast<int>(positions.size()) - 1);
-    for (int p = 1; p <= last; ++p) {
-        const int number = positions[static_cast<size_t>(p)];
-        if (number >= 1 && number <= kBoxes)
-            ++counts[static_cast<size_t>(number)];
-    }
-    for (int box = 1; box <= kBoxes; ++box) {
-        const int count = counts[static_cast<size_t>(box)];
-        setChecked(box, count > 0);
-        setWeight(box, QString::number(count));
-    }
-    model.ui().setBusy(false);
-}
-
-int NumberSelectionModel::rebuildPool(FormModel& model, std::vector<int>& positions)
-{
-    Zufall = model.message(52);
-    Stopp = model.message(53);
-    qint64 total = 0;
-    for (int box = 1; box <= boxCount(); ++box) {
-        if (isChecked(box))
-            total += appendCount(weight(box));
-    }
-    if (total > kMaximumPoolSize)
-        throw CommandError(notices::poolTooLarge(total, kMaximumPoolSize));
-
-    positions.assign(static_cast<size_t>(std::max<qint64>(kMinimumPoolPositions, total + 1)), 0);
-    size_t n = 0;
-    for (int box = 1; box <= boxCount(); ++box) {
-        if (!isChecked(box))
-            continue;
-        for (qint64 k = appendCount(weight(box)); k > 0; --k)
-            positions[++n] = box;
-    }
-    return static_cast<int>(n);
 }
 
 } // namespace divoziz

@@ -11,7 +11,7 @@
 
 namespace divoziz {
 
-class FormModel;
+class RandomGenerator;
 
 // The number selection dialog `TForm6` without its window: 54 weighted boxes, the buttons'
 // texts and visibility, its status panel and the animated pick. The generator shows the number
@@ -45,7 +45,7 @@ public:
     QString weight(int box) const { return boxAt(box).weight; }
     BoxColour colour(int box) const { return boxAt(box).colour; }
     static QString boxCaption(int box) { return QString::number(box); }
-    // The program sets the state; a change runs `CheckBox1Click` as the platform does. The
+    // The program sets the state; a change runs the click handler as a click does. The
     // handler may uncheck a box it finds at weight 0, but not against the program's wish.
     void setChecked(int box, bool checked);
     void setWeight(int box, const QString& weight);
@@ -67,31 +67,27 @@ public:
     // The application's hint display, switched on by every box click.
     bool areHintsShown() const { return m_hintsShown; }
 
-    // The dialog's event handlers.
-    void CheckBox1Click(int box);
-    // A left click of the user: the platform toggles the box, then the click handler runs.
+    // The click handler of a box: the weight goes up by one, or down with `Minus`; a box whose
+    // weight ends at 0 is unchecked.
+    void applyClick(int box);
+    // A left click of the user: the box toggles, then the click handler runs.
     void toggleByUser(int box);
-    void CheckBox1MouseDown(int box, MouseButton button);
-    void CheckBox1MouseMove(int box);
-    void CheckBox1MouseActivate(int box);
-    void StatusBar1MouseDown(MouseButton button);
-    // Save and load of the weight list through the UI port's file dialogs.
-    void SpeedButton1Click(FormModel& model);
-    void SpeedButton2Click(FormModel& model);
-    void BitBtn4Click();
-    void Timer1Timer(FormModel& model);
-    void FormClose();
+    // A mouse button goes down on a box: the right button takes a weight point off.
+    void pressBox(int box, MouseButton button);
+    // The mouse rests on a box, or the box becomes active: its weight shows in the status bar.
+    void hoverBox(int box);
+    void activateBox(int box);
+    // A click on the status bar chooses between adding and taking off weight points.
+    void pressStatusBar(MouseButton button);
+    // "&Zufall": starts the animated pick, fixes one more number, or ends the pick.
+    void advanceRandomPick();
+    // One tick of the animated pick: the numbers not yet fixed are drawn again.
+    void randomPickTick(RandomGenerator& random);
+    // The dialog closes: the animated pick ends.
+    void close();
 
-    // Shows the dialog modally through the UI port and runs its close event afterwards.
-    SelectionResult showModal(FormModel& model);
-
-    // Generator mode: shows the pool positions 1..end as checked boxes with their counts as
-    // weights (position 0 is not counted). The caller then shows the dialog.
-    void fillFromPool(FormModel& model, const std::vector<int>& positions, int end);
-    // "&Rechnen": rewrites the pool from the checked boxes and returns its end position. The
-    // vector has at least 501 positions and grows when the weights need more. Throws CommandError
-    // when the weights ask for more than kMaximumPoolSize positions.
-    int rebuildPool(FormModel& model, std::vector<int>& positions);
+    // Shows the dialog modally through the UI port and closes it afterwards.
+    SelectionResult showModal(UiPort& ui);
 
     // The weight list file: one line per number, the weight of a checked box or empty.
     QByteArray weightListText() const;

@@ -42,7 +42,7 @@ void TippEdit(FormModel& model, int row)
         dialog.setColour(*number, BoxColour::Yellow);
     }
 
-    if (dialog.showModal(model) == SelectionResult::Ok) {
+    if (dialog.showModal(model.ui()) == SelectionResult::Ok) {
         int column = 1;
         for (int box = 1; box <= NumberSelectionModel::kBoxes && column <= 5; ++box) {
             if (dialog.isChecked(box))

@@ -49,7 +49,7 @@ QString tipPrintoutPath(const FormModel& model)
     return model.Home + u"Tipp.txt"_s;
 }
 
-void BitBtn7Click(FormModel& model)
+void printTips(FormModel& model)
 {
     const QStringList lines = tipPrintoutLines(model);
     const QString path = tipPrintoutPath(model);

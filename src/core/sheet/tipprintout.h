@@ -16,6 +16,6 @@ QStringList tipPrintoutLines(const FormModel& model);
 QString tipPrintoutPath(const FormModel& model);
 // "Tipp ausdrucken": writes the printout and opens it with the desktop's program for text
 // files. Nothing is written or opened when a row cannot be converted.
-void BitBtn7Click(FormModel& model);
+void printTips(FormModel& model);
 
 } // namespace divoziz

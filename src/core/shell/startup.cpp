@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace divoziz {
 
-void FormCreate(FormModel& model, int designedHeight)
+void createForm(FormModel& model, int designedHeight)
 {
     FormControls& controls = model.controls();
     model.Groesse = designedHeight;
@@ -19,7 +19,7 @@ void FormCreate(FormModel& model, int designedHeight)
     model.Berechnunglaeuft = false;
     // The stored settings are applied here once they are kept between runs.
     model.sortieren = true;
-    model.LaufMax = controls.position(7) * 1000;
+    model.LaufMax = controls.position(Spin::RunLimitThousands) * 1000;
     if (controls.text(u"ProxyHostEdit"_s).isEmpty())
         controls.setText(u"ProxyPortEdit"_s, u"80"_s);
     model.random().reseedFromClock(model.clock());
@@ -30,10 +30,10 @@ void FormCreate(FormModel& model, int designedHeight)
 void showStartPicture(FormModel& model)
 {
     showDrawOfDate(model);
-    SpeedButton2Click(model);
+    showNumberChart(model);
 }
 
-double FormResize(FormModel& model, int height)
+double scaleForHeight(FormModel& model, int height)
 {
     if (height == model.Groesse || model.Groesse <= 0 || height <= 0)
         return 1.0;

@@ -8,7 +8,7 @@ class FormModel;
 // The main window's create step: the state fields, the proxy port default, a clock seed for
 // the random generator, and today as the end date. `designedHeight` is the window height the
 // page content was laid out for; it starts the scaling rule.
-void FormCreate(FormModel& model, int designedHeight);
+void createForm(FormModel& model, int designedHeight);
 
 // The last start-up step before the message loop: the draw of `DateTimePicker1`'s date (with
 // its sheet check), then the number distribution chart.
@@ -16,6 +16,6 @@ void showStartPicture(FormModel& model);
 
 // The main window's resize: returns the factor by which the page content is to be scaled, 1
 // when the height is that of the last scaling. Only the height counts.
-double FormResize(FormModel& model, int height);
+double scaleForHeight(FormModel& model, int height);
 
 } // namespace divoziz

@@ -40,14 +40,14 @@ ChartPage::ChartPage(FormModel& model, ControlBinder& binder, QWidget* parent)
         bool hintInStatusBar;
     };
     const ChartButton buttons[] = {
-        {u"SpeedButton2", &SpeedButton2Click, true},
-        {u"SpeedButton9", &SpeedButton9Click, true},
-        {u"SpeedButton1", &Button2Click, false},
-        {u"SpeedButton3", &Button3Click, false},
-        {u"SpeedButton12", &Button4Click, false},
-        {u"SpeedButton19", &Button5Click, false},
-        {u"SpeedButton20", &SuperseltenClick, false},
-        {u"SpeedButton21", &Button8Click, true},
+        {u"SpeedButton2", &showNumberChart, true},
+        {u"SpeedButton9", &showCrossSumChart, true},
+        {u"SpeedButton1", &showPairChart, false},
+        {u"SpeedButton3", &showTripleChart, false},
+        {u"SpeedButton12", &showQuadrupleChart, false},
+        {u"SpeedButton19", &showOverdueChart, false},
+        {u"SpeedButton20", &openKeyChart, false},
+        {u"SpeedButton21", &showOverdueKeyChart, true},
     };
     for (const ChartButton& entry : buttons) {
         auto* button = new QToolButton(panel);

@@ -126,11 +126,11 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
         bool hintInStatusBar;
     };
     const ChartButton chartButtons[] = {
-        {u"Button2", &Button2Click, chartRow, true},
-        {u"Button3", &Button3Click, chartRow, true},
-        {u"Button4", &Button4Click, chartRow, true},
-        {u"Button5", &Button5Click, keyRow, true},
-        {u"Button8", &Button8Click, keyRow, false},
+        {u"Button2", &showPairChart, chartRow, true},
+        {u"Button3", &showTripleChart, chartRow, true},
+        {u"Button4", &showQuadrupleChart, chartRow, true},
+        {u"Button5", &showOverdueChart, keyRow, true},
+        {u"Button8", &showOverdueKeyChart, keyRow, false},
     };
     for (const ChartButton& entry : chartButtons) {
         QPushButton* chartButton = button(QString::fromUtf16(entry.name), this);
@@ -149,8 +149,8 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     page->addWidget(label(u"repetitionLabel"_s, this));
     QPushButton* repetition = button(u"BitBtn19"_s, this);
     page->addWidget(repetition, 0, Qt::AlignLeft);
-    connectCommand(backtest, model, &BitBtn9Click);
-    connectCommand(repetition, model, &BitBtn19Click);
+    connectCommand(backtest, model, &backtestSettings);
+    connectCommand(repetition, model, &analyseRepetitions);
     page->addStretch(1);
 
     for (QWidget* hinted : std::initializer_list<QWidget*>{

@@ -101,17 +101,17 @@ CalculationPage::CalculationPage(FormModel& model, ControlBinder& binder, QWidge
     }
     connectConsistencyHandlers();
     // The chart shortcuts; the group charts switch to the chart page themselves.
-    setCommand(u"SpeedButton26"_s, &SpeedButton26Click);
-    setCommand(u"SpeedButton22"_s, [](FormModel& m) { Button5Click(m); });
-    setCommand(u"SpeedButton23"_s, &Label89Click);
-    setCommand(u"SpeedButton24"_s, &Label91Click);
-    setCommand(u"SpeedButton25"_s, &Label90Click);
-    setCommand(u"Label88"_s, &Label88Click);
-    setCommand(u"Label89"_s, &Label89Click);
-    setCommand(u"Label90"_s, &Label90Click);
-    setCommand(u"Label91"_s, &Label91Click);
-    setCommand(u"Superselten"_s, &SuperseltenClick);
-    setCommand(u"SuperAus"_s, &SuperAusClick);
+    setCommand(u"SpeedButton26"_s, &openNumberChart);
+    setCommand(u"SpeedButton22"_s, [](FormModel& m) { showOverdueChart(m); });
+    setCommand(u"SpeedButton23"_s, &openPairChart);
+    setCommand(u"SpeedButton24"_s, &openTripleChart);
+    setCommand(u"SpeedButton25"_s, &openQuadrupleChart);
+    setCommand(u"Label88"_s, &openCrossSumChart);
+    setCommand(u"Label89"_s, &openPairChart);
+    setCommand(u"Label90"_s, &openQuadrupleChart);
+    setCommand(u"Label91"_s, &openTripleChart);
+    setCommand(u"Superselten"_s, &openKeyChart);
+    setCommand(u"SuperAus"_s, &openOverdueKeyChart);
     for (const char16_t* name : kStatusHintControls) {
         if (QWidget* widget = findChild<QWidget*>(QString::fromUtf16(name)))
             binder.showHintInStatusBar(widget);
@@ -197,14 +197,16 @@ QWidget* CalculationPage::statisticsPage()
     // Column 1 holds the percentage or the rare variant, column 3 the chart of the row.
     const struct
     {
-        int checkBox;
-        int spinner;
-        int edit;
-    } percentRows[] = {{2, 12, 85}, {14, 14, 87}, {10, 13, 86}};
+        Check checkBox;
+        Spin spinner;
+        const char16_t* percentLabel;
+    } percentRows[] = {{Check::PreferFrequent, Spin::FrequentPercent, u"percentLabel12"},
+                       {Check::PreferRare, Spin::RarePercent, u"percentLabel14"},
+                       {Check::PreferOverdue, Spin::OverduePercent, u"percentLabel13"}};
     for (const auto& r : percentRows) {
         grid->addWidget(o.checkBox(r.checkBox, page), row, 0);
-        grid->addWidget(sized(o.spinner(r.spinner, r.edit, page), kSmallSpinnerWidth), row, 1);
-        grid->addWidget(plainLabel(u"percentLabel"_s + QString::number(r.spinner), page), row, 2);
+        grid->addWidget(sized(o.spinner(r.spinner, page), kSmallSpinnerWidth), row, 1);
+        grid->addWidget(plainLabel(QString::fromUtf16(r.percentLabel), page), row, 2);
         ++row;
     }
     // The number distribution serves both the frequent and the rare numbers.
@@ -213,18 +215,19 @@ QWidget* CalculationPage::statisticsPage()
 
     const struct
     {
-        int frequent;
-        int rare;
+        Check frequent;
+        Check rare;
         const char16_t* chart;
-    } groupRows[] = {
-        {1, 11, u"SpeedButton23"}, {6, 12, u"SpeedButton24"}, {7, 13, u"SpeedButton25"}};
+    } groupRows[] = {{Check::PreferPairs, Check::RarestPairs, u"SpeedButton23"},
+                     {Check::PreferTriples, Check::RarestTriples, u"SpeedButton24"},
+                     {Check::PreferQuadruples, Check::RarestQuadruples, u"SpeedButton25"}};
     for (const auto& r : groupRows) {
         grid->addWidget(o.checkBox(r.frequent, page), row, 0);
         grid->addWidget(o.checkBox(r.rare, page, false), row, 1, 1, 2);
         grid->addWidget(chartButton(QString::fromUtf16(r.chart), page), row, 3);
         ++row;
     }
-    grid->addWidget(o.checkBox(19, page), row++, 0, 1, 4);
+    grid->addWidget(o.checkBox(Check::PreferNeighbours, page), row++, 0, 1, 4);
     grid->setRowMinimumHeight(row++, 6);
     grid->addWidget(note(u"percentNote"_s, page), row++, 0, 1, 4);
     grid->addWidget(note(u"preferredOnlyNote"_s, page), row++, 0, 1, 4);
@@ -237,31 +240,33 @@ QWidget* CalculationPage::sheetOptimisationPage()
     QWidget* page = newPage(u"sheetOptimisationPage"_s, grid);
     OptionControls& o = *m_options;
     int row = 0;
-    const auto withSpinner = [&](int checkBox, int spinner, int edit) {
+    const auto withSpinner = [&](Check checkBox, Spin spinner) {
         grid->addWidget(o.checkBox(checkBox, page), row, 0);
-        grid->addWidget(sized(o.spinner(spinner, edit, page), kSmallSpinnerWidth), row, 1);
+        grid->addWidget(sized(o.spinner(spinner, page), kSmallSpinnerWidth), row, 1);
         ++row;
     };
     grid->addWidget(heading(u"sheetHeading"_s, page), row++, 0, 1, 2);
-    withSpinner(3, 3, 39);
-    withSpinner(24, 9, 88);
-    grid->addWidget(o.checkBox(27, page), row++, 0, 1, 2);
+    withSpinner(Check::MaximumOverlapRule, Spin::MaximumOverlap);
+    withSpinner(Check::MinimumOverlapRule, Spin::MinimumOverlap);
+    grid->addWidget(o.checkBox(Check::OverlapEveryRow, page), row++, 0, 1, 2);
 
     grid->addWidget(heading(u"pastDrawsHeading"_s, page), row++, 0, 1, 2);
-    QCheckBox* noEarlierHit = o.checkBox(9, page, false);
-    new CaptionFields(noEarlierHit, {o.spinner(6, 42, page)});
+    QCheckBox* noEarlierHit = o.checkBox(Check::NeverDrawnRule, page, false);
+    new CaptionFields(noEarlierHit, {o.spinner(Spin::NeverDrawnHits, page)});
     grid->addWidget(noEarlierHit, row++, 0, 1, 2);
-    QCheckBox* noRecentHit = o.checkBox(28, page, false);
-    new CaptionFields(noRecentHit, {o.spinner(17, 91, page), o.spinner(18, 92, page)});
+    QCheckBox* noRecentHit = o.checkBox(Check::RecentDrawsRule, page, false);
+    new CaptionFields(
+        noRecentHit,
+        {o.spinner(Spin::RecentDrawsHits, page), o.spinner(Spin::RecentDrawsCount, page)});
     grid->addWidget(noRecentHit, row++, 0, 1, 2);
-    withSpinner(4, 4, 40);
-    withSpinner(5, 5, 41);
-    withSpinner(23, 11, 84);
-    grid->addWidget(o.checkBox(31, page), row++, 0, 1, 2);
+    withSpinner(Check::LastDrawRule, Spin::LastDrawMaximum);
+    withSpinner(Check::SecondLastDrawRule, Spin::SecondLastDrawMaximum);
+    withSpinner(Check::ThirdLastDrawRule, Spin::ThirdLastDrawMaximum);
+    grid->addWidget(o.checkBox(Check::KeyCountsAsHit, page), row++, 0, 1, 2);
 
     grid->addWidget(heading(u"oddsHeading"_s, page), row++, 0, 1, 2);
-    grid->addWidget(o.checkBox(29, page), row++, 0, 1, 2);
-    grid->addWidget(o.checkBox(30, page), row++, 0, 1, 2);
+    grid->addWidget(o.checkBox(Check::AvoidMonthNumbers, page), row++, 0, 1, 2);
+    grid->addWidget(o.checkBox(Check::LowerDateNumbers, page), row++, 0, 1, 2);
     return page;
 }
 
@@ -274,18 +279,20 @@ QWidget* CalculationPage::mathematicsPage()
     grid->addWidget(heading(u"mathematicsHeading"_s, page), row++, 0, 1, 3);
 
     QLabel* crossSums = plainLabel(u"crossSumLabel"_s, page);
-    new CaptionFields(crossSums, {o.spinner(1, 37, page), o.spinner(2, 38, page)});
+    new CaptionFields(crossSums,
+                      {o.spinner(Spin::CrossSumFrom, page), o.spinner(Spin::CrossSumTo, page)});
     grid->addWidget(crossSums, row, 0);
     grid->addWidget(linkLabel(u"Label88"_s, page), row++, 1, 1, 2);
 
-    for (const auto& [checkBox, spinner, edit] :
-         {std::tuple{22, 10, 83}, {25, 15, 89}, {26, 16, 90}}) {
+    for (const auto& [checkBox, spinner] : {std::pair{Check::MinimumPrimes, Spin::PrimeCount},
+                                            {Check::MinimumEven, Spin::EvenCount},
+                                            {Check::MinimumOdd, Spin::OddCount}}) {
         grid->addWidget(o.checkBox(checkBox, page), row, 0);
-        grid->addWidget(sized(o.spinner(spinner, edit, page), kSmallSpinnerWidth), row++, 1, 1, 2);
+        grid->addWidget(sized(o.spinner(spinner, page), kSmallSpinnerWidth), row++, 1, 1, 2);
     }
-    grid->addWidget(o.checkBox(8, page), row, 0);
+    grid->addWidget(o.checkBox(Check::ForcedPair, page), row, 0);
     grid->addWidget(linkLabel(u"Label89"_s, page), row++, 1, 1, 2);
-    grid->addWidget(o.checkBox(18, page), row, 0);
+    grid->addWidget(o.checkBox(Check::NoGroups, page), row, 0);
     grid->addWidget(linkLabel(u"Label91"_s, page), row, 1);
     grid->addWidget(linkLabel(u"Label90"_s, page), row++, 2);
     return page;
@@ -308,8 +315,8 @@ QWidget* CalculationPage::keyNumberPage()
     grid->addWidget(options, row++, 0, 1, 2);
     grid->setRowMinimumHeight(row++, 4);
 
-    grid->addWidget(o.checkBox(16, page), row, 0);
-    grid->addWidget(sized(o.spinner(19, 105, page), kSmallSpinnerWidth), row++, 1);
+    grid->addWidget(o.checkBox(Check::AvoidRecentKeys, page), row, 0);
+    grid->addWidget(sized(o.spinner(Spin::RecentKeyCount, page), kSmallSpinnerWidth), row++, 1);
     return page;
 }
 
@@ -320,14 +327,14 @@ QWidget* CalculationPage::generalPage()
     OptionControls& o = *m_options;
     int row = 0;
     grid->addWidget(heading(u"generalHeading"_s, page), row++, 0);
-    grid->addWidget(o.checkBox(15, page), row++, 0);
-    grid->addWidget(o.checkBox(20, page), row++, 0);
+    grid->addWidget(o.checkBox(Check::PreferredOnly, page), row++, 0);
+    grid->addWidget(o.checkBox(Check::ShowSelectionList, page), row++, 0);
     grid->setRowMinimumHeight(row++, 6);
 
     auto* runLimit = new QHBoxLayout;
     runLimit->setSpacing(6);
     runLimit->addWidget(plainLabel(u"runLimitLabel"_s, page));
-    runLimit->addWidget(sized(o.spinner(7, 55, page), kLargeSpinnerWidth));
+    runLimit->addWidget(sized(o.spinner(Spin::RunLimitThousands, page), kLargeSpinnerWidth));
     runLimit->addWidget(plainLabel(u"thousandLabel"_s, page));
     runLimit->addStretch(1);
     grid->addLayout(runLimit, row++, 0);
@@ -339,26 +346,27 @@ QWidget* CalculationPage::generalPage()
 void CalculationPage::connectConsistencyHandlers()
 {
     // The arrows of the even/odd and the overlap spinners keep their pairs consistent.
-    connect(m_options, &OptionControls::spinnerPressed, this, [this](int number) {
-        if (number == 15)
-            UpDown15MouseDown(m_model);
-        else if (number == 16)
-            UpDown16MouseDown(m_model);
-        else if (number == 3)
-            UpDown3MouseDown(m_model);
+    connect(m_options, &OptionControls::spinnerPressed, this, [this](Spin number) {
+        if (number == Spin::EvenCount)
+            limitEvenCount(m_model); // UpDown15MouseDown
+        else if (number == Spin::OddCount)
+            limitOddCount(m_model); // UpDown16MouseDown
+        else if (number == Spin::MaximumOverlap)
+            boundOverlapsByMaximum(m_model); // UpDown3MouseDown
     });
-    connect(m_options, &OptionControls::spinnerReleased, this, [this](int number) {
-        if (number == 15)
-            UpDown15MouseUp(m_model);
-        else if (number == 16)
-            UpDown16MouseUp(m_model);
-        else if (number == 9)
-            UpDown9MouseUp(m_model);
+    connect(m_options, &OptionControls::spinnerReleased, this, [this](Spin number) {
+        if (number == Spin::EvenCount)
+            limitEvenCount(m_model); // UpDown15MouseUp
+        else if (number == Spin::OddCount)
+            limitOddCount(m_model); // UpDown16MouseUp
+        else if (number == Spin::MinimumOverlap)
+            boundMaximumOverlapByMinimum(m_model); // UpDown9MouseUp
     });
     // The run limit follows every change the user makes to "Max. Berechnungsläufe".
-    connect(m_options->spinnerWidget(7), &QSpinBox::valueChanged, this, [this] {
-        UpDown7Changing(m_model);
-    });
+    connect(m_options->spinnerWidget(Spin::RunLimitThousands),
+            &QSpinBox::valueChanged,
+            this,
+            [this] { followRunLimit(m_model); });
 }
 
 void CalculationPage::applyEnabled(const QString& name)

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "core/generator/numberselection.h"
 #include "core/model/formmodel.h"
 #include "core/model/numberselectionmodel.h"
 #include "gui/generator/numberselectiondialog.h"
@@ -53,8 +54,8 @@ renderNumberSelection(FormModel& model, NumberSelectionDialog& dialog, const QSt
         for (int k = 0; k < copies; ++k)
             pool[static_cast<size_t>(++end)] = number;
     }
-    selection.fillFromPool(model, pool, end);
-    selection.CheckBox1MouseMove(14);
+    fillSelectionFromPool(model, pool, end);
+    selection.hoverBox(14);
     dialog.adjustSize();
     save(dialog, dir.filePath(u"number-selection-generator.png"_s), written);
 
@@ -78,17 +79,17 @@ renderNumberSelection(FormModel& model, NumberSelectionDialog& dialog, const QSt
     save(dialog, dir.filePath(u"number-selection-row-edit.png"_s), written);
 
     // The animated pick rolling, with two picks fixed; the ticks come from here, not the timer.
-    selection.BitBtn4Click();
+    selection.advanceRandomPick();
     dialog.timer()->stop();
     for (int click = 0; click < 2; ++click) {
-        selection.Timer1Timer(model);
-        selection.BitBtn4Click();
+        selection.randomPickTick(model.random());
+        selection.advanceRandomPick();
     }
-    selection.Timer1Timer(model);
+    selection.randomPickTick(model.random());
     dialog.adjustSize();
     save(dialog, dir.filePath(u"number-selection-random-pick.png"_s), written);
 
-    selection.FormClose();
+    selection.close();
     selection.setRandomPickVisible(false);
     selection.setCalculateVisible(true);
     for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box)

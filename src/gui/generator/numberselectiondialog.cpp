@@ -17,11 +17,13 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "core/generator/numberselection.h"
 #include "core/model/calculationtexts.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/model/uiport.h"
+#include "gui/shell/commandrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -145,14 +147,10 @@ NumberSelectionDialog::NumberSelectionDialog(FormModel& model, QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, [this] { finish(SelectionResult::Ok); });
     connect(m_abort, &QPushButton::clicked, this, [this] { finish(SelectionResult::Abort); });
     connect(m_calculate, &QPushButton::clicked, this, [this] { finish(SelectionResult::Retry); });
-    connect(m_randomPick, &QPushButton::clicked, this, [this] { m_dialog.BitBtn4Click(); });
-    connect(save, &QToolButton::clicked, this, [this] {
-        runFileCommand(&NumberSelectionModel::SpeedButton1Click);
-    });
-    connect(load, &QToolButton::clicked, this, [this] {
-        runFileCommand(&NumberSelectionModel::SpeedButton2Click);
-    });
-    connect(m_timer, &QTimer::timeout, this, [this] { m_dialog.Timer1Timer(m_model); });
+    connect(m_randomPick, &QPushButton::clicked, this, [this] { m_dialog.advanceRandomPick(); });
+    connect(save, &QToolButton::clicked, this, [this] { runCommand(m_model, &saveWeightList); });
+    connect(load, &QToolButton::clicked, this, [this] { runCommand(m_model, &loadWeightList); });
+    connect(m_timer, &QTimer::timeout, this, [this] { m_dialog.randomPickTick(m_model.random()); });
     m_timer->setInterval(kTimerInterval);
 
     connect(&m_dialog, &NumberSelectionModel::boxChanged, this, &NumberSelectionDialog::showBox);
@@ -232,17 +230,6 @@ void NumberSelectionDialog::followTimer(bool running)
         m_timer->stop();
 }
 
-void NumberSelectionDialog::runFileCommand(void (NumberSelectionModel::*command)(FormModel&))
-{
-    try {
-        (m_dialog.*command)(m_model);
-    } catch (const CommandError& error) {
-        m_model.ui().showError(error.message());
-    } catch (const std::exception& error) {
-        m_model.ui().showError(QString::fromLocal8Bit(error.what()));
-    }
-}
-
 int NumberSelectionDialog::boxNumber(QObject* object) const
 {
     for (size_t i = 0; i < m_boxes.size(); ++i) {
@@ -260,14 +247,14 @@ bool NumberSelectionDialog::eventFilter(QObject* watched, QEvent* event)
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (const int number = boxNumber(watched)) {
         if (type == QEvent::MouseMove) {
-            m_dialog.CheckBox1MouseMove(number);
+            m_dialog.hoverBox(number);
         } else {
-            m_dialog.CheckBox1MouseActivate(number);
+            m_dialog.activateBox(number);
             // A right press takes one weight point off; the box itself ignores that button.
-            m_dialog.CheckBox1MouseDown(number, modelButton(mouse->button()));
+            m_dialog.pressBox(number, modelButton(mouse->button()));
         }
     } else if (type == QEvent::MouseButtonPress) {
-        m_dialog.StatusBar1MouseDown(modelButton(mouse->button()));
+        m_dialog.pressStatusBar(modelButton(mouse->button()));
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -43,7 +43,6 @@ private:
     void showStatus();
     void followTimer(bool running);
     void finish(SelectionResult result);
-    void runFileCommand(void (NumberSelectionModel::*command)(FormModel&));
     int boxNumber(QObject* object) const;
 
     FormModel& m_model;

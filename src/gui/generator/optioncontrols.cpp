@@ -35,10 +35,10 @@ OptionControls::OptionControls(FormControls& controls, QObject* parent)
     connect(&m_controls, &FormControls::radioGroup1Changed, this, &OptionControls::showRadioGroup1);
 }
 
-QCheckBox* OptionControls::checkBox(int number, QWidget* parent, bool wrap)
+QCheckBox* OptionControls::checkBox(Check number, QWidget* parent, bool wrap)
 {
     QCheckBox* box = wrap ? new WrapCheckBox(parent) : new QCheckBox(parent);
-    box->setObjectName(u"CheckBox"_s + QString::number(number));
+    box->setObjectName(controlSpec(number).designerName());
     m_checkBoxes[number] = box;
     showCheckBox(number);
     connect(box, &QCheckBox::toggled, this, [this, number](bool checked) {
@@ -47,12 +47,13 @@ QCheckBox* OptionControls::checkBox(int number, QWidget* parent, bool wrap)
     return box;
 }
 
-QSpinBox* OptionControls::spinner(int number, int edit, QWidget* parent)
+QSpinBox* OptionControls::spinner(Spin number, QWidget* parent)
 {
     auto* spin = new QSpinBox(parent);
-    spin->setObjectName(u"UpDown"_s + QString::number(number));
+    const ControlSpec& spec = controlSpec(number);
+    spin->setObjectName(spec.designerName());
     if (auto* line = spin->findChild<QLineEdit*>())
-        line->setObjectName(u"Edit"_s + QString::number(edit));
+        line->setObjectName(spec.editName());
     spin->setFixedHeight(kSpinnerHeight);
     m_spinners[number] = spin;
     showSpinner(number);
@@ -66,7 +67,7 @@ QSpinBox* OptionControls::spinner(int number, int edit, QWidget* parent)
 QGroupBox* OptionControls::radioGroup1(int items, QWidget* parent)
 {
     auto* group = new QGroupBox(parent);
-    group->setObjectName(u"RadioGroup1"_s);
+    group->setObjectName(radioGroup1Spec().designerName());
     // Column 1 is left for what the page puts beside an item.
     auto* layout = new QGridLayout(group);
     layout->setContentsMargins(6, 2, 6, 4);
@@ -88,19 +89,19 @@ QGroupBox* OptionControls::radioGroup1(int items, QWidget* parent)
     return group;
 }
 
-QCheckBox* OptionControls::checkBoxWidget(int number) const
+QCheckBox* OptionControls::checkBoxWidget(Check number) const
 {
     const auto it = m_checkBoxes.find(number);
     return it == m_checkBoxes.end() ? nullptr : it->second.data();
 }
 
-QSpinBox* OptionControls::spinnerWidget(int number) const
+QSpinBox* OptionControls::spinnerWidget(Spin number) const
 {
     const auto it = m_spinners.find(number);
     return it == m_spinners.end() ? nullptr : it->second.data();
 }
 
-void OptionControls::showCheckBox(int number)
+void OptionControls::showCheckBox(Check number)
 {
     QCheckBox* box = checkBoxWidget(number);
     if (!box)
@@ -109,7 +110,7 @@ void OptionControls::showCheckBox(int number)
     box->setChecked(m_controls.isChecked(number));
 }
 
-void OptionControls::showSpinner(int number)
+void OptionControls::showSpinner(Spin number)
 {
     QSpinBox* spin = spinnerWidget(number);
     if (!spin)

@@ -16,6 +16,8 @@ class QWidget;
 namespace divoziz {
 
 class FormControls;
+enum class Check;
+enum class Spin;
 
 // Creates the option controls of the calculation pages and keeps them in step with the form
 // model both ways: a user's change is written into the model at once, and a change of the
@@ -28,32 +30,32 @@ class OptionControls : public QObject
 public:
     explicit OptionControls(FormControls& controls, QObject* parent = nullptr);
 
-    // `CheckBox<number>`; `wrap` lets a long caption run onto further lines.
-    QCheckBox* checkBox(int number, QWidget* parent, bool wrap = true);
-    // `UpDown<number>` with its edit `Edit<edit>`.
-    QSpinBox* spinner(int number, int edit, QWidget* parent);
+    // The check box under its designer name; `wrap` lets a long caption run onto further lines.
+    QCheckBox* checkBox(Check number, QWidget* parent, bool wrap = true);
+    // The spinner with its edit, under their designer names.
+    QSpinBox* spinner(Spin number, QWidget* parent);
     // `RadioGroup1` with one radio button per item, in row i of its grid layout's column 0.
     QGroupBox* radioGroup1(int items, QWidget* parent);
 
-    QCheckBox* checkBoxWidget(int number) const;
-    QSpinBox* spinnerWidget(int number) const;
+    QCheckBox* checkBoxWidget(Check number) const;
+    QSpinBox* spinnerWidget(Spin number) const;
 
 Q_SIGNALS:
     // The mouse went down or up on a spinner: the consistency handlers run here.
-    void spinnerPressed(int number);
-    void spinnerReleased(int number);
+    void spinnerPressed(Spin number);
+    void spinnerReleased(Spin number);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showCheckBox(int number);
-    void showSpinner(int number);
+    void showCheckBox(Check number);
+    void showSpinner(Spin number);
     void showRadioGroup1();
 
     FormControls& m_controls;
-    std::map<int, QPointer<QCheckBox>> m_checkBoxes;
-    std::map<int, QPointer<QSpinBox>> m_spinners;
+    std::map<Check, QPointer<QCheckBox>> m_checkBoxes;
+    std::map<Spin, QPointer<QSpinBox>> m_spinners;
     QPointer<QButtonGroup> m_radioButtons;
 };
 

@@ -154,9 +154,9 @@ QWidget* TipPage::createButtons()
     connectCommand(save, m_model, &saveTipSheet);
     connectCommand(load, m_model, &loadTipSheet);
     QPushButton* search = textButton(u"SpeedButton4"_s, buttons);
-    connectCommand(search, m_model, [](FormModel& model) { SpeedButton4Click(model); });
+    connectCommand(search, m_model, [](FormModel& model) { searchHistory(model); });
     QPushButton* print = textButton(u"BitBtn7"_s, buttons);
-    connectCommand(print, m_model, &BitBtn7Click);
+    connectCommand(print, m_model, &printTips);
     first->addWidget(clear);
     first->addWidget(save);
     first->addWidget(load);
@@ -167,7 +167,7 @@ QWidget* TipPage::createButtons()
     auto* second = new QHBoxLayout;
     second->setSpacing(3);
     QPushButton* distribution = textButton(u"Button6"_s, buttons);
-    connectCommand(distribution, m_model, &Button6Click);
+    connectCommand(distribution, m_model, &showTipChart);
     QPushButton* handOver = textButton(u"OnlineTipp"_s, buttons);
     second->addSpacing(3 * kButtonHeight + 6);
     second->addWidget(distribution);
@@ -196,28 +196,30 @@ QWidget* TipPage::createBottomPanel()
     tipCount->setObjectName(u"UpDown8"_s);
     if (auto* edit = tipCount->findChild<QLineEdit*>())
         edit->setObjectName(u"Edit80"_s);
-    const Spinner& spinner = m_model.controls().spinner(8);
+    const Spinner& spinner = m_model.controls().spinner(Spin::RowCount);
     tipCount->setRange(spinner.minimum, spinner.maximum);
     tipCount->setValue(spinner.position);
     tipCount->setFixedSize(44, kButtonHeight);
     connect(tipCount, &QSpinBox::valueChanged, this, [this](int value) {
-        m_model.controls().setPosition(8, value);
+        m_model.controls().setPosition(Spin::RowCount, value);
     });
-    connect(
-        &m_model.controls(), &FormControls::spinnerChanged, tipCount, [this, tipCount](int number) {
-            if (number == 8)
-                tipCount->setValue(m_model.controls().position(8));
-        });
+    connect(&m_model.controls(),
+            &FormControls::spinnerChanged,
+            tipCount,
+            [this, tipCount](Spin number) {
+                if (number == Spin::RowCount)
+                    tipCount->setValue(m_model.controls().position(Spin::RowCount));
+            });
 
     QPushButton* calculate = textButton(u"BitBtn4"_s, panel);
     // A second click while the run is in progress asks it to stop.
-    connectCommand(calculate, m_model, command(&Label28Click));
+    connectCommand(calculate, m_model, command(&calculateTips));
     auto* lucky = new QToolButton(panel);
     lucky->setObjectName(u"SpeedButton13"_s);
     lucky->setIcon(drawnicons::die());
     lucky->setIconSize(QSize(18, 18));
     lucky->setFixedSize(kButtonHeight, kButtonHeight);
-    connectCommand(lucky, m_model, &SpeedButton13Click);
+    connectCommand(lucky, m_model, &chooseLuckyNumber);
     QPushButton* cart = textButton(u"Warenkorb"_s, panel);
     m_binder.markUnavailable(cart); // the cart comes with the online hand-over
 

@@ -70,7 +70,7 @@ TipRowsWidget::TipRowsWidget(FormModel& model, QWidget* parent)
             connect(edit, &QLineEdit::textEdited, this, [this, row, column](const QString& text) {
                 onFieldEdited(row, column, text);
             });
-            connect(edit, &TipFieldEdit::left, this, [this] { Edit1Exit(m_model); });
+            connect(edit, &TipFieldEdit::left, this, [this] { leaveTipField(m_model); });
             // The key field stands after the row edit button.
             grid->addWidget(edit, gridRow, column == TipSheet::kKeyColumn ? 7 : column);
         }

@@ -87,9 +87,9 @@ InternetPage::InternetPage(FormModel& model, QWidget* parent)
     // Kept for the settings store; never shown.
     auto* linkPage = new QCheckBox(this);
     linkPage->setObjectName(u"CheckBox21"_s);
-    linkPage->setChecked(controls.isChecked(21));
+    linkPage->setChecked(controls.isChecked(Check::LinkPage));
     connect(linkPage, &QCheckBox::toggled, this, [&controls](bool checked) {
-        controls.setChecked(21, checked);
+        controls.setChecked(Check::LinkPage, checked);
     });
     linkPage->hide();
     auto* address = new QLineEdit(this);

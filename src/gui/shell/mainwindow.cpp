@@ -163,7 +163,7 @@ void MainWindow::createMenu()
     QAction* calculate = bar->addAction(QString());
     calculate->setObjectName(u"Berechnen1"_s);
     calculate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connectCommand(calculate, m_model, command(&Label28Click)); // Berechnen1Click
+    connectCommand(calculate, m_model, command(&calculateTips)); // Berechnen1Click
 
     QMenu* languages = bar->addMenu(QString());
     languages->setObjectName(u"languageMenu"_s);
@@ -260,7 +260,7 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    m_scaler->scaleBy(FormResize(m_model, event->size().height()));
+    m_scaler->scaleBy(scaleForHeight(m_model, event->size().height()));
 }
 
 } // namespace divoziz

@@ -77,23 +77,23 @@ void PrintTo(const ChartRoutine& r, std::ostream* os)
 
 // clang-format off
 const ChartRoutine kRoutines[] = {
-    {"Numbers", [](FormModel& m) { SpeedButton2Click(m); },
-     [](FormModel& m, const std::vector<DrawRecord>& d) { SpeedButton2Click(m, d); }, true, 54, 1, false},
-    {"CrossSums", [](FormModel& m) { SpeedButton9Click(m); },
+    {"Numbers", [](FormModel& m) { showNumberChart(m); },
+     [](FormModel& m, const std::vector<DrawRecord>& d) { showNumberChart(m, d); }, true, 54, 1, false},
+    {"CrossSums", [](FormModel& m) { showCrossSumChart(m); },
      // The cross sums of the fixture's window draws are 131 and 180.
-     [](FormModel& m, const std::vector<DrawRecord>& d) { SpeedButton9Click(m, d); }, false, 50, 131, false},
-    {"Pairs", [](FormModel& m) { Button2Click(m); },
-     [](FormModel& m, const std::vector<DrawRecord>& d) { Button2Click(m, d); }, false, 53, 1, true},
-    {"Triples", [](FormModel& m) { Button3Click(m); },
-     [](FormModel& m, const std::vector<DrawRecord>& d) { Button3Click(m, d); }, false, 52, 1, true},
-    {"Quadruples", [](FormModel& m) { Button4Click(m); },
-     [](FormModel& m, const std::vector<DrawRecord>& d) { Button4Click(m, d); }, false, 54, 1, true},
-    {"Overdue", [](FormModel& m) { Button5Click(m); },
-     [](FormModel& m, const std::vector<DrawRecord>& d) { Button5Click(m, d); }, false, 54, 1, true},
-    {"Keys", [](FormModel& m) { SpeedButton3Click(m); },
-     [](FormModel& m, const std::vector<DrawRecord>& d) { SpeedButton3Click(m, d); }, true, 10, 0, false},
-    {"OverdueKeys", [](FormModel& m) { Button8Click(m); },
-     [](FormModel& m, const std::vector<DrawRecord>& d) { Button8Click(m, d); }, false, 10, 0, true},
+     [](FormModel& m, const std::vector<DrawRecord>& d) { showCrossSumChart(m, d); }, false, 50, 131, false},
+    {"Pairs", [](FormModel& m) { showPairChart(m); },
+     [](FormModel& m, const std::vector<DrawRecord>& d) { showPairChart(m, d); }, false, 53, 1, true},
+    {"Triples", [](FormModel& m) { showTripleChart(m); },
+     [](FormModel& m, const std::vector<DrawRecord>& d) { showTripleChart(m, d); }, false, 52, 1, true},
+    {"Quadruples", [](FormModel& m) { showQuadrupleChart(m); },
+     [](FormModel& m, const std::vector<DrawRecord>& d) { showQuadrupleChart(m, d); }, false, 54, 1, true},
+    {"Overdue", [](FormModel& m) { showOverdueChart(m); },
+     [](FormModel& m, const std::vector<DrawRecord>& d) { showOverdueChart(m, d); }, false, 54, 1, true},
+    {"Keys", [](FormModel& m) { showKeyChart(m); },
+     [](FormModel& m, const std::vector<DrawRecord>& d) { showKeyChart(m, d); }, true, 10, 0, false},
+    {"OverdueKeys", [](FormModel& m) { showOverdueKeyChart(m); },
+     [](FormModel& m, const std::vector<DrawRecord>& d) { showOverdueKeyChart(m, d); }, false, 10, 0, true},
 };
 // clang-format on
 
@@ -233,8 +233,8 @@ protected:
 
 TEST_F(DrawChartTest, NumberDistributionCountsAndColours)
 {
-    SpeedButton2Click(
-        model(), {record(week(0), {1, 2, 3, 53, 54}, 0), record(week(1), {2, 3, 5, 47, 53}, 1)});
+    showNumberChart(model(),
+                    {record(week(0), {1, 2, 3, 53, 54}, 0), record(week(1), {2, 3, 5, 47, 53}, 1)});
     EXPECT_EQ(chart().caption(), u"Zahlenverteilung     Ziehungen : 2    Quersumme: 112"_s);
     EXPECT_EQ(yAt(1), 1);
     EXPECT_EQ(yAt(2), 2);
@@ -273,11 +273,11 @@ TEST_F(DrawChartTest, AverageCrossSumRoundsHalvesToEven)
             draws.push_back(record(week(static_cast<int>(i) + 1), {1, 2, 3, 4, c.sums[i] - 10}, 0));
         const QString count = QString::number(c.sums.size());
         SCOPED_TRACE(c.average.toStdString());
-        SpeedButton2Click(model(), draws);
+        showNumberChart(model(), draws);
         EXPECT_EQ(chart().caption(),
                   u"Zahlenverteilung     Ziehungen : "_s + count + u"    Quersumme: "_s +
                       c.average);
-        SpeedButton9Click(model(), draws);
+        showCrossSumChart(model(), draws);
         EXPECT_EQ(chart().caption(),
                   u"Quersummenverteilung    Ziehungen : "_s + count + u"     Quersumme: "_s +
                       c.average);
@@ -286,7 +286,7 @@ TEST_F(DrawChartTest, AverageCrossSumRoundsHalvesToEven)
 
 TEST_F(DrawChartTest, CrossSumsHaveABarForEveryValueInTheirRange)
 {
-    SpeedButton9Click(model(),
+    showCrossSumChart(model(),
                       {record(week(0), {10, 20, 30, 40, 50}, 0), // 150
                        record(week(1), {1, 2, 3, 4, 20}, 0),     // 30
                        record(week(2), {1, 2, 3, 4, 5}, 0),      // 15
@@ -310,7 +310,7 @@ TEST_F(DrawChartTest, CrossSumsHaveABarForEveryValueInTheirRange)
 TEST_F(DrawChartTest, CrossSumAboveTheCountersLeavesTheDrawOut)
 {
     // 5 x 56 = 280 is one beyond the last counter; 279 is still counted.
-    SpeedButton9Click(model(),
+    showCrossSumChart(model(),
                       {record(week(0), {56, 56, 56, 56, 56}, 0),
                        record(week(1), {55, 56, 56, 56, 56}, 0),
                        record(week(2), {200, 200, 200, 200, 200}, 0)});
@@ -324,22 +324,22 @@ TEST_F(DrawChartTest, OutOfRangeValuesSkipOnlyTheirOwnCounter)
 {
     const std::vector<DrawRecord> draws = {record(week(0), {0, 7, 200, 55, 9}, 10),
                                            record(week(1), {7, 8, 9, 10, 11}, 3)};
-    SpeedButton2Click(model(), draws);
+    showNumberChart(model(), draws);
     EXPECT_EQ(yAt(7), 2);
     EXPECT_EQ(yAt(9), 2);
     EXPECT_EQ(yAt(54), 0);
     // The cross sum counts as written: (271 + 45) / 2.
     EXPECT_TRUE(chart().caption().endsWith(u"Ziehungen : 2    Quersumme: 158"_s));
 
-    SpeedButton3Click(model(), draws);
+    showKeyChart(model(), draws);
     EXPECT_EQ(ys(chart()), (std::vector<int>{0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
 
     // Key 10 resets no counter but still ages every key.
-    Button8Click(model(),
-                 {record(week(0), {1, 2, 3, 4, 5}, 3), record(week(1), {1, 2, 3, 4, 5}, 10)});
+    showOverdueKeyChart(
+        model(), {record(week(0), {1, 2, 3, 4, 5}, 3), record(week(1), {1, 2, 3, 4, 5}, 10)});
     EXPECT_EQ(ys(chart()), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
 
-    Button5Click(model(), draws);
+    showOverdueChart(model(), draws);
     EXPECT_EQ(yAt(7), 1);
     EXPECT_EQ(yAt(1), 3);
 }
@@ -354,13 +354,13 @@ TEST_F(DrawChartTest, TheDrawOneToFiveCountsEveryRunItHolds)
         std::vector<int> onesAt;
     };
     const Case cases[] = {
-        {[](FormModel& m, const std::vector<DrawRecord>& d) { Button2Click(m, d); },
+        {[](FormModel& m, const std::vector<DrawRecord>& d) { showPairChart(m, d); },
          u"Ziehungen : 1        Paare gefunden :  4"_s,
          {1, 2, 3, 4}},
-        {[](FormModel& m, const std::vector<DrawRecord>& d) { Button3Click(m, d); },
+        {[](FormModel& m, const std::vector<DrawRecord>& d) { showTripleChart(m, d); },
          u"Ziehungen : 1        Dreier gefunden :  3"_s,
          {1, 2, 3}},
-        {[](FormModel& m, const std::vector<DrawRecord>& d) { Button4Click(m, d); },
+        {[](FormModel& m, const std::vector<DrawRecord>& d) { showQuadrupleChart(m, d); },
          u"Ziehungen : 1        Vierer gefunden!2"_s,
          {1, 2}},
     };
@@ -380,14 +380,14 @@ TEST_F(DrawChartTest, NeighbourAxes)
 {
     const std::vector<DrawRecord> draws = {record(week(0), {1, 2, 3, 4, 5}, 0),
                                            record(week(1), {2, 3, 10, 11, 30}, 0)};
-    Button2Click(model(), draws);
+    showPairChart(model(), draws);
     EXPECT_TRUE(chart().isAxisFixed());
     EXPECT_EQ(chart().axisMinimum(), 0);
     EXPECT_EQ(chart().axisMaximum(), 2);
-    Button3Click(model(), draws);
+    showTripleChart(model(), draws);
     EXPECT_TRUE(chart().isAxisFixed());
     EXPECT_EQ(chart().axisMaximum(), 1);
-    Button4Click(model(), draws);
+    showQuadrupleChart(model(), draws);
     EXPECT_FALSE(chart().isAxisFixed());
     EXPECT_EQ(chart().axisMaximum(), 1);
 }
@@ -398,10 +398,10 @@ TEST_F(DrawChartTest, FixedAxisStartsAtTheSmallestBar)
     std::vector<DrawRecord> draws;
     for (int i = 0; i < 25; ++i)
         draws.push_back(record(week(i), {1, 2, 3, 4, 5}, i % 10));
-    SpeedButton3Click(model(), draws);
+    showKeyChart(model(), draws);
     EXPECT_EQ(chart().axisMinimum(), 2);
     EXPECT_EQ(chart().axisMaximum(), 3);
-    Button8Click(model(), draws);
+    showOverdueKeyChart(model(), draws);
     EXPECT_EQ(chart().axisMinimum(), 1);
     EXPECT_EQ(chart().axisMaximum(), 10);
     EXPECT_EQ(chart().largestY(), 10);
@@ -416,7 +416,7 @@ TEST_F(DrawChartTest, OverdueNumbersAndKeysOverAHundredDraws)
         draws.push_back(record(week(i), {n, n + 1, n + 2, n + 3, n + 4}, i % 9 + 1));
     }
     model().controls().setDateTimePicker1(week(99));
-    Button5Click(model(), draws);
+    showOverdueChart(model(), draws);
     EXPECT_EQ(chart().caption(),
               u"Welche Zahl ist überfällig, wurde als seit wievielen Ziehungen nicht gezogen?"_s);
     EXPECT_EQ(yAt(54), 101);
@@ -429,7 +429,7 @@ TEST_F(DrawChartTest, OverdueNumbersAndKeysOverAHundredDraws)
     EXPECT_EQ(chart().bars()[52].colour, Colour::Green); // 53
     EXPECT_EQ(chart().bars()[46].colour, Colour::Red);   // 47
 
-    Button8Click(model(), draws);
+    showOverdueKeyChart(model(), draws);
     EXPECT_EQ(chart().caption(), u"Welche Sternenzahl wurde am längsten nicht gezogen?"_s);
     // The last draw (i = 99) had key 1, the one before key 9.
     EXPECT_EQ(ys(chart())[0], 100);
@@ -437,7 +437,7 @@ TEST_F(DrawChartTest, OverdueNumbersAndKeysOverAHundredDraws)
     EXPECT_EQ(ys(chart())[9], 2);
     EXPECT_EQ(chart().largestY(), 100);
 
-    SpeedButton3Click(model(), draws);
+    showKeyChart(model(), draws);
     EXPECT_EQ(chart().caption(), u"Wie oft wurden die einzelnen Sternenzahlen gezogen?"_s);
     EXPECT_EQ(ys(chart()), (std::vector<int>{0, 12, 11, 11, 11, 11, 11, 11, 11, 11}));
 }
@@ -448,32 +448,32 @@ TEST_F(DrawChartTest, EmptyWindowShowsStartValues)
     model().Gewinn = 3;
     const std::vector<DrawRecord> outside = {record(QDate(2023, 6, 4), {1, 2, 3, 4, 5}, 1)};
 
-    SpeedButton2Click(model(), outside);
+    showNumberChart(model(), outside);
     EXPECT_EQ(chart().caption(), u"Zahlenverteilung     Ziehungen : 0    Quersumme: 0"_s);
     EXPECT_EQ(ys(chart()), std::vector<int>(54, 0));
     EXPECT_EQ(chart().axisMinimum(), 0);
     EXPECT_EQ(chart().axisMaximum(), 0);
 
-    SpeedButton9Click(model(), outside);
+    showCrossSumChart(model(), outside);
     EXPECT_EQ(chart().count(), 0);
     EXPECT_EQ(chart().caption(), u"Quersummenverteilung    Ziehungen : 0     Quersumme: 0"_s);
 
-    Button2Click(model(), outside);
+    showPairChart(model(), outside);
     EXPECT_EQ(chart().caption(), u"Ziehungen : 0        Paare gefunden :  0"_s);
-    Button3Click(model(), outside);
+    showTripleChart(model(), outside);
     EXPECT_EQ(chart().caption(), u"Ziehungen : 0        Dreier gefunden :  0"_s);
-    Button4Click(model(), outside);
+    showQuadrupleChart(model(), outside);
     EXPECT_EQ(chart().caption(), u"Ziehungen : 0        Vierer gefunden!0"_s);
     EXPECT_EQ(ys(chart()), std::vector<int>(54, 0));
     // No draw was compared, so the shown draw and the hit state stay.
     EXPECT_EQ(model().Zahl, (std::array<int, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(model().Gewinn, 3);
 
-    Button5Click(model(), outside);
+    showOverdueChart(model(), outside);
     EXPECT_EQ(ys(chart()), std::vector<int>(54, 1));
-    SpeedButton3Click(model(), outside);
+    showKeyChart(model(), outside);
     EXPECT_EQ(ys(chart()), std::vector<int>(10, 0));
-    Button8Click(model(), outside);
+    showOverdueKeyChart(model(), outside);
     EXPECT_EQ(ys(chart()), std::vector<int>(10, 0));
 }
 
@@ -484,22 +484,22 @@ TEST_F(DrawChartTest, CaptionsFollowTheMessageTable)
         lines[i] = u"<%1>"_s.arg(i);
     model().messages().setLines(lines);
     const std::vector<DrawRecord> draws = {record(week(0), {1, 2, 3, 4, 5}, 0)};
-    SpeedButton2Click(model(), draws);
+    showNumberChart(model(), draws);
     EXPECT_EQ(chart().caption(), u"<6>     <7>1    <8>15"_s);
-    Button2Click(model(), draws);
+    showPairChart(model(), draws);
     EXPECT_EQ(chart().caption(), u"<7>1        <15>4"_s);
 }
 
 TEST_F(DrawChartTest, ValueMarksGoOffForGoodWithTheNumberDistribution)
 {
     const std::vector<DrawRecord> draws = {record(week(0), {1, 2, 3, 4, 5}, 0)};
-    Button2Click(model(), draws);
-    SpeedButton9Click(model(), draws);
+    showPairChart(model(), draws);
+    showCrossSumChart(model(), draws);
     EXPECT_TRUE(chart().valueMarks());
-    SpeedButton2Click(model(), draws);
+    showNumberChart(model(), draws);
     EXPECT_FALSE(chart().valueMarks());
-    Button2Click(model(), draws);
-    Button8Click(model(), draws);
+    showPairChart(model(), draws);
+    showOverdueKeyChart(model(), draws);
     EXPECT_FALSE(chart().valueMarks());
 }
 
@@ -508,11 +508,11 @@ TEST_F(DrawChartTest, OverdueKeysStayOffTheChartPageDuringAGenerationRun)
     const std::vector<DrawRecord> draws = {record(week(0), {1, 2, 3, 4, 5}, 0)};
     fx.writeDraws(draws);
     model().Berechnunglaeuft = true;
-    Button8Click(model(), draws);
-    SuperAusClick(model());
+    showOverdueKeyChart(model(), draws);
+    openOverdueKeyChart(model());
     EXPECT_FALSE(fx.ui.activePage.has_value());
     model().Berechnunglaeuft = false;
-    Button8Click(model(), draws);
+    showOverdueKeyChart(model(), draws);
     EXPECT_EQ(fx.ui.activePage, Page::Chart);
 }
 
@@ -526,19 +526,19 @@ TEST_F(DrawChartTest, ShortcutsShowTheChartPageAndDrawTheirChart)
         FileRoutine routine;
     };
     const Case cases[] = {
-        {"SpeedButton26", &SpeedButton26Click, [](FormModel& m) { SpeedButton2Click(m); }},
-        {"Label88", &Label88Click, [](FormModel& m) { SpeedButton9Click(m); }},
-        {"Label89", &Label89Click, [](FormModel& m) { Button2Click(m); }},
-        {"Label90", &Label90Click, [](FormModel& m) { Button4Click(m); }},
-        {"Label91", &Label91Click, [](FormModel& m) { Button3Click(m); }},
-        {"Superselten", &SuperseltenClick, [](FormModel& m) { SpeedButton3Click(m); }},
-        {"SuperAus", &SuperAusClick, [](FormModel& m) { Button8Click(m); }},
+        {"SpeedButton26", &openNumberChart, [](FormModel& m) { showNumberChart(m); }},
+        {"Label88", &openCrossSumChart, [](FormModel& m) { showCrossSumChart(m); }},
+        {"Label89", &openPairChart, [](FormModel& m) { showPairChart(m); }},
+        {"Label90", &openQuadrupleChart, [](FormModel& m) { showQuadrupleChart(m); }},
+        {"Label91", &openTripleChart, [](FormModel& m) { showTripleChart(m); }},
+        {"Superselten", &openKeyChart, [](FormModel& m) { showKeyChart(m); }},
+        {"SuperAus", &openOverdueKeyChart, [](FormModel& m) { showOverdueKeyChart(m); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.routine(model());
         const ChartPicture expected = picture(chart());
-        SpeedButton9Click(model()); // something else on the chart
+        showCrossSumChart(model()); // something else on the chart
         fx.ui.activePage.reset();
         c.shortcut(model());
         EXPECT_EQ(picture(chart()), expected);
@@ -571,12 +571,12 @@ TEST(DrawChartFrame, BusyCursorFramesTheWorkAndSurvivesAFileError)
     FormModel model(dir.path(), clock, ui);
     model.controls().setDateTimePicker1(QDate(2024, 6, 1));
 
-    EXPECT_THROW(Button2Click(model), CommandError);
+    EXPECT_THROW(showPairChart(model), CommandError);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"busy", "idle"}));
 
     test::writeDrawFile(model.Home, {record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 0)});
     ui.calls.clear();
-    Button2Click(model);
+    showPairChart(model);
     ASSERT_GE(ui.calls.size(), 3u);
     EXPECT_EQ(ui.calls.front(), "busy");
     EXPECT_EQ(ui.calls.back(), "idle");
@@ -709,7 +709,7 @@ INSTANTIATE_TEST_SUITE_P(
     NeighbourEquivalenceTest,
     ::testing::Values(NeighbourDefinition{"Pairs",
                                           [](FormModel& m, const std::vector<DrawRecord>& d) {
-                                              Button2Click(m, d);
+                                              showPairChart(m, d);
                                           },
                                           2,
                                           53,
@@ -717,7 +717,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           u"Paare gefunden :  "_s},
                       NeighbourDefinition{"Triples",
                                           [](FormModel& m, const std::vector<DrawRecord>& d) {
-                                              Button3Click(m, d);
+                                              showTripleChart(m, d);
                                           },
                                           3,
                                           52,
@@ -725,7 +725,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           u"Dreier gefunden :  "_s},
                       NeighbourDefinition{"Quadruples",
                                           [](FormModel& m, const std::vector<DrawRecord>& d) {
-                                              Button4Click(m, d);
+                                              showQuadrupleChart(m, d);
                                           },
                                           4,
                                           52,

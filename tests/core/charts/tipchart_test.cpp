@@ -47,7 +47,7 @@ TEST_F(TipChartTest, FullSheetCountsKeyNumbersAsNumbers)
         setRow(row, {row, row + 10, row + 20, row + 30, row + 40}, key);
         keysOneToNine += key != 0 ? 1 : 0;
     }
-    Button6Click(*fx.model);
+    showTipChart(*fx.model);
     ASSERT_EQ(chart().count(), 54);
     EXPECT_EQ(total(), 60 + keysOneToNine);
     // Number 5 stands in row 5, and key 5 in row 6.
@@ -97,7 +97,7 @@ TEST_F(TipChartTest, CountingStopsAtTheFirstFieldWithoutANumber)
                            c.emptyKeyInRow3 && row == 3 ? std::nullopt : std::optional(6));
             }
         }
-        Button6Click(*fx.model);
+        showTipChart(*fx.model);
         EXPECT_EQ(chart().count(), 54);
         EXPECT_EQ(total(), c.expectedTotal);
         EXPECT_EQ(chart().axisMaximum(), c.expectedLargest);
@@ -107,10 +107,10 @@ TEST_F(TipChartTest, CountingStopsAtTheFirstFieldWithoutANumber)
 
 TEST_F(TipChartTest, LeavesTheValueMarksAlone)
 {
-    Button6Click(*fx.model);
+    showTipChart(*fx.model);
     EXPECT_TRUE(chart().valueMarks());
     fx.model->chart().switchValueMarksOff();
-    Button6Click(*fx.model);
+    showTipChart(*fx.model);
     EXPECT_FALSE(chart().valueMarks());
 }
 

@@ -161,7 +161,7 @@ protected:
                 test::record(week(i), {a, a + 1 + i % 3, a + 2 + i % 3, 52 - i % 2, 54}, i % 10));
         }
         fx.writeDraws(draws);
-        controls().setChecked(20, true);
+        controls().setChecked(Check::ShowSelectionList, true);
         fx.ui.onNumberSelection = [this](NumberSelectionModel&) {
             ++listShown;
             return SelectionResult::Ok;
@@ -180,7 +180,7 @@ protected:
 
 TEST_F(BacktestTest, TwentyWeeksOfTwelveTips)
 {
-    controls().setPosition(8, 12);
+    controls().setPosition(Spin::RowCount, 12);
     const AnalysisResult result = run(week(0), u"4711"_s);
     ASSERT_EQ(result.outcome, AnalysisResult::Outcome::Completed);
     ASSERT_EQ(result.report.size(), 11);
@@ -208,7 +208,7 @@ TEST_F(BacktestTest, TwentyWeeksOfTwelveTips)
             shortDate(week(0)) + u" durchgeführt werden??"_s);
     // The list stays closed during the passes and its option comes back.
     EXPECT_EQ(listShown, 0);
-    EXPECT_TRUE(controls().isChecked(20));
+    EXPECT_TRUE(controls().isChecked(Check::ShowSelectionList));
 
     // Every pass starts from the seed: the same seed gives the same report.
     EXPECT_EQ(run(week(0), u"4711"_s).report, result.report);
@@ -237,7 +237,7 @@ TEST_F(BacktestTest, SeedThatIsNoNumberShowsMessage46)
     EXPECT_EQ(result.outcome, AnalysisResult::Outcome::Failed);
     EXPECT_EQ(fx.ui.texts(u"message"_s), QStringList{u"Fehler bei Eingabe der Zufallszahl"_s});
     EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
-    EXPECT_TRUE(controls().isChecked(20));
+    EXPECT_TRUE(controls().isChecked(Check::ShowSelectionList));
 }
 
 TEST_F(BacktestTest, SeedBoxOffersTheCurrentSeed)

@@ -35,7 +35,7 @@ protected:
     {
         fx.ui.inputAnswers.push_back(threshold);
         std::vector<HistorySearchHit> hits;
-        SpeedButton4Click(*fx.model, [&hits](const HistorySearchHit& hit) { hits.push_back(hit); });
+        searchHistory(*fx.model, [&hits](const HistorySearchHit& hit) { hits.push_back(hit); });
         return hits;
     }
 
@@ -82,7 +82,7 @@ TEST_F(HistorySearchTest, ThresholdZeroReportsEveryRowOfTheFirstDrawUntilNo)
 
 TEST_F(HistorySearchTest, OnlyRowOneCountsItsKeyNumber)
 {
-    controls().setChecked(31, true);
+    controls().setChecked(Check::KeyCountsAsHit, true);
     setRow(1, {u"3", u"9", u"17", u"30", u"41", u"4"});
     setRow(2, {u"3", u"9", u"17", u"30", u"41", u"4"});
     const std::vector<HistorySearchHit> hits = search(u"6"_s);

@@ -102,13 +102,13 @@ TEST_F(SheetCheckTest, LeavingAFieldChecksOnlyWhileTheSwitchIsSet)
     setRow(1, {u"9", u"3", u"41", u"17", u"22", u"4"});
     model().sortieren = false;
     model().Statistik[4][1] = 7;
-    Edit1Exit(model());
+    leaveTipField(model());
     EXPECT_EQ(sheet().field(1, 1), u"9"_s);
     EXPECT_EQ(sheet().hitsDisplay(1), QString());
     EXPECT_EQ(model().Statistik[4][1], 7) << "a skipped check leaves the statistic alone";
 
     model().sortieren = true;
-    Edit1Exit(model());
+    leaveTipField(model());
     EXPECT_EQ(sheet().field(1, 1), u"3"_s);
     EXPECT_EQ(sheet().hitsDisplay(1), u"4 + R"_s);
     EXPECT_EQ(model().Statistik[4][1], 1);

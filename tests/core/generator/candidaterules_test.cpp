@@ -218,7 +218,7 @@ protected:
 
 TEST_F(HistoryRuleTest, NotYetDrawnAsAFiveOrSixWithTheKey)
 {
-    fx.controls().setPosition(6, 5);
+    fx.controls().setPosition(Spin::NeverDrawnHits, 5);
     EXPECT_FALSE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 5, 0, 0}));
     // It stopped at the matching draw, which is now the shown draw.
     EXPECT_EQ(fx.model().Datum1, QDate(2024, 1, 7));
@@ -231,9 +231,9 @@ TEST_F(HistoryRuleTest, NotYetDrawnAsAFiveOrSixWithTheKey)
     EXPECT_EQ(fx.model().Gewinn, 0);
 
     // Six: the five numbers and the key number.
-    fx.controls().setChecked(31, true);
+    fx.controls().setChecked(Check::KeyCountsAsHit, true);
     fx.controls().applyUpDown6Maximum();
-    fx.controls().setPosition(6, 6);
+    fx.controls().setPosition(Spin::NeverDrawnHits, 6);
     EXPECT_TRUE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 5, 0, 0}));
     EXPECT_FALSE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 5, 2, 0}));
     EXPECT_TRUE(fx.model().Zusatz);
@@ -242,10 +242,10 @@ TEST_F(HistoryRuleTest, NotYetDrawnAsAFiveOrSixWithTheKey)
 TEST_F(HistoryRuleTest, NotAnXerOfTheLastWeeks)
 {
     // Three of the last four draws taken as 4 x 14 days: from 2024-02-04 (excluded) on.
-    fx.controls().setPosition(17, 3);
-    fx.controls().setPosition(18, 4);
+    fx.controls().setPosition(Spin::RecentDrawsHits, 3);
+    fx.controls().setPosition(Spin::RecentDrawsCount, 4);
     EXPECT_TRUE(dreierodervierer(fx.model(), history, {1, 2, 3, 41, 51, 0, 0}));
-    fx.controls().setPosition(18, 5);
+    fx.controls().setPosition(Spin::RecentDrawsCount, 5);
     EXPECT_FALSE(dreierodervierer(fx.model(), history, {1, 2, 3, 41, 51, 0, 0}));
     EXPECT_EQ(fx.model().Datum1, QDate(2024, 2, 4));
 }

@@ -57,7 +57,7 @@ protected:
     FormControls& controls() { return fx.controls(); }
     TipSheet& sheet() { return fx.sheet(); }
 
-    void run() { Label28Click(model(), 0ns); }
+    void run() { calculateTips(model(), 0ns); }
 
     void setRow(int row, std::array<const char16_t*, 6> texts, bool locked)
     {
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(GenerationRunTest, ComputesTheChosenNumberOfRowsWithOneKey)
 {
-    controls().setPosition(8, 3);
+    controls().setPosition(Spin::RowCount, 3);
     run();
     for (int row = 1; row <= 3; ++row) {
         EXPECT_EQ(numbersOf(sheet(), row).size(), 5u) << row;
@@ -100,7 +100,7 @@ TEST_F(GenerationRunTest, ComputesTheChosenNumberOfRowsWithOneKey)
 
 TEST_F(GenerationRunTest, DefaultSheetRulesSpreadTwelveRows)
 {
-    controls().setPosition(8, 12);
+    controls().setPosition(Spin::RowCount, 12);
     run();
     for (int row = 1; row <= 12; ++row) {
         const std::set<int> numbers = numbersOf(sheet(), row);
@@ -119,7 +119,7 @@ TEST_F(GenerationRunTest, DefaultSheetRulesSpreadTwelveRows)
 TEST_F(GenerationRunTest, LockedRowsKeepTheirTipAndCountInTheSheetRules)
 {
     setRow(2, {u"1", u"2", u"3", u"4", u"5", u"7"}, true);
-    controls().setPosition(8, 4);
+    controls().setPosition(Spin::RowCount, 4);
     run();
     EXPECT_EQ(fx.sheetLines()[1], u"1,2,3,4,5,7"_s);
     EXPECT_TRUE(sheet().isLocked(2));
@@ -148,7 +148,7 @@ TEST_F(GenerationRunTest, AllRowsLockedDrawsNothing)
     controls().setRadioGroup1(0);
     for (int row = 1; row <= 12; ++row)
         setRow(row, {u"1", u"2", u"3", u"4", u"5", u"6"}, true);
-    controls().setPosition(8, 12);
+    controls().setPosition(Spin::RowCount, 12);
     const quint32 seed = model().random().seed();
     run();
     EXPECT_EQ(model().random().seed(), seed);
@@ -162,7 +162,7 @@ TEST_F(GenerationRunTest, AllRowsLockedDrawsNothing)
 
 TEST_F(GenerationRunTest, SameSeedSameSheetOtherSeedOtherSheet)
 {
-    controls().setPosition(8, 12);
+    controls().setPosition(Spin::RowCount, 12);
     model().random().setSeed(1234);
     run();
     const QStringList first = fx.sheetLines();
@@ -186,7 +186,7 @@ TEST_F(GenerationRunTest, SameSeedSameSheetOtherSeedOtherSheet)
 
 TEST_F(GenerationRunTest, SecondClickStopsTheRun)
 {
-    controls().setPosition(8, 12);
+    controls().setPosition(Spin::RowCount, 12);
     int calls = 0;
     int callsAfterStop = 0;
     bool stopped = false;
@@ -197,7 +197,7 @@ TEST_F(GenerationRunTest, SecondClickStopsTheRun)
             return;
         }
         if (!isEmptyRow(sheet(), 1)) {
-            Label28Click(model(), 0ns);
+            calculateTips(model(), 0ns);
             stopped = true;
             // The stop request only changed the caption and returned.
             EXPECT_TRUE(model().Berechnunglaeuft);
@@ -218,11 +218,15 @@ TEST_F(GenerationRunTest, StopBeforeTheKeyIsChosenLeavesNoKey)
 {
     controls().setRadioGroup1(0);
     // Only the cross sum decides, so the first candidate is accepted.
-    for (int box : {9, 18, 28, 5, 23})
+    for (Check box : {Check::NeverDrawnRule,
+                      Check::NoGroups,
+                      Check::RecentDrawsRule,
+                      Check::SecondLastDrawRule,
+                      Check::ThirdLastDrawRule})
         controls().setChecked(box, false);
-    controls().setPosition(1, 21);
-    controls().setPosition(2, 239);
-    fx.ui.onProcessEvents = [&] { Label28Click(model(), 0ns); };
+    controls().setPosition(Spin::CrossSumFrom, 21);
+    controls().setPosition(Spin::CrossSumTo, 239);
+    fx.ui.onProcessEvents = [&] { calculateTips(model(), 0ns); };
     run();
     EXPECT_EQ(numbersOf(sheet(), 1).size(), 5u);
     // Stopped after the draw: no key number was chosen for it.
@@ -245,20 +249,20 @@ TEST_F(GenerationRunTest, RunLimitRelaxesFromTheThirdRowAndRestores)
     // Rows 1 and 2 locked; no third row can share five numbers with both.
     setRow(1, {u"1", u"2", u"3", u"4", u"5", u"6"}, true);
     setRow(2, {u"10", u"20", u"30", u"40", u"50", u"6"}, true);
-    controls().setPosition(3, 5);
-    controls().setPosition(9, 5);
-    controls().setChecked(8, true);
-    controls().setChecked(31, true);
+    controls().setPosition(Spin::MaximumOverlap, 5);
+    controls().setPosition(Spin::MinimumOverlap, 5);
+    controls().setChecked(Check::ForcedPair, true);
+    controls().setChecked(Check::KeyCountsAsHit, true);
     controls().applyUpDown6Maximum();
-    controls().setPosition(7, 25);
-    controls().setPosition(8, 12);
+    controls().setPosition(Spin::RunLimitThousands, 25);
+    controls().setPosition(Spin::RowCount, 12);
     std::vector<StateAt> states;
     fx.ui.onProcessEvents = [&] {
         states.push_back({static_cast<int>(states.size()) + 1,
-                          controls().isChecked(8),
-                          controls().position(4),
-                          controls().position(5),
-                          controls().position(6)});
+                          controls().isChecked(Check::ForcedPair),
+                          controls().position(Spin::LastDrawMaximum),
+                          controls().position(Spin::SecondLastDrawMaximum),
+                          controls().position(Spin::NeverDrawnHits)});
     };
     run();
     ASSERT_EQ(states.size(), 25000u);
@@ -280,10 +284,10 @@ TEST_F(GenerationRunTest, RunLimitRelaxesFromTheThirdRowAndRestores)
         EXPECT_EQ(s.secondLastDraw, e.secondLastDraw) << e.call;
         EXPECT_EQ(s.neverDrawn, e.neverDrawn) << e.call;
     }
-    EXPECT_TRUE(controls().isChecked(8));
-    EXPECT_EQ(controls().position(4), 0);
-    EXPECT_EQ(controls().position(5), 1);
-    EXPECT_EQ(controls().position(6), 5);
+    EXPECT_TRUE(controls().isChecked(Check::ForcedPair));
+    EXPECT_EQ(controls().position(Spin::LastDrawMaximum), 0);
+    EXPECT_EQ(controls().position(Spin::SecondLastDrawMaximum), 1);
+    EXPECT_EQ(controls().position(Spin::NeverDrawnHits), 5);
     EXPECT_EQ(controls().statusText(1), model().message(29));
     for (int row = 3; row <= 12; ++row)
         EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
@@ -294,17 +298,17 @@ TEST_F(GenerationRunTest, SmallLimitAndTheSecondRowNeverRelax)
 {
     // Row 1 holds the last draw's numbers, which the pool lacks: row 2 can never match it.
     setRow(1, {u"7", u"8", u"11", u"31", u"35", u"6"}, true);
-    controls().setPosition(3, 5);
-    controls().setPosition(9, 5);
-    controls().setChecked(8, true);
-    controls().setPosition(7, 1);
+    controls().setPosition(Spin::MaximumOverlap, 5);
+    controls().setPosition(Spin::MinimumOverlap, 5);
+    controls().setChecked(Check::ForcedPair, true);
+    controls().setPosition(Spin::RunLimitThousands, 1);
     std::vector<StateAt> states;
     fx.ui.onProcessEvents = [&] {
         states.push_back({0,
-                          controls().isChecked(8),
-                          controls().position(4),
-                          controls().position(5),
-                          controls().position(6)});
+                          controls().isChecked(Check::ForcedPair),
+                          controls().position(Spin::LastDrawMaximum),
+                          controls().position(Spin::SecondLastDrawMaximum),
+                          controls().position(Spin::NeverDrawnHits)});
     };
     run();
     ASSERT_EQ(states.size(), 1000u);
@@ -320,20 +324,24 @@ TEST_F(GenerationRunTest, SmallLimitAndTheSecondRowNeverRelax)
 
 TEST_F(GenerationRunTest, CandidateAcceptedAtTheLimitIsDiscarded)
 {
-    for (int box : {9, 18, 28, 5, 23})
+    for (Check box : {Check::NeverDrawnRule,
+                      Check::NoGroups,
+                      Check::RecentDrawsRule,
+                      Check::SecondLastDrawRule,
+                      Check::ThirdLastDrawRule})
         controls().setChecked(box, false);
-    controls().setPosition(8, 1);
-    controls().setPosition(15, 6);
+    controls().setPosition(Spin::RowCount, 1);
+    controls().setPosition(Spin::EvenCount, 6);
     // Six even numbers cannot be: nothing passes until the rule is dropped before candidate
     // 1000. With a limit of 2000 that candidate is accepted; with 1000 it comes too late.
     int calls = 0;
     fx.ui.onProcessEvents = [&] {
         if (++calls == 1000)
-            controls().setChecked(25, false);
+            controls().setChecked(Check::MinimumEven, false);
     };
     for (int limit : {2, 1}) {
-        controls().setChecked(25, true);
-        controls().setPosition(7, limit);
+        controls().setChecked(Check::MinimumEven, true);
+        controls().setPosition(Spin::RunLimitThousands, limit);
         calls = 0;
         model().random().setSeed(31);
         run();
@@ -346,7 +354,7 @@ TEST_F(GenerationRunTest, CandidateAcceptedAtTheLimitIsDiscarded)
 TEST_F(GenerationRunTest, PoolWithTooFewNumbersDrawsNothing)
 {
     fx.statisticsOff();
-    controls().setChecked(15, true);
+    controls().setChecked(Check::PreferredOnly, true);
     controls().setRadioGroup1(0);
     const quint32 seed = model().random().seed();
     run();
@@ -361,7 +369,7 @@ TEST_F(GenerationRunTest, CancelledListEndsTheRunBeforeTheRows)
 {
     setRow(3, {u"1", u"2", u"3", u"4", u"5", u"6"}, true);
     setRow(4, {u"9", u"10", u"11", u"12", u"13", u"6"}, false);
-    controls().setChecked(20, true);
+    controls().setChecked(Check::ShowSelectionList, true);
     fx.ui.onNumberSelection = [](NumberSelectionModel&) { return SelectionResult::Abort; };
     run();
     EXPECT_TRUE(isEmptyRow(sheet(), 4));
@@ -384,9 +392,9 @@ TEST_F(GenerationRunTest, ProgressCountsTheCandidatesOfTheLimit)
             reports.push_back({tried, limit, running});
         });
     // No cross sum can pass, so the run uses up its limit of 1000 candidates.
-    controls().setPosition(7, 1);
-    controls().setPosition(1, 250);
-    controls().setPosition(2, 30);
+    controls().setPosition(Spin::RunLimitThousands, 1);
+    controls().setPosition(Spin::CrossSumFrom, 250);
+    controls().setPosition(Spin::CrossSumTo, 30);
     int eventsRun = 0;
     fx.ui.onProcessEvents = [&] {
         ++eventsRun;
@@ -414,7 +422,7 @@ TEST_F(GenerationRunTest, CancelledListEndsTheProgressToo)
     QObject::connect(&model(), &FormModel::runProgressed, [&running](qint32, qint32, bool r) {
         running.push_back(r);
     });
-    controls().setChecked(20, true);
+    controls().setChecked(Check::ShowSelectionList, true);
     fx.ui.onNumberSelection = [](NumberSelectionModel&) { return SelectionResult::Abort; };
     run();
     EXPECT_EQ(running, std::vector<bool>({false}));
@@ -440,11 +448,11 @@ TEST_F(GenerationRunTest, HistoryRulesLeaveTheirLastDrawAndAnEmptyChart)
 {
     // Three hits, the key counting as one: nearly every candidate has such a draw and is
     // rejected there (with this seed all 1000 are).
-    controls().setChecked(28, false);
-    controls().setChecked(31, true);
-    controls().setPosition(6, 3);
-    controls().setPosition(7, 1);
-    controls().setPosition(8, 1);
+    controls().setChecked(Check::RecentDrawsRule, false);
+    controls().setChecked(Check::KeyCountsAsHit, true);
+    controls().setPosition(Spin::NeverDrawnHits, 3);
+    controls().setPosition(Spin::RunLimitThousands, 1);
+    controls().setPosition(Spin::RowCount, 1);
     model().random().setSeed(5);
     run();
     ASSERT_TRUE(isEmptyRow(sheet(), 1));
@@ -462,8 +470,8 @@ TEST_F(GenerationRunTest, HistoryRulesLeaveTheirLastDrawAndAnEmptyChart)
     EXPECT_EQ(model().chart().count(), 0);
 
     // Without them the key chart stays.
-    controls().setChecked(9, false);
-    controls().setPosition(7, 50);
+    controls().setChecked(Check::NeverDrawnRule, false);
+    controls().setPosition(Spin::RunLimitThousands, 50);
     run();
     EXPECT_EQ(model().chart().count(), 10);
     EXPECT_EQ(model().chart().caption(), model().message(54));
@@ -473,32 +481,32 @@ TEST(ParameterHandlers, KeepTheLimitsConsistent)
 {
     test::GeneratorFixture fx;
     FormControls& c = fx.controls();
-    c.setPosition(7, 3);
-    UpDown7Changing(fx.model());
+    c.setPosition(Spin::RunLimitThousands, 3);
+    followRunLimit(fx.model());
     EXPECT_EQ(fx.model().LaufMax, 3000);
 
-    c.setPosition(16, 4);
-    UpDown15MouseDown(fx.model());
-    EXPECT_EQ(c.spinner(15).maximum, 2);
-    c.setPosition(15, 2);
-    UpDown16MouseUp(fx.model());
-    EXPECT_EQ(c.spinner(16).maximum, 4);
-    c.setPosition(16, 1);
-    UpDown15MouseUp(fx.model());
-    EXPECT_EQ(c.spinner(15).maximum, 5);
-    UpDown16MouseDown(fx.model());
-    EXPECT_EQ(c.spinner(16).maximum, 4);
+    c.setPosition(Spin::OddCount, 4);
+    limitEvenCount(fx.model());
+    EXPECT_EQ(c.spinner(Spin::EvenCount).maximum, 2);
+    c.setPosition(Spin::EvenCount, 2);
+    limitOddCount(fx.model());
+    EXPECT_EQ(c.spinner(Spin::OddCount).maximum, 4);
+    c.setPosition(Spin::OddCount, 1);
+    limitEvenCount(fx.model());
+    EXPECT_EQ(c.spinner(Spin::EvenCount).maximum, 5);
+    limitOddCount(fx.model());
+    EXPECT_EQ(c.spinner(Spin::OddCount).maximum, 4);
 
-    c.setPosition(3, 3);
-    c.setPosition(9, 2);
-    UpDown3MouseDown(fx.model());
-    EXPECT_EQ(c.spinner(9).maximum, 3);
-    EXPECT_EQ(c.spinner(3).minimum, 2);
-    c.setPosition(9, 3);
-    UpDown9MouseUp(fx.model());
-    EXPECT_EQ(c.spinner(3).minimum, 3);
-    c.setPosition(3, 1);
-    EXPECT_EQ(c.position(3), 3);
+    c.setPosition(Spin::MaximumOverlap, 3);
+    c.setPosition(Spin::MinimumOverlap, 2);
+    boundOverlapsByMaximum(fx.model());
+    EXPECT_EQ(c.spinner(Spin::MinimumOverlap).maximum, 3);
+    EXPECT_EQ(c.spinner(Spin::MaximumOverlap).minimum, 2);
+    c.setPosition(Spin::MinimumOverlap, 3);
+    boundMaximumOverlapByMinimum(fx.model());
+    EXPECT_EQ(c.spinner(Spin::MaximumOverlap).minimum, 3);
+    c.setPosition(Spin::MaximumOverlap, 1);
+    EXPECT_EQ(c.position(Spin::MaximumOverlap), 3);
 }
 
 } // namespace

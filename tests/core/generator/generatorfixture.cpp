@@ -18,13 +18,22 @@ GeneratorFixture::GeneratorFixture(QDate today)
 
 void GeneratorFixture::statisticsOff()
 {
-    for (int box : {1, 2, 6, 7, 10, 11, 12, 13, 14, 19})
+    for (Check box : {Check::PreferPairs,
+                      Check::PreferFrequent,
+                      Check::PreferTriples,
+                      Check::PreferQuadruples,
+                      Check::PreferOverdue,
+                      Check::RarestPairs,
+                      Check::RarestTriples,
+                      Check::RarestQuadruples,
+                      Check::PreferRare,
+                      Check::PreferNeighbours})
         controls().setChecked(box, false);
 }
 
 void GeneratorFixture::pastDrawRemovalsOff()
 {
-    for (int box : {4, 5, 23})
+    for (Check box : {Check::LastDrawRule, Check::SecondLastDrawRule, Check::ThirdLastDrawRule})
         controls().setChecked(box, false);
 }
 

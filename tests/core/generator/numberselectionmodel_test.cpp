@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "core/generator/numberselection.h"
 #include "core/model/drawfile.h"
 #include "core/model/numberselectionmodel.h"
 #include "testsupport.h"
@@ -85,7 +86,7 @@ TEST_F(NumberSelectionTest, PoolFillCountsPositionsOneToEnd)
     dialog().Minus = true;
     fx.ui.busy = true;
 
-    dialog().fillFromPool(model(), pool, 9);
+    fillSelectionFromPool(model(), pool, 9);
 
     EXPECT_EQ(checkedBoxes(), (std::vector<int>{7, 12}));
     EXPECT_EQ(dialog().weight(7), u"3"_s);
@@ -102,7 +103,7 @@ TEST_F(NumberSelectionTest, RebuildAppendsEachCheckedNumberWeightPlusOneTimes)
 {
     std::vector<int> pool(501, 44);
     setBoxes({{5, u"1"}, {9, u"3"}});
-    EXPECT_EQ(dialog().rebuildPool(model(), pool), 6);
+    EXPECT_EQ(rebuildPoolFromSelection(model(), pool), 6);
     ASSERT_EQ(pool.size(), 501u);
     EXPECT_EQ(std::vector<int>(pool.begin(), pool.begin() + 8),
               (std::vector<int>{0, 5, 5, 9, 9, 9, 9, 0}));
@@ -112,7 +113,7 @@ TEST_F(NumberSelectionTest, RebuildAppendsEachCheckedNumberWeightPlusOneTimes)
     // with a weight adds nothing.
     setBoxes({{2, u"0"}, {3, u"-2"}, {4, u"-1"}});
     dialog().setWeight(6, u"5"_s);
-    EXPECT_EQ(dialog().rebuildPool(model(), pool), 2);
+    EXPECT_EQ(rebuildPoolFromSelection(model(), pool), 2);
     EXPECT_EQ(std::vector<int>(pool.begin(), pool.begin() + 4), (std::vector<int>{0, 2, 2, 0}));
 }
 
@@ -120,7 +121,7 @@ TEST_F(NumberSelectionTest, RebuildGrowsThePoolOrRefusesAbsurdWeights)
 {
     std::vector<int> pool;
     setBoxes({{1, u"600"}, {54, u"1"}});
-    EXPECT_EQ(dialog().rebuildPool(model(), pool), 603);
+    EXPECT_EQ(rebuildPoolFromSelection(model(), pool), 603);
     ASSERT_GE(pool.size(), 604u);
     EXPECT_EQ(pool[601], 1);
     EXPECT_EQ(pool[602], 54);
@@ -128,7 +129,7 @@ TEST_F(NumberSelectionTest, RebuildGrowsThePoolOrRefusesAbsurdWeights)
 
     setBoxes({{1, u"2000000000"}});
     const std::vector<int> before = pool;
-    EXPECT_THROW(dialog().rebuildPool(model(), pool), CommandError);
+    EXPECT_THROW(rebuildPoolFromSelection(model(), pool), CommandError);
     EXPECT_EQ(pool, before);
 }
 
@@ -136,11 +137,11 @@ TEST_F(NumberSelectionTest, ClickRules)
 {
     setBoxes({{17, u"1"}, {20, u"3"}});
     // Right button: one point less without toggling; at 0 the box is unchecked.
-    dialog().CheckBox1MouseDown(17, Mouse::Right);
+    dialog().pressBox(17, Mouse::Right);
     EXPECT_FALSE(dialog().isChecked(17));
     EXPECT_EQ(dialog().weight(17), u"0"_s);
     // A following left click checks it again with weight 1.
-    dialog().CheckBox1MouseDown(17, Mouse::Left);
+    dialog().pressBox(17, Mouse::Left);
     dialog().toggleByUser(17);
     EXPECT_TRUE(dialog().isChecked(17));
     EXPECT_EQ(dialog().weight(17), u"1"_s);
@@ -152,21 +153,21 @@ TEST_F(NumberSelectionTest, ClickRules)
     dialog().toggleByUser(20);
     EXPECT_FALSE(dialog().isChecked(20));
     EXPECT_EQ(dialog().weight(20), u"3"_s);
-    dialog().CheckBox1MouseMove(20);
+    dialog().hoverBox(20);
     EXPECT_EQ(dialog().statusText(),
               u"Die Zahl 20 geht mit der Gewichtung 3 in die Berechnung ein"_s);
 
     // Right click on the status bar sets the decrement mode for the next clicks.
-    dialog().StatusBar1MouseDown(Mouse::Right);
+    dialog().pressStatusBar(Mouse::Right);
     dialog().toggleByUser(20); // checked again, one point less
     EXPECT_TRUE(dialog().isChecked(20));
     EXPECT_EQ(dialog().weight(20), u"2"_s);
-    dialog().StatusBar1MouseDown(Mouse::Left);
+    dialog().pressStatusBar(Mouse::Left);
     EXPECT_FALSE(dialog().Minus);
 
     // A weight that is not a number becomes "0", which unchecks.
     dialog().setWeight(20, u"x"_s);
-    dialog().CheckBox1Click(20);
+    dialog().applyClick(20);
     EXPECT_FALSE(dialog().isChecked(20));
     EXPECT_EQ(dialog().weight(20), u"0"_s);
 }
@@ -176,7 +177,7 @@ TEST_F(NumberSelectionTest, SaveAndLoadOfAnEmptySelection)
     setBoxes({});
     const QString path = fx.home() + u"list.qwl"_s;
     fx.ui.fileAnswers.push_back(path);
-    dialog().SpeedButton1Click(model());
+    saveWeightList(model());
     ASSERT_EQ(fx.ui.fileRequests.size(), 1u);
     EXPECT_EQ(fx.ui.fileRequests[0].initialPath, u"20240131.qwl"_s);
     EXPECT_EQ(fx.ui.fileRequests[0].defaultSuffix, u"qwl"_s);
@@ -187,7 +188,7 @@ TEST_F(NumberSelectionTest, SaveAndLoadOfAnEmptySelection)
     EXPECT_EQ(test::readBytes(path), expected);
 
     fx.ui.fileAnswers.push_back(path);
-    dialog().SpeedButton2Click(model());
+    loadWeightList(model());
     EXPECT_TRUE(checkedBoxes().empty());
     for (int box = 1; box <= 54; ++box)
         EXPECT_EQ(dialog().weight(box), u"1"_s) << box;
@@ -198,7 +199,7 @@ TEST_F(NumberSelectionTest, SaveWritesWeightsAndLoadReadsShortFiles)
     setBoxes({{1, u"2"}, {3, u""}, {54, u"7"}});
     const QString path = fx.home() + u"list.qwl"_s;
     fx.ui.fileAnswers.push_back(path);
-    dialog().SpeedButton1Click(model());
+    saveWeightList(model());
     const QByteArray saved = test::readBytes(path);
     EXPECT_TRUE(saved.startsWith("2\r\n\r\n1\r\n\r\n"));
     EXPECT_TRUE(saved.endsWith("\r\n\r\n7\r\n"));
@@ -208,7 +209,7 @@ TEST_F(NumberSelectionTest, SaveWritesWeightsAndLoadReadsShortFiles)
     // Lines missing at the end read as empty; a last line without CR LF counts.
     dialog().Minus = true; // must not undo the checks of the file
     fx.ui.fileAnswers.push_back(writeFile(u"short.qwl"_s, "2\r\n\r\n1"));
-    dialog().SpeedButton2Click(model());
+    loadWeightList(model());
     EXPECT_EQ(checkedBoxes(), (std::vector<int>{1, 3}));
     EXPECT_EQ(dialog().weight(1), u"2"_s);
     EXPECT_EQ(dialog().weight(2), u"1"_s);
@@ -217,18 +218,18 @@ TEST_F(NumberSelectionTest, SaveWritesWeightsAndLoadReadsShortFiles)
 
     // A loaded "0" stays a checked weight 0 and enters the pool twice.
     fx.ui.fileAnswers.push_back(writeFile(u"zero.qwl"_s, "0\r\n"));
-    dialog().SpeedButton2Click(model());
+    loadWeightList(model());
     EXPECT_TRUE(dialog().isChecked(1));
     EXPECT_EQ(dialog().weight(1), u"0"_s);
     std::vector<int> pool;
-    EXPECT_EQ(dialog().rebuildPool(model(), pool), 2);
+    EXPECT_EQ(rebuildPoolFromSelection(model(), pool), 2);
 }
 
 TEST_F(NumberSelectionTest, LoadRefusesALineThatIsNotAWholeNumber)
 {
     setBoxes({{4, u"2"}});
     fx.ui.fileAnswers.push_back(writeFile(u"bad.qwl"_s, "1\r\n\r\n3\r\n\r\n\r\n\r\n2.5\r\n"));
-    dialog().SpeedButton2Click(model());
+    loadWeightList(model());
     EXPECT_EQ(checkedBoxes(), std::vector<int>{4});
     EXPECT_EQ(dialog().weight(4), u"2"_s);
     const QStringList messages = fx.ui.texts(u"message"_s);
@@ -237,11 +238,11 @@ TEST_F(NumberSelectionTest, LoadRefusesALineThatIsNotAWholeNumber)
     EXPECT_TRUE(messages[0].contains(u"2.5"_s));
 
     // Cancelled dialogs change nothing; a missing file is an error.
-    dialog().SpeedButton2Click(model());
-    dialog().SpeedButton1Click(model());
+    loadWeightList(model());
+    saveWeightList(model());
     EXPECT_EQ(checkedBoxes(), std::vector<int>{4});
     fx.ui.fileAnswers.push_back(fx.home() + u"missing.qwl"_s);
-    EXPECT_THROW(dialog().SpeedButton2Click(model()), CommandError);
+    EXPECT_THROW(loadWeightList(model()), CommandError);
 }
 
 TEST_F(NumberSelectionTest, AnimatedPickFixesOnePositionPerClick)
@@ -253,7 +254,7 @@ TEST_F(NumberSelectionTest, AnimatedPickFixesOnePositionPerClick)
     setBoxes({{8, u"1"}});
     model().random().setSeed(12345);
 
-    dialog().BitBtn4Click();
+    dialog().advanceRandomPick();
     EXPECT_TRUE(dialog().isTimerRunning());
     EXPECT_TRUE(checkedBoxes().empty());
 
@@ -266,17 +267,17 @@ TEST_F(NumberSelectionTest, AnimatedPickFixesOnePositionPerClick)
         if (std::find(expected.begin(), expected.end(), pick) == expected.end())
             expected.push_back(pick);
     }
-    dialog().Timer1Timer(model());
+    dialog().randomPickTick(model().random());
     EXPECT_EQ(dialog().randomPickCaption(), u"1 Stopp"_s);
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(dialog().Tippreihe[static_cast<size_t>(i)], expected[static_cast<size_t>(i - 1)]);
 
     for (int click = 2; click <= 5; ++click) {
-        dialog().BitBtn4Click();
+        dialog().advanceRandomPick();
         EXPECT_EQ(dialog().Losgeht, click);
         const int fixed = dialog().Tippreihe[1];
         for (int tick = 0; tick < 30; ++tick) {
-            dialog().Timer1Timer(model());
+            dialog().randomPickTick(model().random());
             const std::vector<int> boxes = checkedBoxes();
             ASSERT_EQ(boxes.size(), 5u);
             for (int box : boxes)
@@ -286,7 +287,7 @@ TEST_F(NumberSelectionTest, AnimatedPickFixesOnePositionPerClick)
         EXPECT_EQ(dialog().randomPickCaption(), QString::number(click) + u" Stopp"_s);
     }
     const std::vector<int> result = checkedBoxes();
-    dialog().BitBtn4Click(); // the sixth click stops
+    dialog().advanceRandomPick(); // the sixth click stops
     EXPECT_FALSE(dialog().isTimerRunning());
     EXPECT_EQ(dialog().randomPickCaption(), u"Zufall"_s);
     EXPECT_EQ(dialog().Losgeht, 1);
@@ -295,11 +296,11 @@ TEST_F(NumberSelectionTest, AnimatedPickFixesOnePositionPerClick)
     EXPECT_EQ(std::vector<int>(picks.begin(), picks.end()), result);
 
     // Ticks after the stop change nothing; closing the dialog stops a running pick.
-    dialog().Timer1Timer(model());
+    dialog().randomPickTick(model().random());
     EXPECT_EQ(checkedBoxes(), result);
-    dialog().BitBtn4Click();
-    dialog().BitBtn4Click();
-    dialog().FormClose();
+    dialog().advanceRandomPick();
+    dialog().advanceRandomPick();
+    dialog().close();
     EXPECT_FALSE(dialog().isTimerRunning());
     EXPECT_EQ(dialog().Losgeht, 1);
     EXPECT_EQ(dialog().randomPickCaption(), u"Zufall"_s);

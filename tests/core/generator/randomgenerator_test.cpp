@@ -64,7 +64,7 @@ TEST_P(LuckyNumberTest, SetsTheSeedOrReseeds)
     fx.clock.setTicks(777u);
     fx.model->random().setSeed(0);
     fx.ui.inputAnswers.push_back(c.answer);
-    SpeedButton13Click(*fx.model);
+    chooseLuckyNumber(*fx.model);
 
     // The suggestion took one value below 99999 from seed 0: it is 0.
     ASSERT_EQ(fx.ui.texts(u"input"_s).size(), 1);

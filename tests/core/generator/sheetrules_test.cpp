@@ -135,14 +135,14 @@ protected:
 TEST_F(KeyChooserTest, RandomKeyAvoidsTheRecentKeys)
 {
     fx.controls().setRadioGroup1(0);
-    fx.controls().setChecked(16, true);
-    fx.controls().setPosition(19, 3);
+    fx.controls().setChecked(Check::AvoidRecentKeys, true);
+    fx.controls().setPosition(Spin::RecentKeyCount, 3);
     std::set<int> seen;
     for (int i = 0; i < 500; ++i)
         seen.insert(choose());
     EXPECT_EQ(seen, (std::set<int>{1, 3, 4, 5, 6, 7, 8}));
 
-    fx.controls().setPosition(19, 1);
+    fx.controls().setPosition(Spin::RecentKeyCount, 1);
     seen.clear();
     for (int i = 0; i < 500; ++i)
         seen.insert(choose());
@@ -150,7 +150,7 @@ TEST_F(KeyChooserTest, RandomKeyAvoidsTheRecentKeys)
     EXPECT_EQ(seen.count(2), 1u);
 
     // Without the option: one random value per key, nothing else.
-    fx.controls().setChecked(16, false);
+    fx.controls().setChecked(Check::AvoidRecentKeys, false);
     RandomGenerator replay = fx.model().random();
     EXPECT_EQ(choose(), static_cast<int>(replay.nextBelow(10u)));
     EXPECT_EQ(fx.model().random().seed(), replay.seed());
@@ -174,13 +174,13 @@ TEST_F(KeyChooserTest, RarestAndLongestAbsentFromTheCharts)
 
 TEST_F(KeyChooserTest, ChartOptionsWithRecentKeysTakeTheBestOther)
 {
-    fx.controls().setChecked(16, true);
-    fx.controls().setPosition(19, 2);
+    fx.controls().setChecked(Check::AvoidRecentKeys, true);
+    fx.controls().setPosition(Spin::RecentKeyCount, 2);
     fx.controls().setRadioGroup1(1);
     EXPECT_EQ(choose(), 1); // 2 and 0 excluded; 1 is as rare
     fx.controls().setRadioGroup1(2);
     EXPECT_EQ(choose(), 1); // 0 excluded; 1 absent for 20 draws
-    fx.controls().setPosition(19, 1);
+    fx.controls().setPosition(Spin::RecentKeyCount, 1);
     fx.controls().setRadioGroup1(1);
     EXPECT_EQ(choose(), 2); // only 0 excluded
 }

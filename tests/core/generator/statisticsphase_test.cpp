@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/generator/generationrun.h"
+#include "core/generator/numberselection.h"
 #include "core/model/numberselectionmodel.h"
 #include "generatorfixture.h"
 
@@ -70,9 +71,9 @@ TEST_F(StatisticsPhaseTest, PairBandsAboveSeventyAndUpToThirtyPercent)
     controls().setDateTimePicker1(week(40));
     fx.statisticsOff();
     fx.pastDrawRemovalsOff();
-    controls().setChecked(1, true);
-    controls().setChecked(11, true);
-    controls().setChecked(15, true);
+    controls().setChecked(Check::PreferPairs, true);
+    controls().setChecked(Check::RarestPairs, true);
+    controls().setChecked(Check::PreferredOnly, true);
     // Frequent: 7 < y <= 10; rare: 0 < y <= 3. The pair 20-21 (7) and the never drawn
     // pairs stay out.
     EXPECT_EQ(pool(), (std::vector<int>{1, 2, 10, 11, 30, 31, 40, 41}));
@@ -112,9 +113,9 @@ TEST_F(StatisticsPhaseTest, FrequentNumberBandsOfThirtyPercent)
     fx.writeDraws(draws);
     fx.statisticsOff();
     fx.pastDrawRemovalsOff();
-    controls().setChecked(2, true);
-    controls().setPosition(12, 30);
-    controls().setChecked(15, true);
+    controls().setChecked(Check::PreferFrequent, true);
+    controls().setPosition(Spin::FrequentPercent, 30);
+    controls().setChecked(Check::PreferredOnly, true);
     // First band 142..160 (two entries each), second band 151..160 (one more).
     EXPECT_EQ(pool(), (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 1, 2}));
 }
@@ -124,8 +125,8 @@ TEST_F(StatisticsPhaseTest, NeighboursOfTheLastDrawIncludeTheZeroBytes)
     fx.writeDraws({test::record(week(0), {1, 9, 20, 33, 54}, 0)});
     fx.statisticsOff();
     fx.pastDrawRemovalsOff();
-    controls().setChecked(19, true);
-    controls().setChecked(15, true);
+    controls().setChecked(Check::PreferNeighbours, true);
+    controls().setChecked(Check::PreferredOnly, true);
     std::vector<int> expected;
     for (int v : {2, 8, 10, 19, 21, 32, 34, 53, 1, 1, 1})
         expected.insert(expected.end(), 4, v);
@@ -136,7 +137,7 @@ TEST_F(StatisticsPhaseTest, OnlyPreferredNumbersWithoutStatisticsLeaveAnEmptyPoo
 {
     fx.writeDraws({test::record(week(0), {1, 9, 20, 33, 54}, 0)});
     fx.statisticsOff();
-    controls().setChecked(15, true);
+    controls().setChecked(Check::PreferredOnly, true);
     const std::optional<NumberPool> built = computeNumberPool(model());
     ASSERT_TRUE(built);
     EXPECT_EQ(built->end(), -1);
@@ -172,7 +173,7 @@ TEST_F(StatisticsPhaseTest, DateNumberOptionsOnTheRealHistory)
     controls().setDateTimePicker1(QDate(2026, 8, 20));
     const std::map<int, int> plain = countsOf(pool());
 
-    controls().setChecked(30, true);
+    controls().setChecked(Check::LowerDateNumbers, true);
     const std::map<int, int> fewerDates = countsOf(pool());
     for (int v = 1; v <= 54; ++v) {
         const int before = plain.count(v) ? plain.at(v) : 0;
@@ -180,8 +181,8 @@ TEST_F(StatisticsPhaseTest, DateNumberOptionsOnTheRealHistory)
         EXPECT_EQ(after, v <= 31 ? std::max(before - 1, 0) : before) << v;
     }
 
-    controls().setChecked(30, false);
-    controls().setChecked(29, true);
+    controls().setChecked(Check::LowerDateNumbers, false);
+    controls().setChecked(Check::AvoidMonthNumbers, true);
     const std::map<int, int> noMonths = countsOf(pool());
     EXPECT_GE(noMonths.begin()->first, 13);
     for (int v = 13; v <= 54; ++v) {
@@ -195,7 +196,7 @@ TEST_F(StatisticsPhaseTest, SelectionListKeepsReplacesOrCancels)
     fx.statisticsOff();
     const std::vector<int> plain = pool();
 
-    controls().setChecked(20, true);
+    controls().setChecked(Check::ShowSelectionList, true);
     fx.ui.onNumberSelection = [](NumberSelectionModel&) { return SelectionResult::Ok; };
     EXPECT_EQ(pool(), plain);
 
@@ -204,7 +205,7 @@ TEST_F(StatisticsPhaseTest, SelectionListKeepsReplacesOrCancels)
     fx.ui.onNumberSelection = [&](NumberSelectionModel&) {
         // What "&Rechnen" would write, computed on a copy of the pool shown.
         std::vector<int> positions(NumberPool::kInitialSize, 0);
-        rebuiltEnd = model().numberSelection().rebuildPool(model(), positions);
+        rebuiltEnd = rebuildPoolFromSelection(model(), positions);
         rebuilt.assign(positions.begin(), positions.begin() + rebuiltEnd + 1);
         return SelectionResult::Retry;
     };

@@ -141,10 +141,10 @@ TEST_F(TipEditTest, AnimatedPickInsideTheDialog)
 {
     fx.model->random().setSeed(7);
     fx.ui.onNumberSelection = [this](NumberSelectionModel& d) {
-        d.BitBtn4Click();
+        d.advanceRandomPick();
         for (int click = 0; click < 5; ++click) {
-            d.Timer1Timer(*fx.model);
-            d.BitBtn4Click();
+            d.randomPickTick(fx.model->random());
+            d.advanceRandomPick();
         }
         return SelectionResult::Ok;
     };

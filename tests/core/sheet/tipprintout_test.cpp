@@ -36,7 +36,7 @@ TEST_F(TipPrintoutTest, SmallSheetBytes)
 {
     setRow(1, {u"3", u"12", u"27", u"40", u"51", u"7"});
     setRow(11, {u"1", u"9", u"10", u"33", u"54", u"0"});
-    BitBtn7Click(*fx.model);
+    printTips(*fx.model);
     const QByteArray expected = "Zelvanes Lotto-Tipp f\xc3\xbcr 14.01.24\r\n"
                                 "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\r\n"
                                 "\r\n"
@@ -48,7 +48,7 @@ TEST_F(TipPrintoutTest, SmallSheetBytes)
 
 TEST_F(TipPrintoutTest, EmptySheetGivesThreeLinesAndTheTextsFollowTheLanguage)
 {
-    BitBtn7Click(*fx.model);
+    printTips(*fx.model);
     EXPECT_EQ(test::readBytes(path()).count("\r\n"), 3);
 
     QStringList lines = MessageTable::germanLines();
@@ -58,7 +58,7 @@ TEST_F(TipPrintoutTest, EmptySheetGivesThreeLinesAndTheTextsFollowTheLanguage)
     fx.model->messages().setLines(lines);
     fx.model->Datum1 = QDate(2024, 2, 25);
     setRow(9, {u"5", u"6", u"7", u"8", u"9", u"1"});
-    BitBtn7Click(*fx.model);
+    printTips(*fx.model);
     EXPECT_EQ(test::readBytes(path()),
               QByteArray("Tip for 03.03.24\r\n~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\r\n"
                          "\r\n"
@@ -70,7 +70,7 @@ TEST_F(TipPrintoutTest, AFieldThatIsNotANumberWritesAndOpensNothing)
     setRow(2, {u"3", u"12", u"", u"40", u"51", u"7"});
     setRow(3, {u"3", u"12", u"27", u"40", u"51", u""}); // a printed row needs its key too
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_THROW(BitBtn7Click(*fx.model), CommandError);
+        EXPECT_THROW(printTips(*fx.model), CommandError);
         EXPECT_FALSE(QFile::exists(path()));
         EXPECT_TRUE(fx.ui.texts(u"shell"_s).isEmpty());
         setRow(2, {u"", u"", u"", u"", u"", u""});

@@ -12,16 +12,16 @@ using namespace Qt::StringLiterals;
 namespace divoziz {
 namespace {
 
-TEST(FormCreate, SetsTheStateFieldsAndTheEndDate)
+TEST(createForm, SetsTheStateFieldsAndTheEndDate)
 {
     test::ModelFixture fx(QDate(2026, 8, 18));
     FormModel& model = *fx.model;
     model.sortieren = false;
-    model.controls().setPosition(7, 120);
+    model.controls().setPosition(Spin::RunLimitThousands, 120);
     model.controls().setDateTimePicker1(QDate(2010, 1, 1));
     fx.clock.setTicks(0xDEADBEEFu);
 
-    FormCreate(model, 447);
+    createForm(model, 447);
 
     EXPECT_EQ(model.Groesse, 447);
     EXPECT_TRUE(model.sortieren);
@@ -34,26 +34,26 @@ TEST(FormCreate, SetsTheStateFieldsAndTheEndDate)
     EXPECT_EQ(model.SoundName, u"yippee.wav"_s);
 }
 
-TEST(FormCreate, ProxyPortDefaultsOnlyWithoutAHost)
+TEST(createForm, ProxyPortDefaultsOnlyWithoutAHost)
 {
     test::ModelFixture fx;
-    FormCreate(*fx.model, 447);
+    createForm(*fx.model, 447);
     EXPECT_EQ(fx.model->controls().text(u"ProxyPortEdit"_s), u"80"_s);
 
     test::ModelFixture withHost;
     withHost.model->controls().setText(u"ProxyHostEdit"_s, u"proxy.local"_s);
     withHost.model->controls().setText(u"ProxyPortEdit"_s, u"3128"_s);
-    FormCreate(*withHost.model, 447);
+    createForm(*withHost.model, 447);
     EXPECT_EQ(withHost.model->controls().text(u"ProxyPortEdit"_s), u"3128"_s);
 }
 
-TEST(FormCreate, StartPictureIsTodaysDrawAndTheNumberDistribution)
+TEST(createForm, StartPictureIsTodaysDrawAndTheNumberDistribution)
 {
     test::ModelFixture fx(QDate(2024, 1, 30));
     fx.writeDraws({test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1),
                    test::record(QDate(2024, 1, 21), {3, 9, 17, 30, 41}, 4)});
     FormModel& model = *fx.model;
-    FormCreate(model, 447);
+    createForm(model, 447);
     model.sheet().setField(1, 1, u"9"_s);
     for (int column = 2; column <= 5; ++column)
         model.sheet().setField(1, column, QString::number(column * 10));
@@ -67,11 +67,11 @@ TEST(FormCreate, StartPictureIsTodaysDrawAndTheNumberDistribution)
     EXPECT_FALSE(model.chart().valueMarks());
 }
 
-TEST(FormResize, ScalesByTheHeightRatioOnlyWhenTheHeightChanged)
+TEST(scaleForHeight, ScalesByTheHeightRatioOnlyWhenTheHeightChanged)
 {
     test::ModelFixture fx;
     FormModel& model = *fx.model;
-    FormCreate(model, 447);
+    createForm(model, 447);
     struct Step
     {
         int height;
@@ -86,7 +86,7 @@ TEST(FormResize, ScalesByTheHeightRatioOnlyWhenTheHeightChanged)
         {0, 1.0, 447}, // a collapsed window is not a scale of zero
     };
     for (const Step& step : steps) {
-        EXPECT_DOUBLE_EQ(FormResize(model, step.height), step.factor) << step.height;
+        EXPECT_DOUBLE_EQ(scaleForHeight(model, step.height), step.factor) << step.height;
         EXPECT_EQ(model.Groesse, step.groesse) << step.height;
     }
 }

@@ -43,6 +43,14 @@ QByteArray readBytes(const QString& path)
     return file.readAll();
 }
 
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write test file " + path.toStdString());
+    return path;
+}
+
 QString realHistoryPath()
 {
     return QStringLiteral(DIVOZIZ_REAL_HISTORY);

@@ -19,6 +19,9 @@ DrawRecord record(QDate date, std::initializer_list<int> numbers, int key);
 // Writes the records as a draw file into `home`.
 void writeDrawFile(const QString& home, const std::vector<DrawRecord>& records);
 QByteArray readBytes(const QString& path);
+// Writes `bytes` as the file `path` and returns the path; a file that cannot be written fails
+// the test.
+QString writeFile(const QString& path, const QByteArray& bytes);
 
 // The project's copy of the real published draw history (1,114 draws, 2005-02-06 to
 // 2026-08-16): its path, and its records in date order, read once per test program.

@@ -10,12 +10,14 @@
 #include "cli/drawcommands.h"
 #include "cli/generatorcommands.h"
 #include "cli/sheetcommands.h"
+#include "core/generator/parameterhandlers.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/model/scriptedui.h"
 #include "core/platform/clock.h"
 #include "core/sheet/tipfiles.h"
+#include "core/shell/startup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -202,13 +204,11 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         };
         FormModel model(home, *clock, ui);
         FormControls& controls = model.controls();
+        createForm(model, kDesignedHeight);
         applySettings(options, controls);
-        model.LaufMax = controls.position(Spin::RunLimitThousands) * 1000;
-        model.sortieren = true;
+        followRunLimit(model);
         if (options.seed)
             model.random().setSeed(*options.seed);
-        else
-            model.random().reseedFromClock(*clock);
         if (!controls.setDateTimePicker2(options.start.value_or(FormControls::kMinimumDate)) ||
             !controls.setDateTimePicker1(options.end.value_or(model.today()))) {
             throw UsageError{notices::dateBeforeMinimum()};

@@ -6,6 +6,7 @@
 #include "cli/cliapp.h"
 #include "core/draws/drawimport.h"
 #include "core/draws/drawview.h"
+#include "core/model/controltable.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/manualentrymodel.h"
@@ -36,8 +37,8 @@ int cmdShow(CliContext& context)
 {
     expectArguments(context.positionals(), 0, u"show [--end DATE]"_s);
     showDrawOfDate(context.model);
-    context.out << context.model.controls().text(u"Label29"_s) << u'\n'
-                << context.model.controls().text(u"Label13"_s) << u'\n';
+    context.out << context.model.controls().text(control::name(control::kDrawText)) << u'\n'
+                << context.model.controls().text(control::name(control::kCrossSumText)) << u'\n';
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/draws/drawview.h"
 #include "core/evaluation/hitcounter.h"
+#include "core/model/controltable.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
@@ -34,7 +35,8 @@ void searchHistory(FormModel& model, const std::function<void(const HistorySearc
         if (record.date < start || record.date > end)
             continue;
         makeShownDraw(model, record, DrawTextFormat::PreviousNext);
-        controls.setText(u"Label35"_s, controls.text(u"Label29"_s));
+        controls.setText(control::name(control::kHeaderDrawText),
+                         controls.text(control::name(control::kDrawText)));
         for (int row = 1; row <= TipSheet::kRows; ++row) {
             const std::array<QString, TipSheet::kFields> texts = sheet.rowTexts(row);
             Zettelcheck(model, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);

@@ -357,90 +357,44 @@ void showOverdueKeyChart(FormModel& model, const std::vector<DrawRecord>& draws)
         model.ui().setActivePage(Page::Chart);
 }
 
-void showNumberChart(FormModel& model)
+namespace {
+
+// Reads the draw file under the busy cursor and draws the chart from what it read.
+template <void (*routine)(FormModel&, const std::vector<DrawRecord>&)>
+void fromDrawFile(FormModel& model)
 {
     const BusyCursor busy(model.ui());
-    showNumberChart(model, readDraws(model));
+    routine(model, readDraws(model));
 }
 
-void showCrossSumChart(FormModel& model)
-{
-    const BusyCursor busy(model.ui());
-    showCrossSumChart(model, readDraws(model));
-}
-
-void showPairChart(FormModel& model)
-{
-    const BusyCursor busy(model.ui());
-    showPairChart(model, readDraws(model));
-}
-
-void showTripleChart(FormModel& model)
-{
-    const BusyCursor busy(model.ui());
-    showTripleChart(model, readDraws(model));
-}
-
-void showQuadrupleChart(FormModel& model)
-{
-    const BusyCursor busy(model.ui());
-    showQuadrupleChart(model, readDraws(model));
-}
-
-void showOverdueChart(FormModel& model)
-{
-    const BusyCursor busy(model.ui());
-    showOverdueChart(model, readDraws(model));
-}
-
-void showKeyChart(FormModel& model)
-{
-    const BusyCursor busy(model.ui());
-    showKeyChart(model, readDraws(model));
-}
-
-void showOverdueKeyChart(FormModel& model)
-{
-    const BusyCursor busy(model.ui());
-    showOverdueKeyChart(model, readDraws(model));
-}
-
-void openNumberChart(FormModel& model)
+// The shortcuts of the calculation pages: the chart page first, then the chart.
+template <void (*show)(FormModel&)> void onChartPage(FormModel& model)
 {
     model.ui().setActivePage(Page::Chart);
-    showNumberChart(model);
+    show(model);
 }
 
-void openCrossSumChart(FormModel& model)
-{
-    model.ui().setActivePage(Page::Chart);
-    showCrossSumChart(model);
-}
+} // namespace
 
-void openPairChart(FormModel& model)
-{
-    model.ui().setActivePage(Page::Chart);
-    showPairChart(model);
-}
+// clang-format off
+void showNumberChart(FormModel& model) { fromDrawFile<&showNumberChart>(model); }
+void showCrossSumChart(FormModel& model) { fromDrawFile<&showCrossSumChart>(model); }
+void showPairChart(FormModel& model) { fromDrawFile<&showPairChart>(model); }
+void showTripleChart(FormModel& model) { fromDrawFile<&showTripleChart>(model); }
+void showQuadrupleChart(FormModel& model) { fromDrawFile<&showQuadrupleChart>(model); }
+void showOverdueChart(FormModel& model) { fromDrawFile<&showOverdueChart>(model); }
+void showKeyChart(FormModel& model) { fromDrawFile<&showKeyChart>(model); }
+void showOverdueKeyChart(FormModel& model) { fromDrawFile<&showOverdueKeyChart>(model); }
 
-void openQuadrupleChart(FormModel& model)
-{
-    model.ui().setActivePage(Page::Chart);
-    showQuadrupleChart(model);
-}
+void openNumberChart(FormModel& model) { onChartPage<&showNumberChart>(model); }
+void openCrossSumChart(FormModel& model) { onChartPage<&showCrossSumChart>(model); }
+void openPairChart(FormModel& model) { onChartPage<&showPairChart>(model); }
+void openQuadrupleChart(FormModel& model) { onChartPage<&showQuadrupleChart>(model); }
+void openTripleChart(FormModel& model) { onChartPage<&showTripleChart>(model); }
+void openKeyChart(FormModel& model) { onChartPage<&showKeyChart>(model); }
+// clang-format on
 
-void openTripleChart(FormModel& model)
-{
-    model.ui().setActivePage(Page::Chart);
-    showTripleChart(model);
-}
-
-void openKeyChart(FormModel& model)
-{
-    model.ui().setActivePage(Page::Chart);
-    showKeyChart(model);
-}
-
+// The overdue key chart decides about the page itself.
 void openOverdueKeyChart(FormModel& model)
 {
     showOverdueKeyChart(model);

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QSaveFile>
-
 #include "core/draws/drawdownload.h"
 #include "core/evaluation/sheetcheck.h"
+#include "core/model/controltable.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/manualentrymodel.h"
 #include "core/model/readdraws.h"
 #include "core/model/uiport.h"
+#include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +24,8 @@ void finishMove(FormModel& model)
 {
     // A date below the picker's minimum is refused and the refusal ignored.
     model.controls().setDateTimePicker1(model.Datum1);
-    model.controls().setText(u"Label35"_s, model.controls().text(u"Label29"_s));
+    model.controls().setText(control::name(control::kHeaderDrawText),
+                             model.controls().text(control::name(control::kDrawText)));
     Komplettcheck(model);
 }
 
@@ -35,11 +36,13 @@ void makeShownDraw(FormModel& model, const DrawRecord& record, DrawTextFormat fo
     model.Datum1 = record.qdate();
     for (int i = 1; i <= 8; ++i)
         model.Zahl[static_cast<size_t>(i)] = record.value(i);
-    model.controls().setText(u"Label29"_s, drawText(record, format, model.locale()));
+    model.controls().setText(control::name(control::kDrawText),
+                             drawText(record, format, model.locale()));
     int sum = 0;
     for (int i = 1; i <= 5; ++i)
         sum += model.Zahl[static_cast<size_t>(i)];
-    model.controls().setText(u"Label13"_s, model.message(8) + QString::number(sum));
+    model.controls().setText(control::name(control::kCrossSumText),
+                             model.message(8) + QString::number(sum));
 }
 
 QString drawText(const DrawRecord& record, DrawTextFormat format, const QLocale& locale)
@@ -194,13 +197,7 @@ void exportDraws(FormModel& model)
         model.ui().saveFileName({model.Home + u"Zahlen.txt"_s, u"txt"_s, u"Textdatei|*.txt"_s});
     if (!target)
         return;
-    const std::vector<DrawRecord> records = readDraws(model);
-    QSaveFile out(*target);
-    if (!out.open(QIODevice::WriteOnly))
-        throw CommandError(u"Cannot create \""_s + *target + u"\": "_s + out.errorString());
-    out.write(exportText(records));
-    if (!out.commit())
-        throw CommandError(u"Cannot write \""_s + *target + u"\": "_s + out.errorString());
+    writeFileAtomically(*target, exportText(readDraws(model)));
 }
 
 } // namespace divoziz

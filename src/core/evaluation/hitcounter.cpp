@@ -24,7 +24,9 @@ void Zettelcheck(FormModel& model,
         for (size_t j = 1; j <= 5; ++j) {
             const std::optional<int> value = parseInteger(*tip[j - 1]);
             if (!value)
-                return; // counted so far stays, as the original's conversion error did
+                // A field that holds no number ends the count; the hits found so far stay, so
+                // a partly filled row still shows what it has.
+                return;
             if (*value == model.Zahl[i]) {
                 model.Treffer[j] = true;
                 ++model.Gewinn;

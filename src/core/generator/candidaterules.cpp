@@ -9,6 +9,7 @@
 #include "core/generator/runoptions.h"
 #include "core/model/chartdata.h"
 #include "core/model/formmodel.h"
+#include "core/model/primes.h"
 #include "core/model/randomgenerator.h"
 #include "core/model/readdraws.h"
 
@@ -17,18 +18,6 @@ using namespace Qt::StringLiterals;
 namespace divoziz {
 
 namespace {
-
-// 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43 and 47; 53 is not among them.
-constexpr quint64 kPrimes = (quint64(1) << 2) | (quint64(1) << 3) | (quint64(1) << 5) |
-                            (quint64(1) << 7) | (quint64(1) << 11) | (quint64(1) << 13) |
-                            (quint64(1) << 17) | (quint64(1) << 19) | (quint64(1) << 23) |
-                            (quint64(1) << 29) | (quint64(1) << 31) | (quint64(1) << 37) |
-                            (quint64(1) << 41) | (quint64(1) << 43) | (quint64(1) << 47);
-
-bool isPrime(int value)
-{
-    return value >= 0 && value < 64 && ((kPrimes >> value) & 1u) != 0;
-}
 
 bool consecutive(int a, int b)
 {
@@ -40,14 +29,6 @@ bool exceedsPastDraw(const Candidate& candidate, const NumberRow& drawRow, int d
 {
     const int count = sharedNumbers(candidate, drawRow) + (candidate.key == drawKey ? 1 : 0);
     return count > maximum;
-}
-
-Candidate candidateOfTip(const std::array<int, 7>& tip)
-{
-    Candidate c;
-    c.row = NumberRow::of(std::array<int, 5>{tip[0], tip[1], tip[2], tip[3], tip[4]});
-    c.key = tip[5];
-    return c;
 }
 
 } // namespace
@@ -296,74 +277,6 @@ QString candidateLine(const FormModel& model, int row, const Candidate& candidat
     else
         line += u"  "_s;
     return line + u"QS: "_s + QString::number(candidate.crossSum);
-}
-
-namespace {
-
-bool runHistoryRoutine(FormModel& model,
-                       const DrawHistory& history,
-                       const std::array<int, 7>& tip,
-                       double from,
-                       double to,
-                       int hits)
-{
-    model.chart().clear();
-    model.chart().publish();
-    const Candidate candidate = candidateOfTip(tip);
-    HistoryTrace trace;
-    const bool passes = passesHistoryRule(candidate,
-                                          history,
-                                          from,
-                                          to,
-                                          hits,
-                                          model.controls().isChecked(Check::KeyCountsAsHit),
-                                          trace);
-    if (trace.lastShown >= 0)
-        showComparedDraw(model, history, trace.lastShown, candidate);
-    return passes;
-}
-
-} // namespace
-
-bool Secheroderfuenfer(FormModel& model, const DrawHistory& history, const std::array<int, 7>& tip)
-{
-    const FormControls& controls = model.controls();
-    return runHistoryRoutine(model,
-                             history,
-                             tip,
-                             dayCountFromDate(controls.dateTimePicker2()),
-                             dayCountFromDate(controls.dateTimePicker1()),
-                             controls.position(Spin::NeverDrawnHits));
-}
-
-bool Secheroderfuenfer(FormModel& model, const std::array<int, 7>& tip)
-{
-    return Secheroderfuenfer(model, DrawHistory(readDraws(model)), tip);
-}
-
-bool dreierodervierer(FormModel& model, const DrawHistory& history, const std::array<int, 7>& tip)
-{
-    const FormControls& controls = model.controls();
-    const double end = dayCountFromDate(controls.dateTimePicker1());
-    return runHistoryRoutine(model,
-                             history,
-                             tip,
-                             end - 14.0 * controls.position(Spin::RecentDrawsCount),
-                             end,
-                             controls.position(Spin::RecentDrawsHits));
-}
-
-bool dreierodervierer(FormModel& model, const std::array<int, 7>& tip)
-{
-    return dreierodervierer(model, DrawHistory(readDraws(model)), tip);
-}
-
-int primzahlen(const std::array<quint8, 7>& tip)
-{
-    int primes = 0;
-    for (size_t i = 0; i < 6; ++i)
-        primes += isPrime(tip[i]) ? 1 : 0;
-    return primes;
 }
 
 } // namespace divoziz

@@ -120,16 +120,4 @@ void showComparedDraw(FormModel& model,
 // The status line of a candidate, e.g. "1.Tipp:  3 17  22  40  51  QS: 133".
 QString candidateLine(const FormModel& model, int row, const Candidate& candidate);
 
-// The named routines of the main window, on a tip of seven values (five numbers, key, 0).
-// Each returns true when the tip passes. They clear the chart, leave the last compared draw
-// as the shown draw and the hit counter's result in `Gewinn` and `Zusatz`.
-// Not yet drawn as an X-er in the selection window (X = UpDown6).
-bool Secheroderfuenfer(FormModel& model, const std::array<int, 7>& tip);
-bool Secheroderfuenfer(FormModel& model, const DrawHistory& history, const std::array<int, 7>& tip);
-// Not an X-er (UpDown17) of the last N (UpDown18) draws, taken as N x 14 days.
-bool dreierodervierer(FormModel& model, const std::array<int, 7>& tip);
-bool dreierodervierer(FormModel& model, const DrawHistory& history, const std::array<int, 7>& tip);
-// The number of primes among the first six values.
-int primzahlen(const std::array<quint8, 7>& tip);
-
 } // namespace divoziz

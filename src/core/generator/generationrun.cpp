@@ -22,7 +22,7 @@ namespace divoziz {
 
 namespace {
 
-const QString kStartButton = u"BitBtn4"_s;
+const QString kStartButton = control::name(control::kCalculateButton);
 
 // Finds the last three draws through the draw view, then shows the draw of the end date
 // again. With fewer than three draws the first draw is copied again.
@@ -383,17 +383,12 @@ void GenerationRun::reportProgress(bool running)
 
 const QStringList& commandsLockedDuringRun()
 {
-    static const QStringList names = {
-        u"downloadButton"_s,        // "&Datenbank aktualisieren"
-        u"headerDownloadButton"_s,  // the download button in the tip page header
-        u"downloadMenuItem"_s,      // "&Ziehungsdaten laden"
-        u"rebuildDatabaseButton"_s, // "Datenbank neu anlegen"
-        u"manualEntryButton"_s,     // "Eingeben"
-        u"deleteDrawButton"_s,      // "Löschen"
-        u"loadTipsButton"_s,        // "Tipp laden aus Datei"
-        u"BitBtn9"_s,               // the settings back-test runs the generator itself
-        u"BitBtn19"_s,              // the repetition analysis rewrites row 1
-    };
+    static const QStringList names = [] {
+        QStringList list;
+        for (const char16_t* name : control::kLockedDuringRun)
+            list.append(control::name(name));
+        return list;
+    }();
     return names;
 }
 

@@ -15,14 +15,12 @@ namespace divoziz {
 FormModel::FormModel(const QString& home, const Clock& clock, UiPort& ui, QObject* parent)
     : QObject(parent)
     , Home(home)
-    , ZahlenFile(QString::fromUtf16(DrawFile::kFileName))
     , m_clock(clock)
     , m_ui(ui)
     , m_download(std::make_unique<UnavailableDrawDownload>())
 {
     if (!Home.endsWith(u'/') && !Home.endsWith(QDir::separator()))
         Home += u'/';
-    dfb = today();
     SoundName = u"yippee.wav"_s;
     applyDesignedTexts(m_controls);
 }

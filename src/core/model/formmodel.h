@@ -64,8 +64,6 @@ public:
 
     // Shared state fields of the main window.
     QString Home;
-    QString ZahlenFile;
-    QDate dfb;
     QDate aktDatum;
     QDate Datum1;
     // The eight values of the shown draw as Zahl[1..8]; index 0 is unused.

@@ -137,7 +137,8 @@ void NumberSelectionModel::applyClick(int box)
     const qint32 delta = Minus ? -1 : 1;
     std::optional<int> value = parseInteger(weight(box));
     if (value && isChecked(box)) {
-        // 32-bit arithmetic as the original's, wrapping at the ends instead of overflowing.
+        // A weight is a 32-bit number; one point past either end wraps round instead of
+        // overflowing, and the check below then resets a negative weight to 0.
         value = static_cast<qint32>(static_cast<quint32>(*value) + static_cast<quint32>(delta));
         setWeight(box, QString::number(*value));
     }

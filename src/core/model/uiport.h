@@ -50,7 +50,7 @@ public:
     // The platform's error box at the boundary of a failing command.
     virtual void showError(const QString& text) = 0;
     virtual bool askYesNo(const QString& caption, const QString& text) = 0;
-    // Returns the preset text when the user cancels, as the input box of the original does.
+    // Cancel counts as accepting the preset text: every caller offers a usable preset.
     virtual QString
     inputBox(const QString& caption, const QString& prompt, const QString& preset) = 0;
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;

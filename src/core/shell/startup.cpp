@@ -3,6 +3,7 @@
 
 #include "core/charts/drawcharts.h"
 #include "core/draws/drawview.h"
+#include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 
 using namespace Qt::StringLiterals;
@@ -13,15 +14,14 @@ void createForm(FormModel& model, int designedHeight)
 {
     FormControls& controls = model.controls();
     model.Groesse = designedHeight;
-    model.dfb = model.today();
     model.LaufMax = 100000;
     model.sortieren = false;
     model.Berechnunglaeuft = false;
     // The stored settings are applied here once they are kept between runs.
     model.sortieren = true;
     model.LaufMax = controls.position(Spin::RunLimitThousands) * 1000;
-    if (controls.text(u"ProxyHostEdit"_s).isEmpty())
-        controls.setText(u"ProxyPortEdit"_s, u"80"_s);
+    if (controls.text(control::name(control::kProxyHost)).isEmpty())
+        controls.setText(control::name(control::kProxyPort), u"80"_s);
     model.random().reseedFromClock(model.clock());
     controls.setDateTimePicker1(model.today());
     model.aktDatum = controls.dateTimePicker1();

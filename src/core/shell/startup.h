@@ -5,6 +5,10 @@ namespace divoziz {
 
 class FormModel;
 
+// The main window's client area as designed; the page content is laid out for it.
+inline constexpr int kDesignedWidth = 536;
+inline constexpr int kDesignedHeight = 447;
+
 // The main window's create step: the state fields, the proxy port default, a clock seed for
 // the random generator, and today as the end date. `designedHeight` is the window height the
 // page content was laid out for; it starts the scaling rule.

@@ -11,6 +11,7 @@
 #include "core/analysis/historicalanalysis.h"
 #include "core/charts/drawcharts.h"
 #include "core/draws/drawview.h"
+#include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "gui/draws/datepicker.h"
 #include "gui/shell/commandrunner.h"
@@ -66,8 +67,8 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     page->setSpacing(4);
 
     QHBoxLayout* downloadRow = row(page);
-    QPushButton* download = button(u"downloadButton"_s, this);
-    QPushButton* rebuild = button(u"rebuildDatabaseButton"_s, this);
+    QPushButton* download = button(control::name(control::kDownloadButton), this);
+    QPushButton* rebuild = button(control::name(control::kRebuildButton), this);
     auto* stop = new QToolButton(this);
     stop->setObjectName(u"stopDownloadButton"_s);
     stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
@@ -84,7 +85,7 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     page->addWidget(separator(this));
     QHBoxLayout* viewRow = row(page);
     auto* drawText = new QLabel(this);
-    drawText->setObjectName(u"Label29"_s);
+    drawText->setObjectName(control::name(control::kDrawText));
     drawText->setTextFormat(Qt::PlainText);
     QFont bold = drawText->font();
     bold.setBold(true);
@@ -102,9 +103,9 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     viewRow->addWidget(evaluate);
 
     QHBoxLayout* editRow = row(page);
-    QPushButton* remove = button(u"deleteDrawButton"_s, this);
+    QPushButton* remove = button(control::name(control::kDeleteDrawButton), this);
     connectCommand(remove, model, &deleteShownDraw);
-    QPushButton* enter = button(u"manualEntryButton"_s, this);
+    QPushButton* enter = button(control::name(control::kManualEntryButton), this);
     connectCommand(enter, model, &manualEntry);
     QPushButton* exportText = button(u"exportButton"_s, this);
     connectCommand(exportText, model, &exportDraws);
@@ -144,10 +145,10 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
 
     page->addWidget(separator(this));
     page->addWidget(label(u"backtestLabel"_s, this));
-    QPushButton* backtest = button(u"BitBtn9"_s, this);
+    QPushButton* backtest = button(control::name(control::kBacktestButton), this);
     page->addWidget(backtest, 0, Qt::AlignLeft);
     page->addWidget(label(u"repetitionLabel"_s, this));
-    QPushButton* repetition = button(u"BitBtn19"_s, this);
+    QPushButton* repetition = button(control::name(control::kRepetitionButton), this);
     page->addWidget(repetition, 0, Qt::AlignLeft);
     connectCommand(backtest, model, &backtestSettings);
     connectCommand(repetition, model, &analyseRepetitions);

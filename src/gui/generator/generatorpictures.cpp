@@ -12,6 +12,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/numberselectionmodel.h"
 #include "gui/generator/numberselectiondialog.h"
+#include "gui/shell/pagerenderer.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,16 +20,10 @@ namespace divoziz {
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 void save(QWidget& widget, const QString& path, QStringList& written)
 {
     widget.ensurePolished();
-    settle();
+    settleEvents();
     if (widget.grab().save(path, "PNG"))
         written.append(path);
 }

@@ -14,6 +14,7 @@
 #include "core/draws/drawview.h"
 #include "core/generator/generationrun.h"
 #include "core/generator/luckynumber.h"
+#include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "core/model/serviceaddresses.h"
 #include "core/model/uiport.h"
@@ -114,12 +115,13 @@ QWidget* TipPage::createHeader()
     connectCommand(next, m_model, &nextDraw);
 
     auto* drawText = new QLabel(header);
-    drawText->setObjectName(u"Label35"_s);
+    drawText->setObjectName(control::name(control::kHeaderDrawText));
     drawText->setTextFormat(Qt::PlainText);
     auto* crossSum = new QLabel(header);
-    crossSum->setObjectName(u"Label13"_s);
+    crossSum->setObjectName(control::name(control::kCrossSumText));
     crossSum->setTextFormat(Qt::PlainText);
-    QToolButton* download = iconButton(u"headerDownloadButton"_s, QStyle::SP_ArrowDown, header);
+    QToolButton* download =
+        iconButton(control::name(control::kHeaderDownloadButton), QStyle::SP_ArrowDown, header);
     m_binder.markUnavailable(download); // the download comes with the web service client
 
     layout->addWidget(previous);
@@ -150,7 +152,8 @@ QWidget* TipPage::createButtons()
     QToolButton* clear = iconButton(u"SpeedButton11"_s, QStyle::SP_TrashIcon, buttons);
     connectCommand(clear, m_model, [](FormModel& model) { model.sheet().clearAll(); });
     QToolButton* save = iconButton(u"saveTipsButton"_s, QStyle::SP_DialogSaveButton, buttons);
-    QToolButton* load = iconButton(u"loadTipsButton"_s, QStyle::SP_DialogOpenButton, buttons);
+    QToolButton* load =
+        iconButton(control::name(control::kLoadTipsButton), QStyle::SP_DialogOpenButton, buttons);
     connectCommand(save, m_model, &saveTipSheet);
     connectCommand(load, m_model, &loadTipSheet);
     QPushButton* search = textButton(u"SpeedButton4"_s, buttons);
@@ -211,7 +214,7 @@ QWidget* TipPage::createBottomPanel()
                     tipCount->setValue(m_model.controls().position(Spin::RowCount));
             });
 
-    QPushButton* calculate = textButton(u"BitBtn4"_s, panel);
+    QPushButton* calculate = textButton(control::name(control::kCalculateButton), panel);
     // A second click while the run is in progress asks it to stop.
     connectCommand(calculate, m_model, command(&calculateTips));
     auto* lucky = new QToolButton(panel);

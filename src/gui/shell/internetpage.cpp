@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
+#include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "core/model/uiport.h"
 #include "gui/shell/clickablelabel.h"
@@ -53,9 +54,9 @@ InternetPage::InternetPage(FormModel& model, QWidget* parent)
     hostLabel->setObjectName(u"proxyHostLabel"_s);
     auto* portLabel = new QLabel(this);
     portLabel->setObjectName(u"proxyPortLabel"_s);
-    QLineEdit* host = boundEdit(u"ProxyHostEdit"_s, controls, this);
+    QLineEdit* host = boundEdit(control::name(control::kProxyHost), controls, this);
     host->setFixedWidth(220);
-    QLineEdit* port = boundEdit(u"ProxyPortEdit"_s, controls, this);
+    QLineEdit* port = boundEdit(control::name(control::kProxyPort), controls, this);
     port->setFixedWidth(60);
     proxy->addRow(hostLabel, host);
     proxy->addRow(portLabel, port);

@@ -12,6 +12,7 @@
 
 #include "core/draws/drawdownload.h"
 #include "core/generator/generationrun.h"
+#include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "core/shell/startup.h"
 #include "gui/charts/chartpage.h"
@@ -156,7 +157,7 @@ void MainWindow::createMenu()
     bar->setObjectName(u"MainMenu1"_s);
 
     QAction* download = bar->addAction(QString());
-    download->setObjectName(u"downloadMenuItem"_s);
+    download->setObjectName(control::name(control::kDownloadMenuItem));
     download->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     m_binder->markUnavailable(download); // comes with the web service client
 

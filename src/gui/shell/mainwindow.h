@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include "core/shell/startup.h"
+
 class QLabel;
 class QTabWidget;
 
@@ -29,8 +31,8 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int kDesignedWidth = 536;
-    static constexpr int kDesignedHeight = 447;
+    static constexpr int kDesignedWidth = divoziz::kDesignedWidth;
+    static constexpr int kDesignedHeight = divoziz::kDesignedHeight;
 
     MainWindow(FormModel& model, DesktopUi& ui, QWidget* parent = nullptr);
     ~MainWindow() override;

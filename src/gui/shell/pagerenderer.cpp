@@ -22,12 +22,6 @@ namespace divoziz {
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 bool save(const QPixmap& picture, const QString& path, QStringList& written)
 {
     if (!picture.save(path, "PNG"))
@@ -50,7 +44,7 @@ QStringList renderPages(MainWindow& window, const QString& folder)
     const int current = pages->currentIndex();
     for (const QSize size : sizes) {
         window.resize(size);
-        settle();
+        settleEvents();
         for (int i = 0; i < pages->count(); ++i) {
             auto* area = qobject_cast<QScrollArea*>(pages->widget(i));
             const QString name = area && area->widget() ? area->widget()->objectName()
@@ -65,7 +59,7 @@ QStringList renderPages(MainWindow& window, const QString& folder)
                 QTabWidget* subPages = window.calculationPage()->pages();
                 for (int j = 0; j < subPages->count(); ++j) {
                     subPages->setCurrentIndex(j);
-                    settle();
+                    settleEvents();
                     const QString subFile =
                         dir.filePath(u"%1-%2-%3-%4-%5x%6.png"_s.arg(i + 1, 2, 10, QChar(u'0'))
                                          .arg(name)
@@ -78,7 +72,7 @@ QStringList renderPages(MainWindow& window, const QString& folder)
                 subPages->setCurrentIndex(0);
             } else if (pages->isTabVisible(i)) {
                 pages->setCurrentIndex(i);
-                settle();
+                settleEvents();
                 save(window.grab(), file, written);
             } else {
                 // A hidden page has no tab; it is drawn alone at the size of a page.
@@ -92,7 +86,7 @@ QStringList renderPages(MainWindow& window, const QString& folder)
     }
     pages->setCurrentIndex(current);
     window.resize(w, h);
-    settle();
+    settleEvents();
 
     ManualEntryModel entry;
     entry.setDate(QDate(2026, 8, 16));
@@ -135,6 +129,12 @@ void fillSampleSheet(FormModel& model)
     }
     sheet.setLocked(2, true);
     Komplettcheck(model);
+}
+
+void settleEvents()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 } // namespace divoziz

@@ -8,6 +8,9 @@
 #include "core/generator/numberpool.h"
 #include "core/generator/runoptions.h"
 #include "core/model/chartdata.h"
+#include "core/model/drawrecord.h"
+#include "core/model/formmodel.h"
+#include "core/model/primes.h"
 #include "core/model/randomgenerator.h"
 #include "generatorfixture.h"
 
@@ -23,6 +26,63 @@ Candidate candidate(std::array<int, 5> numbers, int key)
     c.key = key;
     c.finish();
     return c;
+}
+
+// The draw-history rules as the main window's named routines apply them to a tip of seven
+// values (five numbers, key, 0): the chart is cleared, the last compared draw becomes the
+// shown draw with the hit counter's result in `Gewinn` and `Zusatz`. True when the tip passes.
+bool historyRoutine(FormModel& model,
+                    const DrawHistory& history,
+                    const std::array<int, 7>& tip,
+                    double from,
+                    double to,
+                    int hits)
+{
+    model.chart().clear();
+    model.chart().publish();
+    Candidate c;
+    c.row = NumberRow::of(std::array<int, 5>{tip[0], tip[1], tip[2], tip[3], tip[4]});
+    c.key = tip[5];
+    HistoryTrace trace;
+    const bool passes = passesHistoryRule(
+        c, history, from, to, hits, model.controls().isChecked(Check::KeyCountsAsHit), trace);
+    if (trace.lastShown >= 0)
+        showComparedDraw(model, history, trace.lastShown, c);
+    return passes;
+}
+
+// Not yet drawn as an X-er (UpDown6) in the selection window.
+bool Secheroderfuenfer(FormModel& model, const DrawHistory& history, const std::array<int, 7>& tip)
+{
+    const FormControls& controls = model.controls();
+    return historyRoutine(model,
+                          history,
+                          tip,
+                          dayCountFromDate(controls.dateTimePicker2()),
+                          dayCountFromDate(controls.dateTimePicker1()),
+                          controls.position(Spin::NeverDrawnHits));
+}
+
+// Not an X-er (UpDown17) of the last N (UpDown18) draws, taken as N x 14 days.
+bool dreierodervierer(FormModel& model, const DrawHistory& history, const std::array<int, 7>& tip)
+{
+    const FormControls& controls = model.controls();
+    const double end = dayCountFromDate(controls.dateTimePicker1());
+    return historyRoutine(model,
+                          history,
+                          tip,
+                          end - 14.0 * controls.position(Spin::RecentDrawsCount),
+                          end,
+                          controls.position(Spin::RecentDrawsHits));
+}
+
+// The number of primes of the prime set among the first six values.
+int primzahlen(const std::array<quint8, 7>& tip)
+{
+    int primes = 0;
+    for (size_t i = 0; i < 6; ++i)
+        primes += isPrime(tip[i]) ? 1 : 0;
+    return primes;
 }
 
 // Options with every per-row rule off and the widest cross-sum bounds.

@@ -45,11 +45,7 @@ protected:
     }
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
-        const QString path = fx.home() + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return test::writeFile(fx.home() + name, bytes);
     }
 
     test::ModelFixture fx{QDate(2024, 1, 31)};

@@ -27,11 +27,7 @@ protected:
     }
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
-        const QString path = fx.home() + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return test::writeFile(fx.home() + name, bytes);
     }
     Row empty() const { return {}; }
 

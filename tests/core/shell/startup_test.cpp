@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace divoziz {
 namespace {
 
-TEST(createForm, SetsTheStateFieldsAndTheEndDate)
+TEST(CreateStep, SetsTheStateFieldsAndTheEndDate)
 {
     test::ModelFixture fx(QDate(2026, 8, 18));
     FormModel& model = *fx.model;
@@ -30,11 +30,10 @@ TEST(createForm, SetsTheStateFieldsAndTheEndDate)
     EXPECT_EQ(model.random().seed(), 0xDEADBEEFu);
     EXPECT_EQ(model.controls().dateTimePicker1(), QDate(2026, 8, 18));
     EXPECT_EQ(model.aktDatum, QDate(2026, 8, 18));
-    EXPECT_EQ(model.dfb, QDate(2026, 8, 18));
     EXPECT_EQ(model.SoundName, u"yippee.wav"_s);
 }
 
-TEST(createForm, ProxyPortDefaultsOnlyWithoutAHost)
+TEST(CreateStep, ProxyPortDefaultsOnlyWithoutAHost)
 {
     test::ModelFixture fx;
     createForm(*fx.model, 447);
@@ -47,7 +46,7 @@ TEST(createForm, ProxyPortDefaultsOnlyWithoutAHost)
     EXPECT_EQ(withHost.model->controls().text(u"ProxyPortEdit"_s), u"3128"_s);
 }
 
-TEST(createForm, StartPictureIsTodaysDrawAndTheNumberDistribution)
+TEST(CreateStep, StartPictureIsTodaysDrawAndTheNumberDistribution)
 {
     test::ModelFixture fx(QDate(2024, 1, 30));
     fx.writeDraws({test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1),
@@ -67,7 +66,7 @@ TEST(createForm, StartPictureIsTodaysDrawAndTheNumberDistribution)
     EXPECT_FALSE(model.chart().valueMarks());
 }
 
-TEST(scaleForHeight, ScalesByTheHeightRatioOnlyWhenTheHeightChanged)
+TEST(HeightScaling, ScalesByTheHeightRatioOnlyWhenTheHeightChanged)
 {
     test::ModelFixture fx;
     FormModel& model = *fx.model;

@@ -7,6 +7,9 @@ scripts/setup.sh
 echo "== format check"
 git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
+echo "== include direction check"
+scripts/check-includes.sh
+
 echo "== build and test"
 scripts/build.sh build
 (cd build && ctest --output-on-failure -j2)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +50,11 @@ const Spinner& FormControls::spinner(Spin number) const
     return it->second;
 }
 
+Spinner& FormControls::spinnerAt(Spin number)
+{
+    return const_cast<Spinner&>(std::as_const(*this).spinner(number));
+}
+
 int FormControls::position(Spin number) const
 {
     return spinner(number).position;
@@ -56,10 +62,7 @@ int FormControls::position(Spin number) const
 
 void FormControls::setPosition(Spin number, int position)
 {
-    const auto it = m_spinners.find(number);
-    if (it == m_spinners.end())
-        throw std::out_of_range("no such spinner");
-    Spinner& s = it->second;
+    Spinner& s = spinnerAt(number);
     const int clamped = std::clamp(position, s.minimum, s.maximum);
     if (clamped == s.position)
         return;
@@ -69,10 +72,7 @@ void FormControls::setPosition(Spin number, int position)
 
 void FormControls::setMaximum(Spin number, int maximum)
 {
-    const auto it = m_spinners.find(number);
-    if (it == m_spinners.end())
-        throw std::out_of_range("no such spinner");
-    Spinner& s = it->second;
+    Spinner& s = spinnerAt(number);
     s.maximum = std::max(maximum, s.minimum);
     s.position = std::clamp(s.position, s.minimum, s.maximum);
     Q_EMIT spinnerChanged(number);
@@ -80,10 +80,7 @@ void FormControls::setMaximum(Spin number, int maximum)
 
 void FormControls::setMinimum(Spin number, int minimum)
 {
-    const auto it = m_spinners.find(number);
-    if (it == m_spinners.end())
-        throw std::out_of_range("no such spinner");
-    Spinner& s = it->second;
+    Spinner& s = spinnerAt(number);
     s.minimum = std::min(minimum, s.maximum);
     s.position = std::clamp(s.position, s.minimum, s.maximum);
     Q_EMIT spinnerChanged(number);

@@ -91,6 +91,8 @@ Q_SIGNALS:
     void statusTextChanged(int panel);
 
 private:
+    Spinner& spinnerAt(Spin number);
+
     std::map<Check, bool> m_checkBoxes;
     std::map<Spin, Spinner> m_spinners;
     int m_radioGroup1 = 2;

@@ -5,7 +5,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include "core/model/drawfile.h"
+#include "core/platform/commanderror.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 #include "core/draws/drawview.h"
 #include "core/evaluation/hitcounter.h"
 #include "core/generator/generationrun.h"
+#include "core/generator/luckynumber.h"
 #include "core/model/busycursor.h"
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
@@ -51,13 +51,6 @@ private:
     bool m_checked;
 };
 
-// The generation runs cannot move through an empty draw file; without a draw the week loop
-// would never reach an end.
-bool hasDraws(FormModel& model)
-{
-    return !readDraws(model).empty();
-}
-
 } // namespace
 
 QString analysisReportPath(const FormModel& model)
@@ -79,56 +72,58 @@ AnalysisResult runSettingsBacktest(FormModel& model)
     controls.setChecked(Check::ShowSelectionList, false);
     QDate cur = controls.dateTimePicker1();
     showDrawOfDate(model);
-    const QString answer = ui.inputBox(
-        model.message(35), model.message(36), QString::number(model.random().signedSeed()));
+    const QString answer =
+        ui.inputBox(model.message(35), model.message(36), QString::number(model.random().seed()));
 
-    try {
-        const std::optional<int> seed = parseInteger(answer);
-        if (!seed)
-            throw std::invalid_argument("seed is not a whole number");
-        model.random().setSeed(*seed);
-        controls.setStatusText(
-            1, model.message(37) + u' ' + QString::number(*seed) + u' ' + model.message(38));
-
-        std::array<std::array<qint32, 3>, 7> sum{};
-        QDate prev = model.today();
-        qint32 passes = 0;
-        const bool any = hasDraws(model);
-        while (any && prev != cur) {
-            prev = cur;
-            model.random().setSeed(*seed);
-            calculateTips(model);
-            controls.setDateTimePicker1(controls.dateTimePicker1().addDays(7));
-            showDrawOfDate(model);
-            ++passes;
-            for (size_t h = 0; h <= 5; ++h) {
-                for (size_t k = 0; k <= 2; ++k)
-                    sum[h][k] += model.Statistik[h][k];
-            }
-            cur = controls.dateTimePicker1();
-        }
-
-        QStringList& lines = result.report;
-        const QString star = model.message(33);
-        lines << model.message(43) << QString();
-        lines << model.message(44) + u"\t1x "_s + star + u"\t2x "_s + star;
-        for (size_t h = 0; h <= 5; ++h) {
-            lines << QString::number(h) + u"x\t=> "_s + QString::number(sum[h][0]) + u"\t\t=> "_s +
-                         QString::number(sum[h][1]) + u"\t\t=> "_s + QString::number(sum[h][2]);
-        }
-        const int tips = controls.position(Spin::RowCount);
-        lines << QString();
-        lines << model.message(7) + QString::number(passes) + u"      "_s + model.message(28) +
-                     u": "_s + QString::number(tips) + u" => "_s +
-                     QString::number(qint64(tips) * passes) + model.message(45);
-        saveReport(model, lines);
-        ui.openWithShell(analysisReportPath(model));
-        result.outcome = AnalysisResult::Outcome::Completed;
-    } catch (const std::exception&) {
+    const std::optional<Seed> seed = parseSeed(answer);
+    if (!seed) {
         ui.showMessage(model.message(46));
-        result.report.clear();
         result.outcome = AnalysisResult::Outcome::Failed;
+        return result;
     }
+    const qint32 bits = static_cast<qint32>(seed->bits);
+    model.random().setSeed(bits);
+    controls.setStatusText(1, model.message(37) + u' ' + seed->text + u' ' + model.message(38));
+
+    std::array<std::array<qint32, 3>, 7> sum{};
+    QDate prev = model.today();
+    qint32 passes = 0;
+    // Each pass moves the end date on to a later draw, so there are never more passes than
+    // draws and one; a draw file whose dates go backwards or that the end date cannot follow (a
+    // date before the pickers' minimum) would otherwise keep the loop going for ever. Without a
+    // draw the runs have nothing to move through: no pass.
+    const qint64 draws = static_cast<qint64>(readDraws(model).size());
+    const qint64 maximumPasses = draws == 0 ? 0 : draws + 1;
+    while (passes < maximumPasses && prev != cur) {
+        prev = cur;
+        model.random().setSeed(bits);
+        calculateTips(model);
+        controls.setDateTimePicker1(controls.dateTimePicker1().addDays(7));
+        showDrawOfDate(model);
+        ++passes;
+        for (size_t h = 0; h <= 5; ++h) {
+            for (size_t k = 0; k <= 2; ++k)
+                sum[h][k] += model.Statistik[h][k];
+        }
+        cur = controls.dateTimePicker1();
+    }
+
+    QStringList& lines = result.report;
+    const QString star = model.message(33);
+    lines << model.message(43) << QString();
+    lines << model.message(44) + u"\t1x "_s + star + u"\t2x "_s + star;
+    for (size_t h = 0; h <= 5; ++h) {
+        lines << QString::number(h) + u"x\t=> "_s + QString::number(sum[h][0]) + u"\t\t=> "_s +
+                     QString::number(sum[h][1]) + u"\t\t=> "_s + QString::number(sum[h][2]);
+    }
+    const int tips = controls.position(Spin::RowCount);
+    lines << QString();
+    lines << model.message(7) + QString::number(passes) + u"      "_s + model.message(28) +
+                 u": "_s + QString::number(tips) + u" => "_s +
+                 QString::number(qint64(tips) * passes) + model.message(45);
+    saveReport(model, lines);
+    ui.openWithShell(analysisReportPath(model));
+    result.outcome = AnalysisResult::Outcome::Completed;
     return result;
 }
 
@@ -158,7 +153,7 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
     {
         const BusyCursor busy(ui);
         bool firstPass = true;
-        const bool any = hasDraws(model);
+        const bool any = !readDraws(model).empty();
         while (any && last > model.Datum1) {
             sheet.clearAll();
             for (int column = 1; column <= 5; ++column)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cliapp.h"
 
+#include <exception>
 #include <memory>
+#include <new>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -211,7 +213,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             model.random().setSeed(*options.seed);
         if (!controls.setDateTimePicker2(options.start.value_or(FormControls::kMinimumDate)) ||
             !controls.setDateTimePicker1(options.end.value_or(model.today()))) {
-            throw UsageError{notices::dateBeforeMinimum()};
+            throw UsageError{notices::dateOutsideRange()};
         }
 
         CliContext context{options, model, ui, out, err};
@@ -220,6 +222,12 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             code = entry->run(context);
         } catch (const CommandError& error) {
             err << error.message() << Qt::endl;
+            code = 1;
+        } catch (const std::bad_alloc&) {
+            err << u"divoziz-cli: out of memory"_s << Qt::endl;
+            code = 1;
+        } catch (const std::exception& error) {
+            err << u"divoziz-cli: "_s << QString::fromLocal8Bit(error.what()) << Qt::endl;
             code = 1;
         }
         const QString status = controls.statusText(0);

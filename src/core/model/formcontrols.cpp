@@ -10,6 +10,7 @@ using namespace Qt::StringLiterals;
 namespace divoziz {
 
 const QDate FormControls::kMinimumDate(2005, 2, 6);
+const QDate FormControls::kMaximumDate(9999, 12, 31);
 
 FormControls::FormControls(QObject* parent)
     : QObject(parent)
@@ -102,7 +103,7 @@ void FormControls::setRadioGroup1(int index)
 
 bool FormControls::setDateTimePicker1(QDate date)
 {
-    if (!date.isValid() || date < kMinimumDate)
+    if (!isStorableDate(date))
         return false;
     if (date != m_picker1) {
         m_picker1 = date;
@@ -113,7 +114,7 @@ bool FormControls::setDateTimePicker1(QDate date)
 
 bool FormControls::setDateTimePicker2(QDate date)
 {
-    if (!date.isValid() || date < kMinimumDate)
+    if (!isStorableDate(date))
         return false;
     if (date != m_picker2) {
         m_picker2 = date;

@@ -30,6 +30,12 @@ class FormControls : public QObject
 
 public:
     static const QDate kMinimumDate; // 6 February 2005, the pickers' minimum
+    static const QDate kMaximumDate; // 31 December 9999, the last date with four year digits
+    // The one range of dates the pickers take and every command stores.
+    static bool isStorableDate(QDate date)
+    {
+        return date.isValid() && date >= kMinimumDate && date <= kMaximumDate;
+    }
 
     explicit FormControls(QObject* parent = nullptr);
 
@@ -49,7 +55,7 @@ public:
     int radioGroup1() const { return m_radioGroup1; }
     void setRadioGroup1(int index);
 
-    // Dates below the pickers' minimum are refused: the call returns false and nothing changes.
+    // Dates outside the storable range are refused: the call returns false and nothing changes.
     QDate dateTimePicker1() const { return m_picker1; }
     QDate dateTimePicker2() const { return m_picker2; }
     bool setDateTimePicker1(QDate date);

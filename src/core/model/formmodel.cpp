@@ -19,6 +19,9 @@ FormModel::FormModel(const QString& home, const Clock& clock, UiPort& ui, QObjec
     , m_ui(ui)
     , m_download(std::make_unique<UnavailableDrawDownload>())
 {
+    // Relative to the working folder at start, so a later change of folder or a file URL built
+    // from it still names the same place.
+    Home = QDir(Home).absolutePath();
     if (!Home.endsWith(u'/') && !Home.endsWith(QDir::separator()))
         Home += u'/';
     SoundName = u"yippee.wav"_s;

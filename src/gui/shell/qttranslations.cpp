@@ -28,12 +28,12 @@ QtTranslations::~QtTranslations()
 
 QString QtTranslations::qtLanguage(const QString& code)
 {
-    // Qt ships no Greek translation: Greek keeps Qt's English texts. Its Swedish one is the
+    // Qt's own texts are English, so English needs no translation. Qt ships no Greek
+    // translation: Greek keeps Qt's English texts. Its Swedish one is the
     // older, partial catalogue "qt_sv"; what it lacks stays English. Norwegian uses Nynorsk,
     // the only Norwegian Qt has, which Bokmål readers read without effort.
     static const QHash<QString, QString> languages = {
         {u"de"_s, u"de"_s},
-        {u"en"_s, u"en"_s},
         {u"fr"_s, u"fr"_s},
         {u"es"_s, u"es"_s},
         {u"it"_s, u"it"_s},

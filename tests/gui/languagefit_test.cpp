@@ -319,6 +319,10 @@ void LanguageFitTest::menuAndDialogsFollowTheChoice()
     m_window->findChild<QAction*>(u"schechisch1"_s)->trigger();
     QCOMPARE(m_qtTexts->current(), u"cs"_s);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Zrušit"_s);
+    m_window->findChild<QAction*>(u"Schwedisch1"_s)->trigger();
+    QCOMPARE(m_qtTexts->current(), u"sv"_s);
+    m_window->findChild<QAction*>(u"Norwegisch1"_s)->trigger();
+    QCOMPARE(m_qtTexts->current(), u"nn"_s);
     m_window->findChild<QAction*>(u"Grischisch1"_s)->trigger();
     QCOMPARE(m_qtTexts->current(), QString());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);

@@ -11,6 +11,7 @@
 #include "cli/chartcommands.h"
 #include "cli/drawcommands.h"
 #include "cli/generatorcommands.h"
+#include "cli/languagecommands.h"
 #include "cli/sheetcommands.h"
 #include "core/generator/parameterhandlers.h"
 #include "core/model/drawfile.h"
@@ -19,6 +20,7 @@
 #include "core/model/scriptedui.h"
 #include "core/platform/clock.h"
 #include "core/sheet/tipfiles.h"
+#include "core/shell/localization.h"
 #include "core/shell/startup.h"
 
 using namespace Qt::StringLiterals;
@@ -53,6 +55,7 @@ const std::vector<CommandEntry>& commandTable()
          u"chart numbers|cross-sums|pairs|triples|quadruples|overdue|keys|overdue-keys|"
          u"tips [--sheet FILE]",
          &cmdChart},
+        {u"texts", u"texts [--messages | export FILE]", &cmdTexts},
     };
     return table;
 }
@@ -60,7 +63,7 @@ const std::vector<CommandEntry>& commandTable()
 QString usageText()
 {
     QString text = u"usage: divoziz-cli [--home DIR] [--today DATE] [--start DATE] [--end DATE] "
-                   u"[--set NAME=VALUE]... [--seed N] COMMAND ...\ncommands:\n"_s;
+                   u"[--set NAME=VALUE]... [--seed N] [--language CODE] COMMAND ...\ncommands:\n"_s;
     for (const CommandEntry& entry : commandTable())
         text += u"  "_s + QString::fromUtf16(entry.usage) + u'\n';
     return text;
@@ -158,6 +161,10 @@ CliOptions parseCliOptions(const QStringList& arguments)
             if (!ok || value < INT32_MIN || value > INT32_MAX)
                 throw UsageError{u"--seed needs a signed 32-bit number: "_s + text};
             options.seed = static_cast<qint32>(value);
+        } else if (arg == u"--language"_s) {
+            options.language = requireValue(arguments, i);
+            if (!findLanguageByCode(options.language))
+                throw UsageError{u"unknown language code: "_s + options.language};
         } else if (arg == u"--set"_s) {
             const QString assignment = requireValue(arguments, i);
             const qsizetype eq = assignment.indexOf(u'=');
@@ -219,6 +226,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         CliContext context{options, model, ui, out, err};
         int code = 0;
         try {
+            applyStoredLanguage(model);
+            if (const Language* language = findLanguageByCode(options.language))
+                chooseLanguage(model, language->number);
             code = entry->run(context);
         } catch (const CommandError& error) {
             err << error.message() << Qt::endl;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/model/calculationtexts.h"
+
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
@@ -23,6 +25,8 @@ FormControls::FormControls(QObject* parent)
         else if (c.kind == ControlKind::Spinner)
             m_spinners[static_cast<Spin>(c.number)] = Spinner{c.designed, c.minimum, c.maximum};
     }
+    for (const char16_t* item : designedRadioGroup1Items())
+        m_radioGroup1Items.append(QString::fromUtf16(item));
     applyUpDown6Maximum();
 }
 
@@ -99,6 +103,17 @@ void FormControls::setRadioGroup1(int index)
         return;
     m_radioGroup1 = clamped;
     Q_EMIT radioGroup1Changed();
+}
+
+void FormControls::setRadioGroup1Items(const QStringList& items)
+{
+    QStringList shown;
+    for (qsizetype i = 0; i < m_radioGroup1Items.size(); ++i)
+        shown.append(i < items.size() ? items.at(i) : QString());
+    if (shown == m_radioGroup1Items)
+        return;
+    m_radioGroup1Items = shown;
+    Q_EMIT radioGroup1ItemsChanged();
 }
 
 bool FormControls::setDateTimePicker1(QDate date)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "core/model/chartdata.h"
+#include "core/model/componenttexts.h"
 #include "core/model/formcontrols.h"
 #include "core/model/messagetable.h"
 #include "core/model/numberselectionmodel.h"
@@ -46,6 +47,10 @@ public:
     RandomGenerator& random() { return m_random; }
     // The number selection dialog's state; created once, it keeps its boxes between showings.
     NumberSelectionModel& numberSelection() { return m_numberSelection; }
+    const NumberSelectionModel& numberSelection() const { return m_numberSelection; }
+    // Captions and hints of the script selection dialog `ZPSForm`.
+    ComponentTexts& scriptChoiceTexts() { return m_scriptChoiceTexts; }
+    const ComponentTexts& scriptChoiceTexts() const { return m_scriptChoiceTexts; }
     ChartData& chart() { return m_chart; }
     const ChartData& chart() const { return m_chart; }
     // The maker's web service and the pages opened in the browser.
@@ -87,6 +92,8 @@ Q_SIGNALS:
     // A generation run has tried `tried` of at most `limit` candidates: sent when its row phase
     // begins, whenever it lets events run, and with `running` false when it ends.
     void runProgressed(qint32 tried, qint32 limit, bool running);
+    // A language was chosen from the menu (or again at start): `sprache` holds its number.
+    void languageChosen();
 
 private:
     const Clock& m_clock;
@@ -99,6 +106,7 @@ private:
     ChartData m_chart;
     ServiceAddresses m_services;
     NumberSelectionModel m_numberSelection;
+    ComponentTexts m_scriptChoiceTexts;
     std::unique_ptr<DrawDownload> m_download;
 };
 

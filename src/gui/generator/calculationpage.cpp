@@ -11,14 +11,12 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "core/charts/drawcharts.h"
 #include "core/generator/parameterhandlers.h"
-#include "core/model/calculationtexts.h"
 #include "core/model/formmodel.h"
 #include "gui/generator/captionfields.h"
 #include "gui/generator/optioncontrols.h"
@@ -94,11 +92,6 @@ CalculationPage::CalculationPage(FormModel& model, ControlBinder& binder, QWidge
     for (int i = 0; i < m_pages->count(); ++i)
         binder.bindTab(m_pages, m_pages->widget(i), m_pages->widget(i)->objectName());
     binder.bindTree(this);
-    const auto items = radioGroup1Items();
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (auto* button = findChild<QRadioButton*>(u"RadioGroup1Item"_s + QString::number(i)))
-            button->setText(QString::fromUtf16(items[i]));
-    }
     connectConsistencyHandlers();
     // The chart shortcuts; the group charts switch to the chart page themselves.
     setCommand(u"SpeedButton26"_s, &openNumberChart);
@@ -306,8 +299,7 @@ QWidget* CalculationPage::keyNumberPage()
     int row = 0;
     grid->addWidget(heading(u"keyNumberHeading"_s, page), row++, 0, 1, 2);
 
-    const auto items = radioGroup1Items();
-    QGroupBox* options = o.radioGroup1(static_cast<int>(items.size()), page);
+    QGroupBox* options = o.radioGroup1(page);
     auto* optionGrid = qobject_cast<QGridLayout*>(options->layout());
     // Beside the rarest and the longest-overdue option, the chart each of them reads.
     optionGrid->addWidget(chartButton(u"Superselten"_s, options), 1, 1);

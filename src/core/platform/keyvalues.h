@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QHash>
@@ -30,7 +31,9 @@ public:
     bool isEmpty() const { return m_values.empty(); }
     qsizetype count() const { return static_cast<qsizetype>(m_values.size()); }
     // The values in their order: as read from the file, then new ones in the order they were set.
-    const std::vector<NamedValue>& list() const { return m_values; }
+    // A temporary key hands them over, so a loop over a function's result never dangles.
+    const std::vector<NamedValue>& list() const& { return m_values; }
+    std::vector<NamedValue> list() && { return std::move(m_values); }
 
     bool contains(QStringView name) const { return find(name) != nullptr; }
     // The value of that name, or null when the key has none.

@@ -252,7 +252,8 @@ TEST(RegistryFuzz, JunkLinesNeverChangeWhatIsRead)
     const int n = rounds(120);
     for (int round = 0; round < n; ++round) {
         SCOPED_TRACE(round);
-        FileBuilder file(randomEncoding(fuzz), fuzz.chance(50) ? "\r\n" : "\n");
+        const Encoding encoding = randomEncoding(fuzz);
+        FileBuilder file(encoding, fuzz.chance(50) ? "\r\n" : "\n");
         KeyValues expected;
         std::vector<NamedValue> values;
         for (int i = fuzz.below(30); i >= 0; --i) {
@@ -277,6 +278,9 @@ TEST(RegistryFuzz, JunkLinesNeverChangeWhatIsRead)
 
         file.add({u"Windows Registry Editor Version 5.00"_s, QString()});
         file.add({formatRegistryValue(sameNameJunk, RegistryValue::integer(1))}); // no section
+        // One very long line at most, of 10 MB in the long run, keeps the file below its cap.
+        bool longLine = round % every == 25;
+        const qsizetype longLineBytes = longRun() ? 10'000'000 : 1'000'000;
         const int ownAt = fuzz.below(3);
         for (int s = 0; s < 3; ++s) {
             if (s == ownAt) {
@@ -284,8 +288,11 @@ TEST(RegistryFuzz, JunkLinesNeverChangeWhatIsRead)
                 for (const NamedValue& v : values) {
                     if (fuzz.chance(30))
                         file.add({fuzz.junkLine(fuzz.chance(50) ? v.name : sameNameJunk)});
-                    if (round % every == 25 && fuzz.chance(10))
-                        file.add({u'"' + QString(longRun() ? 10'000'000 : 1'000'000, u'\\')});
+                    if (longLine && fuzz.chance(10)) {
+                        const int width = encoding == Encoding::Utf16WithMark ? 2 : 1;
+                        file.add({u'"' + QString(longLineBytes / width, u'\\')});
+                        longLine = false;
+                    }
                     file.add(formatRegistryValue(v.name, v.value));
                 }
             } else {

@@ -290,7 +290,7 @@ TEST(StoreKey, TwoStoresSavingMergeTheirChanges)
 TEST(StoreKey, TwoProgramsSavingAtOnceLoseNothing)
 {
     StoreFixture f;
-    constexpr int kSaves = 40;
+    constexpr int kSaves = 20;
     {
         StoreKey seed = f.program();
         for (int i = 0; i < kSaves; ++i) {

@@ -244,6 +244,7 @@ void BM_ApplyLanguage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ApplyLanguage)->Unit(benchmark::kMillisecond);
+
 // A key of the settings' size: 29 bools, 19 spinner positions, the 72 tip fields and 45 others
 // (slip positions, window, print font, prices, proxy, addresses, the chart start date).
 KeyValues settingsSizedKey(int variant)

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QStringList>
+#include <QThread>
 
 #include "core/platform/commanderror.h"
 #include "core/platform/integertext.h"
@@ -14,7 +16,9 @@ using namespace Qt::StringLiterals;
 using namespace divoziz;
 
 // Arguments: configuration folder, value name prefix, number of saves. Save i sets the value
-// prefix + i to i and removes prefix + "-gone" + i, which the test wrote before.
+// prefix + i to i and removes prefix + "-gone" + i, which the test wrote before. A short random
+// pause between saves lets the other program's saves fall anywhere between this one's reading
+// and writing, as two programs closing at once do, without one holding the lock all the time.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -30,6 +34,7 @@ int main(int argc, char** argv)
             key.setInteger(prefix + QString::number(i), i);
             key.remove(prefix + u"-gone"_s + QString::number(i));
             key.save();
+            QThread::msleep(QRandomGenerator::global()->bounded(10u));
         }
     } catch (const CommandError& e) {
         std::fprintf(stderr, "%s\n", e.what());

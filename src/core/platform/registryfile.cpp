@@ -2,6 +2,7 @@
 #include "core/platform/registryfile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <optional>
 
@@ -160,8 +161,11 @@ QString decodeUtf16Le(const QByteArray& bytes)
 // turning every text of the file into code-page characters.
 QString decodeFile(const QByteArray& bytes)
 {
+    qsizetype start = 0;
+    while (start < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[start])))
+        ++start;
     if (QStringConverter::encodingForData(bytes) ||
-        bytes.trimmed().startsWith(QByteArray("REGEDIT4")))
+        QByteArrayView(bytes).sliced(start).startsWith("REGEDIT4"))
         return decodeText(bytes);
     return QString::fromUtf8(bytes);
 }

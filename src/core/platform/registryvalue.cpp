@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/platform/registryvalue.h"
 
+#include <stdexcept>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -23,9 +24,8 @@ QString registryTypeName(RegistryType type)
 }
 
 ValueTypeError::ValueTypeError(const QString& name, RegistryType actual, RegistryType wanted)
-    : std::runtime_error((u"Value \""_s + name + u"\" is "_s + registryTypeName(actual) +
-                          u", not "_s + registryTypeName(wanted))
-                             .toStdString())
+    : CommandError(u"Value \""_s + name + u"\" is "_s + registryTypeName(actual) + u", not "_s +
+                   registryTypeName(wanted))
     , m_name(name)
     , m_actual(actual)
 {}

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <stdexcept>
-
 #include <QByteArray>
 #include <QString>
+
+#include "core/platform/commanderror.h"
 
 namespace divoziz {
 
@@ -18,8 +18,9 @@ enum class RegistryType
     Other,
 };
 
-// A value was read as another type than the one it has; a guarded group of reads ends there.
-class ValueTypeError : public std::runtime_error
+// A value was read as another type than the one it has: a guarded group of reads catches it and
+// ends there; one that no group catches ends the command like any other command error.
+class ValueTypeError : public CommandError
 {
 public:
     ValueTypeError(const QString& name, RegistryType actual, RegistryType wanted);

@@ -235,6 +235,7 @@ constexpr DesignedText kTexts[] = {
     {u"internetPage", u"Internet-Optionen", u""},
     {u"proxyHostLabel", u"Proxy-Server", u""},
     {u"proxyPortLabel", u"Proxy-Port", u""},
+    {u"ProxyPortEdit", u"80", u""},
     {u"updateHeading", u"Updates und die neueste Version gibt es bei:", u""},
     {u"updateLink", ServiceAddresses::kProductPage, u""},
     {u"resultsHeading", u"Die aktuellen Ziehungen und Quoten finden unter:", u""},

@@ -44,6 +44,7 @@ FormControls::FormControls(QObject* parent)
     for (const SpinnerDefault& s : kSpinnerDefaults)
         m_spinners[s.number] = Spinner{s.position, s.minimum, s.maximum};
     applyUpDown6Maximum();
+    m_hidden.insert(u"stopDownloadButton"_s);
 }
 
 bool FormControls::isChecked(int number) const
@@ -174,6 +175,17 @@ void FormControls::setEnabled(const QString& name, bool enabled)
     else
         m_disabled.insert(name, true);
     Q_EMIT enabledChanged(name);
+}
+
+void FormControls::setVisible(const QString& name, bool visible)
+{
+    if (isVisible(name) == visible)
+        return;
+    if (visible)
+        m_hidden.remove(name);
+    else
+        m_hidden.insert(name);
+    Q_EMIT visibleChanged(name);
 }
 
 QString FormControls::statusText(int panel) const

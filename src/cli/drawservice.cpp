@@ -25,6 +25,8 @@ namespace {
 
 using Status = QHttpServerResponder::StatusCode;
 
+constexpr size_t kKeptRequests = 10000;
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -228,6 +230,8 @@ bool DrawService::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
         QString::fromLatin1(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(
             static_cast<int>(request.method())));
     const QString host = QString::fromLatin1(request.value("Host"));
+    if (m_requests.size() >= kKeptRequests)
+        m_requests.erase(m_requests.begin(), m_requests.begin() + kKeptRequests / 2);
     m_requests.push_back({method.toUpper(), request.url(), host, result.status});
     if (onLog) {
         // One arg() call: a percent sign in the address must not be taken for a placeholder.

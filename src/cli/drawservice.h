@@ -57,6 +57,8 @@ public:
 
     // Receives one line per request.
     std::function<void(const QString&)> onLog;
+    // The latest requests, oldest first; a service that runs for months keeps only the last
+    // few thousand.
     const std::vector<Request>& requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
 

@@ -154,7 +154,7 @@ TEST_F(DrawServiceTest, CartAndScripts)
     }
 
     // The log shows the address as it came, percent signs and all.
-    EXPECT_TRUE(log.filter(u"/scripts/..%2Fsecret.txt 400 "_s).size() == 1)
+    EXPECT_TRUE(log.filter(u"/scripts/..%5Csecret.txt 400 "_s).size() == 1)
         << log.join(u'\n').toStdString();
 
     DrawService::Options withCart = standard();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
+#include <memory>
 
 #include <QApplication>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "core/draws/drawdownload.h"
 #include "core/model/formmodel.h"
 #include "core/platform/clock.h"
 #include "core/shell/localization.h"
@@ -110,6 +112,7 @@ int main(int argc, char** argv)
     ui.setInteractive(!unattended);
     FormModel model(
         options.home.isEmpty() ? QApplication::applicationDirPath() : options.home, clock, ui);
+    model.setDownload(std::make_unique<ServiceDrawDownload>());
     createForm(model, MainWindow::kDesignedHeight);
     QtTranslations qtTexts(model);
     MainWindow window(model, ui);
@@ -120,9 +123,9 @@ int main(int argc, char** argv)
         const int number = language->number;
         runCommand(model, [number](FormModel& m) { chooseLanguage(m, number); });
     }
-    runCommand(model, &showStartPicture);
 
     if (!options.renderFolder.isEmpty()) {
+        runCommand(model, &showStartPicture);
         if (options.sampleSheet)
             fillSampleSheet(model);
         window.show();
@@ -136,6 +139,9 @@ int main(int argc, char** argv)
     FirstPaintProbe probe(sinceStart);
     if (options.startupTime)
         window.installEventFilter(&probe);
+    // The window first: without a draw file the start picture downloads the whole history,
+    // and that must neither keep the window from appearing nor run without its stop button.
     window.show();
+    runCommand(model, &showStartPicture);
     return QApplication::exec();
 }

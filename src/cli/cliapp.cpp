@@ -12,13 +12,16 @@
 #include "cli/drawcommands.h"
 #include "cli/generatorcommands.h"
 #include "cli/languagecommands.h"
+#include "cli/servicecommands.h"
 #include "cli/sheetcommands.h"
+#include "core/draws/drawdownload.h"
 #include "core/generator/parameterhandlers.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/model/scriptedui.h"
 #include "core/platform/clock.h"
+#include "core/platform/httpclient.h"
 #include "core/sheet/tipfiles.h"
 #include "core/shell/localization.h"
 #include "core/shell/startup.h"
@@ -44,6 +47,12 @@ const std::vector<CommandEntry>& commandTable()
         {u"add", u"add DATE N1 N2 N3 N4 N5 KEY", &cmdAdd},
         {u"delete", u"delete DATE", &cmdDelete},
         {u"import", u"import FILE", &cmdImport},
+        {u"download", u"download", &cmdDownload},
+        {u"rebuild", u"rebuild --from DATE", &cmdRebuild},
+        {u"serve",
+         u"serve [--port N] [--bind ADDR] [--draws FILE] [--scripts DIR] [--cart-base URL] "
+         u"[--message TEXT] [--tls-cert FILE --tls-key FILE]",
+         &cmdServe},
         {u"generate", u"generate [--sheet FILE] [--lock R,R,...]", &cmdGenerate},
         {u"backtest", u"backtest --from DATE", &cmdBacktest},
         {u"repetition", u"repetition --from DATE [--threshold N]", &cmdRepetition},
@@ -63,7 +72,8 @@ const std::vector<CommandEntry>& commandTable()
 QString usageText()
 {
     QString text = u"usage: divoziz-cli [--home DIR] [--today DATE] [--start DATE] [--end DATE] "
-                   u"[--set NAME=VALUE]... [--seed N] [--language CODE] COMMAND ...\ncommands:\n"_s;
+                   u"[--set NAME=VALUE]... [--seed N] [--language CODE] [--service URL] "
+                   u"[--ca-file FILE] COMMAND ...\ncommands:\n"_s;
     for (const CommandEntry& entry : commandTable())
         text += u"  "_s + QString::fromUtf16(entry.usage) + u'\n';
     return text;
@@ -83,20 +93,47 @@ std::optional<int> parseWholeNumber(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+bool isTextControl(const QString& name)
+{
+    return name == u"ProxyHostEdit"_s || name == u"ProxyPortEdit"_s;
+}
+
+void setControl(FormControls& controls, const QString& name, const QString& value)
+{
+    const std::optional<int> number = parseWholeNumber(value);
+    if (!number)
+        throw UsageError{u"--set needs NAME=NUMBER: "_s + name + u'=' + value};
+    if (!controls.setByName(name, *number))
+        throw UsageError{u"unknown control for --set: "_s + name};
+}
+
 void applySettings(const CliOptions& options, FormControls& controls)
 {
     // Check boxes and the radio group first, so the UpDown6 rule sees CheckBox31 as set.
     for (const auto& [name, value] : options.sets) {
-        if (name.startsWith(u"UpDown"_s))
-            continue;
-        if (!controls.setByName(name, value))
-            throw UsageError{u"unknown control for --set: "_s + name};
+        // The proxy edits keep any text: a port that is not a number fails in the download.
+        if (isTextControl(name))
+            controls.setText(name, value);
+        else if (!name.startsWith(u"UpDown"_s))
+            setControl(controls, name, value);
     }
     controls.applyUpDown6Maximum();
     for (const auto& [name, value] : options.sets) {
-        if (name.startsWith(u"UpDown"_s) && !controls.setByName(name, value))
-            throw UsageError{u"unknown control for --set: "_s + name};
+        if (name.startsWith(u"UpDown"_s))
+            setControl(controls, name, value);
     }
+}
+
+QString parseServiceBase(const QString& text)
+{
+    QString base = text;
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    const QUrl url(base, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s) ||
+        url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+        throw UsageError{u"--service needs an http or https address: "_s + text};
+    return base;
 }
 
 } // namespace
@@ -168,11 +205,13 @@ CliOptions parseCliOptions(const QStringList& arguments)
         } else if (arg == u"--set"_s) {
             const QString assignment = requireValue(arguments, i);
             const qsizetype eq = assignment.indexOf(u'=');
-            const std::optional<int> value =
-                eq > 0 ? parseWholeNumber(assignment.mid(eq + 1)) : std::nullopt;
-            if (!value)
-                throw UsageError{u"--set needs NAME=NUMBER: "_s + assignment};
-            options.sets.emplace_back(assignment.left(eq), *value);
+            if (eq <= 0)
+                throw UsageError{u"--set needs NAME=VALUE: "_s + assignment};
+            options.sets.emplace_back(assignment.left(eq), assignment.mid(eq + 1));
+        } else if (arg == u"--service"_s) {
+            options.service = parseServiceBase(requireValue(arguments, i));
+        } else if (arg == u"--ca-file"_s) {
+            options.caFile = requireValue(arguments, i);
         } else if (options.command.isEmpty() && !arg.startsWith(u"--"_s)) {
             options.command = arg;
         } else {
@@ -182,7 +221,7 @@ CliOptions parseCliOptions(const QStringList& arguments)
     return options;
 }
 
-int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, const CliParts& parts)
 {
     try {
         CliOptions options = parseCliOptions(arguments);
@@ -212,6 +251,17 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 err << event.text << Qt::endl;
         };
         FormModel model(home, *clock, ui);
+        model.setDownload(parts.download ? parts.download()
+                                         : std::make_unique<ServiceDrawDownload>());
+        if (!options.service.isEmpty())
+            model.services().serviceBase = options.service;
+        if (!options.caFile.isEmpty()) {
+            try {
+                model.http().addCaCertificatesFromFile(options.caFile);
+            } catch (const CommandError& error) {
+                throw UsageError{error.message()};
+            }
+        }
         FormControls& controls = model.controls();
         createForm(model, kDesignedHeight);
         applySettings(options, controls);
@@ -241,7 +291,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             code = 1;
         }
         const QString status = controls.statusText(0);
-        if (!status.isEmpty())
+        if (!status.isEmpty() && !context.statusShown)
             err << status << Qt::endl;
         return code;
     } catch (const UsageError& error) {

@@ -9,8 +9,11 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -19,6 +22,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "cli/drawservice.h"
+#include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
@@ -48,9 +53,15 @@ class RecordingUi : public DesktopUi
 public:
     void openWithShell(const QString& target) override { opened.append(target); }
     void playSound(const QString& file) override { sounds.append(file); }
+    bool askYesNo(const QString& caption, const QString& text) override
+    {
+        questions.append(caption + u": "_s + text);
+        return true;
+    }
 
     QStringList opened;
     QStringList sounds;
+    QStringList questions;
 };
 
 bool isPrime(int n)
@@ -87,8 +98,13 @@ private Q_SLOTS:
     void manualEntryDialogStoresTheDraw();
     void calculateButtonFillsTheRows();
     void linksOpenTheirAddress();
+    void downloadRunsOnceAtFirstShow();
+    void downloadButtonsShowStopAndProgress();
+    void stopButtonAndClosingEndTheDownload();
+    void rebuildAsksFirst();
 
 private:
+    void serveAndDownloadForReal(const std::vector<DrawRecord>& draws);
     template <typename T = QWidget> T* find(const QString& name) const
     {
         T* widget = m_window->findChild<T*>(name);
@@ -116,6 +132,8 @@ private:
     std::unique_ptr<RecordingUi> m_ui;
     std::unique_ptr<FormModel> m_model;
     std::unique_ptr<MainWindow> m_window;
+    test::CountingDownload* m_firstShowDownload = nullptr;
+    std::unique_ptr<DrawService> m_service;
 };
 
 void MainWindowTest::init()
@@ -128,6 +146,9 @@ void MainWindowTest::init()
     m_ui->setInteractive(false);
     m_model = std::make_unique<FormModel>(m_dir->path(), *m_clock, *m_ui);
     m_model->setLocale(QLocale::c());
+    auto counting = std::make_unique<test::CountingDownload>();
+    m_firstShowDownload = counting.get();
+    m_model->setDownload(std::move(counting));
     createForm(*m_model, MainWindow::kDesignedHeight);
     m_window = std::make_unique<MainWindow>(*m_model, *m_ui);
     showStartPicture(*m_model);
@@ -138,6 +159,7 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     m_window.reset();
+    m_service.reset();
     m_model.reset();
     m_ui.reset();
     m_clock.reset();
@@ -471,11 +493,13 @@ void MainWindowTest::hintsGoToStatusPanelOne()
     QCOMPARE(statusPanel(1), u"Löschen aller Tipps"_s);
     QCOMPARE(m_model->controls().statusText(1), u"Löschen aller Tipps"_s);
 
-    // A control waiting for its command shows its hint all the same.
-    QWidget* download = find(u"headerDownloadButton"_s);
-    QVERIFY(!download->isEnabled());
-    QApplication::sendEvent(download, &enter);
+    QApplication::sendEvent(find(u"headerDownloadButton"_s), &enter);
     QCOMPARE(statusPanel(1), u"aktualieren der Datenbank über Internet"_s);
+    // A control waiting for its command shows its hint all the same.
+    QWidget* handOver = find(u"OnlineTipp"_s);
+    QVERIFY(!handOver->isEnabled());
+    QApplication::sendEvent(handOver, &enter);
+    QCOMPARE(statusPanel(1), u"Hier können Sie den Tipp Online abgeben"_s);
 
     QApplication::sendEvent(find(u"Label64"_s), &enter);
     QCOMPARE(statusPanel(1), u"Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"_s);
@@ -585,6 +609,118 @@ void MainWindowTest::linksOpenTheirAddress()
              (QStringList{QString::fromUtf16(ServiceAddresses::kProductPage),
                           QString::fromUtf16(ServiceAddresses::kResultsPage),
                           QString::fromUtf16(ServiceAddresses::kHomePage)}));
+}
+
+void MainWindowTest::downloadRunsOnceAtFirstShow()
+{
+    QTRY_COMPARE(m_firstShowDownload->runs, 1);
+    m_window->hide();
+    m_window->show();
+    QTest::qWait(20);
+    QCOMPARE(m_firstShowDownload->runs, 1);
+}
+
+// The real download against the draw service in this process: the last stored draw is
+// 21 January 2024 and today the 30th, so the 27th and the 28th are asked for.
+void MainWindowTest::serveAndDownloadForReal(const std::vector<DrawRecord>& draws)
+{
+    const QString home = m_dir->path() + u"/service/"_s;
+    QVERIFY(QDir().mkpath(home));
+    test::writeDrawFile(home, draws);
+    m_service = std::make_unique<DrawService>(
+        DrawService::Options{DrawFile(home).path(), QString(), QString(), QString()});
+    m_model->services().serviceBase =
+        u"http://127.0.0.1:%1"_s.arg(m_service->start(QHostAddress::LocalHost, 0));
+    m_model->setDownload(std::make_unique<ServiceDrawDownload>());
+}
+
+void MainWindowTest::downloadButtonsShowStopAndProgress()
+{
+    const DrawRecord sunday = test::record(QDate(2024, 1, 28), {4, 15, 26, 37, 48}, 9);
+    serveAndDownloadForReal({sunday});
+    auto* download = find<QPushButton>(u"downloadButton"_s);
+    auto* header = find<QToolButton>(u"headerDownloadButton"_s);
+    auto* stop = find(u"stopDownloadButton"_s);
+    auto* progress = find<QProgressBar>(u"downloadProgressBar"_s);
+    QAction* menuItem = m_window->findChild<QAction*>(u"downloadMenuItem"_s);
+    QVERIFY(download->isEnabled() && header->isEnabled() && menuItem->isEnabled());
+    QCOMPARE(menuItem->shortcut(), QKeySequence(u"Ctrl+A"_s));
+    QVERIFY(stop->isHidden());
+
+    int seen = 0;
+    connect(m_model.get(),
+            &FormModel::downloadProgressed,
+            this,
+            [&](qint32 requested, qint32 total, bool running) {
+                if (!running || requested != 1)
+                    return;
+                ++seen;
+                QVERIFY(!stop->isHidden());
+                QVERIFY(!download->isEnabled() && !header->isEnabled() && !menuItem->isEnabled());
+                QVERIFY(!progress->isHidden());
+                QCOMPARE(progress->value(), 1);
+                QCOMPARE(progress->maximum(), total);
+            });
+    header->click();
+
+    QCOMPARE(seen, 1);
+    QCOMPARE(m_service->requests().size(), 2u);
+    QCOMPARE(m_model->drawFile().read().records.back(), sunday);
+    QCOMPARE(find<QLabel>(u"Label35"_s)->text(), u"Sun 28.01.24    4  15  26  37  48   R: 9"_s);
+    QVERIFY(stop->isHidden());
+    QVERIFY(progress->isHidden());
+    QVERIFY(download->isEnabled() && header->isEnabled() && menuItem->isEnabled());
+
+    // Up to date now: the menu item and the page's button ask for nothing more.
+    m_service->clearRequests();
+    menuItem->trigger();
+    download->click();
+    QVERIFY(m_service->requests().empty());
+}
+
+void MainWindowTest::stopButtonAndClosingEndTheDownload()
+{
+    serveAndDownloadForReal({});
+    m_clock->setToday(QDate(2024, 3, 30));
+    auto* stop = find<QToolButton>(u"stopDownloadButton"_s);
+    bool closeWhileRunning = false;
+    connect(m_model.get(),
+            &FormModel::downloadProgressed,
+            this,
+            [&](qint32 requested, qint32, bool running) {
+                if (!running || requested != 1)
+                    return;
+                if (closeWhileRunning) {
+                    m_window->close();
+                    // The window waits for the download to end.
+                    QVERIFY(m_window->isVisible());
+                } else {
+                    stop->click();
+                }
+            });
+    find<QPushButton>(u"downloadButton"_s)->click();
+    QCOMPARE(m_service->requests().size(), 1u);
+    QVERIFY(stop->isHidden());
+    QVERIFY(m_window->isVisible());
+
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    closeWhileRunning = true;
+    m_service->clearRequests();
+    find<QPushButton>(u"downloadButton"_s)->click();
+    QCOMPARE(m_service->requests().size(), 1u);
+    QTRY_VERIFY(!m_window->isVisible());
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+}
+
+void MainWindowTest::rebuildAsksFirst()
+{
+    const DrawRecord draw = test::record(QDate(2024, 1, 28), {4, 15, 26, 37, 48}, 9);
+    serveAndDownloadForReal({draw});
+    m_model->controls().setDateTimePicker1(QDate(2024, 1, 27));
+    find<QPushButton>(u"rebuildDatabaseButton"_s)->click();
+    QCOMPARE(m_ui->questions.size(), 1);
+    QVERIFY(m_ui->questions.front().startsWith(u"Ziehungsdaten löschen?: Wollen Sie wirklich"_s));
+    QCOMPARE(m_model->drawFile().read().records, std::vector<DrawRecord>{draw});
 }
 
 } // namespace divoziz

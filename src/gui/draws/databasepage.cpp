@@ -10,6 +10,7 @@
 
 #include "core/analysis/historicalanalysis.h"
 #include "core/charts/drawcharts.h"
+#include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
@@ -73,14 +74,15 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     stop->setObjectName(u"stopDownloadButton"_s);
     stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     stop->setFixedSize(kButtonHeight, kButtonHeight);
-    stop->hide(); // visible only while a download runs
     downloadRow->addWidget(download);
     downloadRow->addWidget(rebuild);
     downloadRow->addWidget(stop);
     downloadRow->addStretch(1);
-    // The download, the rebuild and its stop button come with the web service client.
-    for (QWidget* later : std::initializer_list<QWidget*>{download, rebuild, stop})
-        binder.markUnavailable(later);
+    connectCommand(download, model, &downloadDraws);
+    connectCommand(rebuild, model, [](FormModel& target) { rebuildDrawFile(target); });
+    connectCommand(stop, model, &stopDownload);
+    // Visible only while a download runs.
+    binder.bindVisible(stop);
 
     page->addWidget(separator(this));
     QHBoxLayout* viewRow = row(page);

@@ -11,6 +11,7 @@
 
 #include "core/analysis/historysearch.h"
 #include "core/charts/tipchart.h"
+#include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
 #include "core/generator/generationrun.h"
 #include "core/generator/luckynumber.h"
@@ -122,7 +123,7 @@ QWidget* TipPage::createHeader()
     crossSum->setTextFormat(Qt::PlainText);
     QToolButton* download =
         iconButton(control::name(control::kHeaderDownloadButton), QStyle::SP_ArrowDown, header);
-    m_binder.markUnavailable(download); // the download comes with the web service client
+    connectCommand(download, m_model, &downloadDraws);
 
     layout->addWidget(previous);
     layout->addWidget(drawText, 1);

@@ -2,6 +2,7 @@
 #include "gui/shell/mainwindow.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -18,6 +19,7 @@
 #include "core/shell/startup.h"
 #include "gui/charts/chartpage.h"
 #include "gui/draws/databasepage.h"
+#include "gui/draws/downloadprogressbar.h"
 #include "gui/draws/manualentrydialog.h"
 #include "gui/generator/calculationpage.h"
 #include "gui/generator/numberselectiondialog.h"
@@ -160,7 +162,7 @@ void MainWindow::createMenu()
     QAction* download = bar->addAction(QString());
     download->setObjectName(control::name(control::kDownloadMenuItem));
     download->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    m_binder->markUnavailable(download); // comes with the web service client
+    connectCommand(download, m_model, &downloadDraws);
 
     QAction* calculate = bar->addAction(QString());
     calculate->setObjectName(u"Berechnen1"_s);
@@ -226,9 +228,12 @@ void MainWindow::createStatusBar()
     m_panels[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(m_panels[0]);
     bar->addWidget(m_panels[1], 1);
-    // Beside the candidate line: how many candidates the run has tried of its limit.
+    // Beside the candidate line: how many candidates the run has tried of its limit, and how
+    // many dates the download has requested of those it is going to ask for.
     bar->addPermanentWidget(new RunProgressBar(m_model, bar));
+    bar->addPermanentWidget(new DownloadProgressBar(m_model, bar));
     connect(&m_model.controls(), &FormControls::statusTextChanged, this, &MainWindow::showStatus);
+    connect(&m_model, &FormModel::downloadProgressed, this, &MainWindow::followDownload);
     showStatus(0);
     showStatus(1);
 }
@@ -252,6 +257,27 @@ void MainWindow::showEvent(QShowEvent* event)
         } catch (...) {
         }
     });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_downloading) {
+        m_closeAfterDownload = true;
+        stopDownload(m_model);
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::followDownload(qint32, qint32, bool running)
+{
+    m_downloading = running;
+    if (!running && m_closeAfterDownload) {
+        m_closeAfterDownload = false;
+        // Once the download's command has returned.
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

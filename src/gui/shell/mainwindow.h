@@ -53,12 +53,16 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Closing during a download stops it; the window closes once the request in progress
+    // has ended.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createMenu();
     void createStatusBar();
     void showStatus(int panel);
     void showLanguageChoice();
+    void followDownload(qint32 requested, qint32 total, bool running);
 
     FormModel& m_model;
     DesktopUi& m_ui;
@@ -77,6 +81,8 @@ private:
     // names of the main window (`CheckBox1`, `BitBtn4`).
     std::unique_ptr<NumberSelectionDialog> m_numberSelection;
     bool m_shown = false;
+    bool m_downloading = false;
+    bool m_closeAfterDownload = false;
 };
 
 } // namespace divoziz

@@ -9,7 +9,11 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "core/analysis/chartexport.h"
+#include "core/analysis/datahealth.h"
 #include "core/analysis/historysearch.h"
+#include "core/analysis/insighttexts.h"
+#include "core/analysis/prizecategories.h"
 #include "core/charts/tipchart.h"
 #include "core/draws/drawview.h"
 #include "core/generator/generationrun.h"
@@ -18,6 +22,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/serviceaddresses.h"
 #include "core/model/uiport.h"
+#include "core/platform/commanderror.h"
 #include "core/sheet/tipedit.h"
 #include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
@@ -72,6 +77,12 @@ TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
     centre->setSpacing(3);
     centre->addWidget(m_rows);
     centre->addWidget(createButtons());
+    m_staleNote = new QLabel(this);
+    m_staleNote->setObjectName(u"staleHistoryNote"_s);
+    m_staleNote->setWordWrap(true);
+    m_staleNote->setStyleSheet(u"color: #c00000; font-weight: bold;"_s);
+    m_staleNote->hide();
+    centre->addWidget(m_staleNote);
     centre->addStretch(1);
 
     auto* middle = new QHBoxLayout;
@@ -88,6 +99,22 @@ TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
         m_binder.showHintInStatusBar(edit);
         connectCommand(edit, m_model, [row](FormModel& m) { TippEdit(m, row); });
     }
+    // Every command that changes the shown draw or the draw file ends by moving the end date.
+    connect(
+        &m_model.controls(), &FormControls::datePickerChanged, this, &TipPage::refreshStaleNote);
+    refreshStaleNote();
+}
+
+void TipPage::refreshStaleNote()
+{
+    QString note;
+    try {
+        note = staleHistoryNote(m_model);
+    } catch (const CommandError&) {
+        // An unreadable draw file is reported by the command that reads it.
+    }
+    m_staleNote->setText(note);
+    m_staleNote->setVisible(!note.isEmpty());
 }
 
 QWidget* TipPage::createBanner(const QString& name)
@@ -157,7 +184,10 @@ QWidget* TipPage::createButtons()
     connectCommand(save, m_model, &saveTipSheet);
     connectCommand(load, m_model, &loadTipSheet);
     QPushButton* search = textButton(u"SpeedButton4"_s, buttons);
-    connectCommand(search, m_model, [](FormModel& model) { searchHistory(model); });
+    connectCommand(search, m_model, [this](FormModel& model) {
+        m_lastSearch.clear();
+        searchHistory(model, [this](const HistorySearchHit& hit) { m_lastSearch.push_back(hit); });
+    });
     QPushButton* print = textButton(u"BitBtn7"_s, buttons);
     connectCommand(print, m_model, &printTips);
     first->addWidget(clear);
@@ -175,6 +205,19 @@ QWidget* TipPage::createButtons()
     second->addSpacing(3 * kButtonHeight + 6);
     second->addWidget(distribution);
     second->addWidget(handOver);
+    // The evaluation against the shown draw and the last search's reports as CSV.
+    QPushButton* evaluationCsvButton = textButton(u"evaluationCsvButton"_s, buttons);
+    evaluationCsvButton->setText(insight::evaluationCsvButton());
+    connectCommand(evaluationCsvButton, m_model, [](FormModel& model) {
+        saveCsvExport(model, u"Auswertung.csv"_s, csvText(evaluationCsv(model)));
+    });
+    QPushButton* searchCsvButton = textButton(u"searchCsvButton"_s, buttons);
+    searchCsvButton->setText(insight::searchCsvButton());
+    connectCommand(searchCsvButton, m_model, [this](FormModel& model) {
+        saveCsvExport(model, u"Suche.csv"_s, csvText(searchCsv(m_lastSearch)));
+    });
+    second->addWidget(evaluationCsvButton);
+    second->addWidget(searchCsvButton);
     second->addStretch(1);
 
     layout->addLayout(first);

@@ -15,6 +15,7 @@
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "core/shell/startup.h"
+#include "gui/analysis/analysisprogressbar.h"
 #include "gui/charts/chartpage.h"
 #include "gui/draws/databasepage.h"
 #include "gui/draws/manualentrydialog.h"
@@ -232,6 +233,8 @@ void MainWindow::createStatusBar()
     bar->addWidget(m_panels[1], 1);
     // Beside the candidate line: how many candidates the run has tried of its limit.
     bar->addPermanentWidget(new RunProgressBar(m_model, bar));
+    // The back-test, the repetition analysis and the history search, with their stop button.
+    bar->addPermanentWidget(new AnalysisProgressBar(m_model, bar));
     connect(&m_model.controls(), &FormControls::statusTextChanged, this, &MainWindow::showStatus);
     showStatus(0);
     showStatus(1);

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/analysis/workprogress.h"
+
+#include <algorithm>
+
+#include "core/generator/generationrun.h"
+#include "core/model/formmodel.h"
+#include "core/model/uiport.h"
+
+namespace divoziz {
+
+WorkProgress::WorkProgress(FormModel& model, qint64 total)
+    : m_model(model)
+    , m_total(total)
+    , m_last(std::chrono::steady_clock::now())
+{
+    m_model.workStopRequested = false;
+    Q_EMIT m_model.workProgressed(0, std::max<qint64>(total, 1), true);
+}
+
+WorkProgress::~WorkProgress()
+{
+    Q_EMIT m_model.workProgressed(m_total, std::max<qint64>(m_total, 1), false);
+    m_model.workStopRequested = false;
+}
+
+bool WorkProgress::advance(qint64 done)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_last >= kRunEventInterval) {
+        m_last = now;
+        Q_EMIT m_model.workProgressed(done, std::max(m_total, done), true);
+        m_model.ui().processEvents();
+    }
+    return !m_model.workStopRequested;
+}
+
+} // namespace divoziz

@@ -9,16 +9,19 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include "core/analysis/rulecensus.h"
 #include "core/draws/drawview.h"
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
@@ -26,6 +29,9 @@
 #include "core/model/serviceaddresses.h"
 #include "core/model/uiport.h"
 #include "core/shell/startup.h"
+#include "gui/analysis/chartexportbuttons.h"
+#include "gui/analysis/rulecensusdialog.h"
+#include "gui/charts/chartpage.h"
 #include "gui/charts/chartview.h"
 #include "gui/draws/manualentrydialog.h"
 #include "gui/sheet/tipfieldedit.h"
@@ -87,6 +93,10 @@ private Q_SLOTS:
     void manualEntryDialogStoresTheDraw();
     void calculateButtonFillsTheRows();
     void linksOpenTheirAddress();
+    void staleHistoryShowsANote();
+    void ruleCensusDialogListsTheActiveRules();
+    void analysisProgressHasAStop();
+    void chartPictureAtTwiceItsSize();
 
 private:
     template <typename T = QWidget> T* find(const QString& name) const
@@ -237,6 +247,7 @@ void MainWindowTest::leavingAFieldEvaluatesAgainstTheShownDraw()
     QCOMPARE(hits->text(), u"4 + R"_s);
     QCOMPARE(hits->palette().color(QPalette::WindowText), kRed);
     QCOMPARE(find<QLabel>(u"Label36"_s)->text(), u"92"_s);
+    QCOMPARE(hits->toolTip(), u"Gewinnklasse: 4 + Nº Clave (Chance 1 : 129.082)"_s);
     QVERIFY(!m_ui->sounds.isEmpty());
     QCOMPARE(m_ui->sounds.constLast(), m_model->Home + u"yippee.wav"_s);
 
@@ -585,6 +596,60 @@ void MainWindowTest::linksOpenTheirAddress()
              (QStringList{QString::fromUtf16(ServiceAddresses::kProductPage),
                           QString::fromUtf16(ServiceAddresses::kResultsPage),
                           QString::fromUtf16(ServiceAddresses::kHomePage)}));
+}
+
+void MainWindowTest::staleHistoryShowsANote()
+{
+    // Today is 30 January; the newest draw of 21 January is nine days old.
+    auto* note = find<QLabel>(u"staleHistoryNote"_s);
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(u"2024-01-21"_s));
+    QVERIFY(note->text().contains(u"9 Tage"_s));
+
+    // A draw of 28 January brings the history up to date.
+    test::writeDrawFile(
+        m_dir->path() + u'/',
+        {m_first, m_second, m_third, test::record(QDate(2024, 1, 28), {11, 12, 13, 14, 15}, 5)});
+    m_model->controls().setDateTimePicker1(QDate(2024, 1, 28));
+    QVERIFY(!note->isVisible());
+}
+
+void MainWindowTest::ruleCensusDialogListsTheActiveRules()
+{
+    const RuleCensus census = ruleCensus(*m_model);
+    RuleCensusDialog dialog(census, m_window.get());
+    QTableWidget* table = dialog.table();
+    QCOMPARE(table->rowCount(), static_cast<int>(census.rules.size()) + 1);
+    QCOMPARE(table->item(0, 0)->text(), census.rules.front().name);
+    QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), u"alle Regeln zusammen"_s);
+    QCOMPARE(table->item(table->rowCount() - 1, 1)->text(),
+             QLocale(QLocale::German, QLocale::Germany).toString(census.allPassing));
+    QVERIFY(find(u"ruleCensusButton"_s));
+}
+
+void MainWindowTest::analysisProgressHasAStop()
+{
+    QWidget* progress = find(u"analysisProgress"_s);
+    QVERIFY(progress);
+    QVERIFY(!progress->isVisible());
+    Q_EMIT m_model->workProgressed(3, 10, true);
+    QVERIFY(progress->isVisible());
+    QTest::mouseClick(find(u"analysisStopButton"_s), Qt::LeftButton);
+    QVERIFY(m_model->workStopRequested);
+    Q_EMIT m_model->workProgressed(10, 10, false);
+    QVERIFY(!progress->isVisible());
+}
+
+void MainWindowTest::chartPictureAtTwiceItsSize()
+{
+    m_window->pageControl()->setCurrentWidget(m_window->tabOf(m_window->chartPage()));
+    QWidget* view = m_window->chartPage()->chart();
+    const QString path = m_dir->path() + u"/chart.png"_s;
+    ChartExportButtons::savePicture(view, 2, path);
+    const QImage image(path);
+    QCOMPARE(image.size(), view->size() * 2);
+    QVERIFY(find(u"chartPngDoubleButton"_s));
 }
 
 } // namespace divoziz

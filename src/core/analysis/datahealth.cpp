@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/analysis/insighttexts.h"
+#include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/readdraws.h"
 #include "core/model/uiport.h"
@@ -169,7 +170,9 @@ std::vector<HealthFinding> checkDrawHealth(const std::vector<DrawRecord>& record
 
 std::vector<HealthFinding> checkDrawHealth(FormModel& model)
 {
-    return checkDrawHealth(readDraws(model), model.today());
+    // A missing draw file holds no draws; the check creates none.
+    const bool stored = model.drawFile().exists();
+    return checkDrawHealth(stored ? readDraws(model) : std::vector<DrawRecord>{}, model.today());
 }
 
 std::vector<HealthFinding> reportDrawHealth(FormModel& model)
@@ -195,6 +198,8 @@ void showDrawHealth(FormModel& model)
 
 QString staleHistoryNote(FormModel& model)
 {
+    if (!model.drawFile().exists())
+        return QString();
     const std::vector<DrawRecord> records = readDraws(model);
     QDate newest;
     for (const DrawRecord& record : records) {

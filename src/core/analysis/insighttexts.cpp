@@ -15,9 +15,14 @@ QString weekdayName(int weekday)
         .standaloneDayName(weekday, QLocale::LongFormat);
 }
 
+QString decimal(double value, int decimals)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(value, 'f', decimals);
+}
+
 QString percent(double value)
 {
-    return QLocale(QLocale::German, QLocale::Germany).toString(value, 'f', 1) + u" %"_s;
+    return decimal(value, 1) + u" %"_s;
 }
 
 } // namespace
@@ -113,14 +118,14 @@ QString baselineRows(qint64 rows)
 
 QString baselineHitsLine(int hits, double withoutKey, double withKey)
 {
-    return QString::number(hits) + u"x\t=> "_s + QString::number(withoutKey, 'f', 2) +
-           u"\t\t=> "_s + QString::number(withKey, 'f', 2);
+    return QString::number(hits) + u"x\t=> "_s + decimal(withoutKey, 2) + u"\t\t=> "_s +
+           decimal(withKey, 2);
 }
 
 QString baselineScores(qint64 rulesHits, double expectedHits)
 {
     return u"Treffer der Einstellungen: "_s + QString::number(rulesHits) +
-           u"   erwartet bei Zufallstipps: "_s + QString::number(expectedHits, 'f', 2);
+           u"   erwartet bei Zufallstipps: "_s + decimal(expectedHits, 2);
 }
 
 QString baselineSimulation(int sheets, int atLeastAsGood, quint32 seed)

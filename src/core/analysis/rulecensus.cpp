@@ -9,6 +9,7 @@
 #include "core/analysis/insighttexts.h"
 #include "core/analysis/prizecategories.h"
 #include "core/generator/candidaterules.h"
+#include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/primes.h"
 #include "core/model/readdraws.h"
@@ -561,7 +562,9 @@ RuleCensus computeRuleCensus(const RunOptions& options,
 
 RuleCensus ruleCensus(FormModel& model)
 {
-    return computeRuleCensus(RunOptions::read(model.controls()), readDraws(model));
+    const bool stored = model.drawFile().exists();
+    return computeRuleCensus(RunOptions::read(model.controls()),
+                             stored ? readDraws(model) : std::vector<DrawRecord>{});
 }
 
 } // namespace divoziz

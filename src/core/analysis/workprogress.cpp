@@ -12,7 +12,6 @@ namespace divoziz {
 WorkProgress::WorkProgress(FormModel& model, qint64 total)
     : m_model(model)
     , m_total(total)
-    , m_last(std::chrono::steady_clock::now())
 {
     m_model.workStopRequested = false;
     Q_EMIT m_model.workProgressed(0, std::max<qint64>(total, 1), true);

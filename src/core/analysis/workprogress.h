@@ -26,7 +26,8 @@ public:
 private:
     FormModel& m_model;
     qint64 m_total;
-    std::chrono::steady_clock::time_point m_last;
+    // The first step lets events run at once, so the bar and its stop button show.
+    std::chrono::steady_clock::time_point m_last{};
 };
 
 } // namespace divoziz

@@ -621,7 +621,11 @@ void MainWindowTest::ruleCensusDialogListsTheActiveRules()
     RuleCensusDialog dialog(census, m_window.get());
     QTableWidget* table = dialog.table();
     QCOMPARE(table->rowCount(), static_cast<int>(census.rules.size()) + 1);
-    QCOMPARE(table->item(0, 0)->text(), census.rules.front().name);
+    // The rules by their captions, with the designer name as the tip.
+    QCOMPARE(census.rules.front().name, u"CheckBox18"_s);
+    QCOMPARE(table->item(0, 0)->text(), u"keine Dreier, Vierer... Gruppen"_s);
+    QCOMPARE(table->item(0, 0)->toolTip(), u"CheckBox18"_s);
+    QCOMPARE(table->item(1, 0)->text(), u"Quersumme von 50 bis 200"_s);
     QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), u"alle Regeln zusammen"_s);
     QCOMPARE(table->item(table->rowCount() - 1, 1)->text(),
              QLocale(QLocale::German, QLocale::Germany).toString(census.allPassing));

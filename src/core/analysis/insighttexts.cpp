@@ -80,6 +80,11 @@ QString censusExplanation()
            u"Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte."_s;
 }
 
+QString crossSumRule(int from, int to)
+{
+    return u"Quersumme von "_s + QString::number(from) + u" bis "_s + QString::number(to);
+}
+
 QString categoryColumn()
 {
     return u"Gewinnklasse"_s;

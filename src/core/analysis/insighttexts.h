@@ -20,6 +20,7 @@ QString censusRemovedColumn();
 QString censusRejectedColumn();
 QString censusAllRules();
 QString censusExplanation();
+QString crossSumRule(int from, int to);
 
 // Prize categories.
 QString categoryColumn();

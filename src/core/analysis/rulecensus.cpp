@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <limits>
+#include <map>
 
 #include "core/analysis/insighttexts.h"
 #include "core/analysis/prizecategories.h"
@@ -547,7 +548,7 @@ RuleCensus computeRuleCensus(const RunOptions& options,
 
     const std::vector<qint64> rejected = countRejected(options, records, rules, census.windowDraws);
     for (size_t r = 0; r < rules.size(); ++r)
-        census.rules.push_back({rules[r].name, passing[r], rejected[r]});
+        census.rules.push_back({rules[r].name, QString(), passing[r], rejected[r]});
     census.allPassing = all;
     if (rules.empty())
         census.allPassing = census.possibleRows;
@@ -562,9 +563,34 @@ RuleCensus computeRuleCensus(const RunOptions& options,
 
 RuleCensus ruleCensus(FormModel& model)
 {
+    const FormControls& controls = model.controls();
+    const RunOptions options = RunOptions::read(controls);
     const bool stored = model.drawFile().exists();
-    return computeRuleCensus(RunOptions::read(model.controls()),
-                             stored ? readDraws(model) : std::vector<DrawRecord>{});
+    RuleCensus census =
+        computeRuleCensus(options, stored ? readDraws(model) : std::vector<DrawRecord>{});
+    // The setting beside each caption, as the spinners in the caption's gaps show it.
+    const std::map<QString, QString> settings = {
+        {u"CheckBox4"_s, QString::number(options.lastDrawMaximum)},
+        {u"CheckBox5"_s, QString::number(options.secondLastDrawMaximum)},
+        {u"CheckBox23"_s, QString::number(options.thirdLastDrawMaximum)},
+        {u"CheckBox25"_s, QString::number(options.evenCount)},
+        {u"CheckBox26"_s, QString::number(options.oddCount)},
+        {u"CheckBox9"_s, QString::number(options.neverDrawnHits)},
+        {u"CheckBox28"_s,
+         QString::number(options.recentDrawsHits) + u" / "_s +
+             QString::number(options.recentDrawsCount)},
+        {u"CheckBox22"_s, QString::number(options.primeCount)},
+    };
+    for (RuleCensusLine& line : census.rules) {
+        if (line.name == u"UpDown1-UpDown2"_s) {
+            line.caption = insight::crossSumRule(options.crossSumFrom, options.crossSumTo);
+            continue;
+        }
+        line.caption = controls.text(line.name).simplified();
+        if (const auto setting = settings.find(line.name); setting != settings.end())
+            line.caption += u" ("_s + setting->second + u')';
+    }
+    return census;
 }
 
 } // namespace divoziz

@@ -18,6 +18,7 @@ class FormModel;
 struct RuleCensusLine
 {
     QString name;        // the rule's check box, or "UpDown1-UpDown2" for the cross sum
+    QString caption;     // what the user reads: the check box's caption and its setting
     qint64 passing = 0;  // rows of all possible rows that pass this rule alone
     qint64 rejected = 0; // draws of the analysis window that this rule alone would have rejected
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/analysis/rulecensusdialog.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -54,7 +56,9 @@ RuleCensusDialog::RuleCensusDialog(const RuleCensus& census, QWidget* parent)
     };
     int row = 0;
     for (const RuleCensusLine& line : census.rules) {
-        m_table->setItem(row, 0, cell(line.name, false));
+        QTableWidgetItem* name = cell(line.caption.isEmpty() ? line.name : line.caption, false);
+        name->setToolTip(line.name);
+        m_table->setItem(row, 0, name);
         m_table->setItem(row, 1, cell(german.toString(line.passing), true));
         m_table->setItem(row, 2, cell(removed(line.passing), true));
         m_table->setItem(
@@ -82,7 +86,11 @@ RuleCensusDialog::RuleCensusDialog(const RuleCensus& census, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(620, 420);
+    // Wide enough for the captions and the three figures without scrolling.
+    int width = 0;
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        width += m_table->columnWidth(column);
+    resize(std::clamp(width + 40, 620, 1100), 440);
 }
 
 void RuleCensusDialog::run(FormModel& model, QWidget* parent)

@@ -68,12 +68,15 @@ ChartPage::ChartPage(FormModel& model, ControlBinder& binder, QWidget* parent)
         bar->addWidget(button);
     }
     bar->addStretch(1);
-    // Exports of the chart as shown: CSV of the bars, PNG at its size and at twice it.
-    bar->addWidget(new ChartExportButtons(
-        model, [this] { return m_chart; }, panel));
     auto* startDate = new DatePicker(model.controls(), DatePicker::Which::Start, panel);
     panelLayout->addLayout(bar);
-    panelLayout->addWidget(startDate, 0, Qt::AlignLeft);
+    auto* second = new QHBoxLayout;
+    second->addWidget(startDate);
+    second->addStretch(1);
+    // Exports of the chart as shown: CSV of the bars, PNG at its size and at twice it.
+    second->addWidget(new ChartExportButtons(
+        model, [this] { return m_chart; }, panel));
+    panelLayout->addLayout(second);
 
     m_chart = new ChartView(model.chart(), this);
     page->addWidget(panel);

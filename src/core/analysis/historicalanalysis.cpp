@@ -115,7 +115,7 @@ AnalysisResult settingsBacktest(FormModel& model, int baselineSheets)
         QDate prev = model.today();
         qint32 passes = 0;
         const bool any = hasDraws(model);
-        WorkProgress progress(model, drawsAfter(model, cur) + 1);
+        WorkProgress progress(model, drawsAfter(model, cur) + 1, false);
         while (any && prev != cur) {
             prev = cur;
             model.random().setSeed(*seed);

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include <QStringList>
 #include <QtGlobal>
 
 namespace divoziz {
@@ -14,7 +15,9 @@ class FormModel;
 class WorkProgress
 {
 public:
-    WorkProgress(FormModel& model, qint64 total);
+    // Disables the commands a run disables and the history search while it lasts; with
+    // `lockCalculate` also the calculate button (the back-test needs it as the run's stop).
+    WorkProgress(FormModel& model, qint64 total, bool lockCalculate = true);
     ~WorkProgress();
     WorkProgress(const WorkProgress&) = delete;
     WorkProgress& operator=(const WorkProgress&) = delete;
@@ -26,6 +29,7 @@ public:
 private:
     FormModel& m_model;
     qint64 m_total;
+    QStringList m_disabled;
     // The first step lets events run at once, so the bar and its stop button show.
     std::chrono::steady_clock::time_point m_last{};
 };

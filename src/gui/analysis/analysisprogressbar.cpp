@@ -50,4 +50,14 @@ void AnalysisProgressBar::showProgress(qint64 done, qint64 total, bool running)
     show();
 }
 
+void disableWhileBusy(FormModel& model, QWidget* widget)
+{
+    QObject::connect(&model, &FormModel::runProgressed, widget, [widget](qint32, qint32, bool on) {
+        widget->setEnabled(!on);
+    });
+    QObject::connect(&model, &FormModel::workProgressed, widget, [widget](qint64, qint64, bool on) {
+        widget->setEnabled(!on);
+    });
+}
+
 } // namespace divoziz

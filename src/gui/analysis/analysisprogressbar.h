@@ -29,4 +29,8 @@ private:
     QToolButton* m_stop = nullptr;
 };
 
+// Disables the widget while a generation run or a long analysis works, for commands that must
+// not start inside them and have no designer name for the run's own lock.
+void disableWhileBusy(FormModel& model, QWidget* widget);
+
 } // namespace divoziz

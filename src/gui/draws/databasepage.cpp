@@ -17,6 +17,7 @@
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "core/platform/textfiles.h"
+#include "gui/analysis/analysisprogressbar.h"
 #include "gui/draws/datepicker.h"
 #include "gui/shell/commandrunner.h"
 #include "gui/shell/controlbinder.h"
@@ -171,6 +172,8 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     connectCommand(reportCsv, model, [](FormModel& m) {
         saveCsvExport(m, u"Test.csv"_s, readFileBytes(analysisCsvPath(m)));
     });
+    disableWhileBusy(model, baseline);
+    disableWhileBusy(model, check);
     extras->addWidget(baseline);
     extras->addWidget(check);
     extras->addWidget(reportCsv);

@@ -50,8 +50,17 @@ TEST_F(HistorySearchTest, StopEndsTheSearch)
 {
     setRow(1, {u"3", u"9", u"17", u"22", u"23", u"4"});
     fx.ui.defaultYesNo = true;
-    fx.ui.onProcessEvents = [this] { fx.model->workStopRequested = true; };
+    bool locked = false;
+    fx.ui.onProcessEvents = [&] {
+        // While events run, no second search, run or change of the draws can start.
+        locked = !controls().isEnabled(u"SpeedButton4"_s) && !controls().isEnabled(u"BitBtn4"_s) &&
+                 !controls().isEnabled(u"BitBtn9"_s);
+        fx.model->workStopRequested = true;
+    };
     EXPECT_TRUE(search(u"0"_s).empty());
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(controls().isEnabled(u"SpeedButton4"_s));
+    EXPECT_TRUE(controls().isEnabled(u"BitBtn4"_s));
     EXPECT_EQ(sheet().hitsDisplay(1), QString());
     EXPECT_FALSE(fx.model->workStopRequested);
 

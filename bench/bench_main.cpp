@@ -22,6 +22,7 @@
 #include "core/model/randomgenerator.h"
 #include "core/model/scriptedui.h"
 #include "core/platform/clock.h"
+#include "core/shell/localization.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;
@@ -275,6 +276,23 @@ void BM_Komplettcheck(benchmark::State& state)
         benchmark::DoNotOptimize(Komplettcheck(model));
 }
 BENCHMARK(BM_Komplettcheck);
+
+// Applying a language to all windows: the base file, its translation, the radio items and the
+// messages, read and applied; English and Russian in turn, so every text changes.
+void BM_ApplyLanguage(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    bench::copyLanguageFiles(dir.path());
+    FixedClock clock(QDate(2024, 6, 1));
+    ScriptedUi ui;
+    FormModel model(dir.path(), clock, ui);
+    bool english = true;
+    for (auto _ : state) {
+        chooseLanguage(model, english ? 2 : 6);
+        english = !english;
+    }
+}
+BENCHMARK(BM_ApplyLanguage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

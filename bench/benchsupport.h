@@ -3,6 +3,10 @@
 
 #include <vector>
 
+#include <QDir>
+#include <QFile>
+#include <QString>
+
 #include "core/model/drawrecord.h"
 #include "core/model/randomgenerator.h"
 
@@ -23,6 +27,15 @@ inline std::vector<DrawRecord> syntheticDraws(int count, double spacingDays = 7.
         records.push_back(r);
     }
     return records;
+}
+
+// Copies the shipped language files into "land" below `home`.
+inline void copyLanguageFiles(const QString& home)
+{
+    const QDir shipped(QStringLiteral(DIVOZIZ_LANGUAGE_FOLDER));
+    QDir(home).mkpath(QStringLiteral("land"));
+    for (const QString& file : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(file), home + QStringLiteral("/land/") + file);
 }
 
 } // namespace divoziz::bench

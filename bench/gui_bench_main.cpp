@@ -12,6 +12,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/randomgenerator.h"
 #include "core/platform/clock.h"
+#include "core/shell/localization.h"
 #include "core/shell/startup.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
@@ -42,6 +43,31 @@ void BM_StartUpToFirstFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Arg(1100)->Unit(benchmark::kMillisecond);
+
+// Choosing a language in the shown main window: the files applied to all windows, the widgets
+// following and the window laid out and drawn again; English and Russian in turn.
+void BM_ChooseLanguageInTheWindow(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path() + u'/';
+    bench::copyLanguageFiles(home);
+    SystemClock clock;
+    DesktopUi ui;
+    ui.setInteractive(false);
+    FormModel model(home, clock, ui);
+    createForm(model, MainWindow::kDesignedHeight);
+    MainWindow window(model, ui);
+    window.show();
+    QApplication::processEvents();
+    bool english = true;
+    for (auto _ : state) {
+        chooseLanguage(model, english ? 2 : 6);
+        english = !english;
+        window.repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ChooseLanguageInTheWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

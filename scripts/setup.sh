@@ -6,6 +6,8 @@ packages=(
     cmake g++ make
     qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev qt6-httpserver-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    # Qt's own dialog texts in the program's language.
+    qt6-translations-l10n
 )
 
 missing=()

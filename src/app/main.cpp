@@ -11,11 +11,13 @@
 
 #include "core/model/formmodel.h"
 #include "core/platform/clock.h"
+#include "core/shell/localization.h"
 #include "core/shell/startup.h"
 #include "gui/shell/commandrunner.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
+#include "gui/shell/qttranslations.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;
@@ -26,12 +28,14 @@ struct Options
 {
     QString home;
     QString renderFolder;
+    QString language;
     bool sampleSheet = false;
     bool startupTime = false;
 };
 
 constexpr auto kUsage =
-    u"usage: divoziz [--home DIR] [--render-pages DIR [--sample-sheet]] [--startup-time]\n";
+    u"usage: divoziz [--home DIR] [--render-pages DIR [--sample-sheet] [--language CODE]] "
+    u"[--startup-time]\n";
 
 bool parse(const QStringList& arguments, Options& options)
 {
@@ -39,6 +43,10 @@ bool parse(const QStringList& arguments, Options& options)
         const QString& arg = arguments[i];
         if ((arg == u"--home"_s || arg == u"--render-pages"_s) && i + 1 < arguments.size()) {
             (arg == u"--home"_s ? options.home : options.renderFolder) = arguments[++i];
+        } else if (arg == u"--language"_s && i + 1 < arguments.size()) {
+            options.language = arguments[++i];
+            if (!findLanguageByCode(options.language))
+                return false;
         } else if (arg == u"--sample-sheet"_s) {
             options.sampleSheet = true;
         } else if (arg == u"--startup-time"_s) {
@@ -103,9 +111,15 @@ int main(int argc, char** argv)
     FormModel model(
         options.home.isEmpty() ? QApplication::applicationDirPath() : options.home, clock, ui);
     createForm(model, MainWindow::kDesignedHeight);
+    QtTranslations qtTexts(model);
     MainWindow window(model, ui);
-    // The window has created the number selection dialog; the script choice dialog and the
-    // stored language come with their own parts of the program.
+    // The window has created the number selection dialog; the script choice dialog comes with
+    // its own part of the program.
+    runCommand(model, &applyStoredLanguage);
+    if (const Language* language = findLanguageByCode(options.language)) {
+        const int number = language->number;
+        runCommand(model, [number](FormModel& m) { chooseLanguage(m, number); });
+    }
     runCommand(model, &showStartPicture);
 
     if (!options.renderFolder.isEmpty()) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cliapp.h"
 
+#include <exception>
 #include <memory>
+#include <new>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -10,6 +12,7 @@
 #include "cli/drawcommands.h"
 #include "cli/generatorcommands.h"
 #include "cli/insightcommands.h"
+#include "cli/languagecommands.h"
 #include "cli/sheetcommands.h"
 #include "core/generator/parameterhandlers.h"
 #include "core/model/drawfile.h"
@@ -18,6 +21,7 @@
 #include "core/model/scriptedui.h"
 #include "core/platform/clock.h"
 #include "core/sheet/tipfiles.h"
+#include "core/shell/localization.h"
 #include "core/shell/startup.h"
 
 using namespace Qt::StringLiterals;
@@ -58,6 +62,7 @@ const std::vector<CommandEntry>& commandTable()
         {u"check", u"check   (exit 1 when a fault is found; pauses are notes)", &cmdCheck},
         {u"odds", u"odds", &cmdOdds},
         {u"categories", u"categories [--sheet FILE] [--end DATE]", &cmdCategories},
+        {u"texts", u"texts [--messages | export FILE]", &cmdTexts},
     };
     return table;
 }
@@ -65,7 +70,7 @@ const std::vector<CommandEntry>& commandTable()
 QString usageText()
 {
     QString text = u"usage: divoziz-cli [--home DIR] [--today DATE] [--start DATE] [--end DATE] "
-                   u"[--set NAME=VALUE]... [--seed N] COMMAND ...\ncommands:\n"_s;
+                   u"[--set NAME=VALUE]... [--seed N] [--language CODE] COMMAND ...\ncommands:\n"_s;
     for (const CommandEntry& entry : commandTable())
         text += u"  "_s + QString::fromUtf16(entry.usage) + u'\n';
     return text;
@@ -163,6 +168,10 @@ CliOptions parseCliOptions(const QStringList& arguments)
             if (!ok || value < INT32_MIN || value > INT32_MAX)
                 throw UsageError{u"--seed needs a signed 32-bit number: "_s + text};
             options.seed = static_cast<qint32>(value);
+        } else if (arg == u"--language"_s) {
+            options.language = requireValue(arguments, i);
+            if (!findLanguageByCode(options.language))
+                throw UsageError{u"unknown language code: "_s + options.language};
         } else if (arg == u"--set"_s) {
             const QString assignment = requireValue(arguments, i);
             const qsizetype eq = assignment.indexOf(u'=');
@@ -218,15 +227,24 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             model.random().setSeed(*options.seed);
         if (!controls.setDateTimePicker2(options.start.value_or(FormControls::kMinimumDate)) ||
             !controls.setDateTimePicker1(options.end.value_or(model.today()))) {
-            throw UsageError{notices::dateBeforeMinimum()};
+            throw UsageError{notices::dateOutsideRange()};
         }
 
         CliContext context{options, model, ui, out, err};
         int code = 0;
         try {
+            applyStoredLanguage(model);
+            if (const Language* language = findLanguageByCode(options.language))
+                chooseLanguage(model, language->number);
             code = entry->run(context);
         } catch (const CommandError& error) {
             err << error.message() << Qt::endl;
+            code = 1;
+        } catch (const std::bad_alloc&) {
+            err << u"divoziz-cli: out of memory"_s << Qt::endl;
+            code = 1;
+        } catch (const std::exception& error) {
+            err << u"divoziz-cli: "_s << QString::fromLocal8Bit(error.what()) << Qt::endl;
             code = 1;
         }
         const QString status = controls.statusText(0);

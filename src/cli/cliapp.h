@@ -31,6 +31,8 @@ struct CliOptions
     std::optional<QDate> end;
     std::vector<std::pair<QString, int>> sets;
     std::optional<qint32> seed;
+    // The language code of --language; its files are applied before the command.
+    QString language;
     QString command;
     // The command's own arguments and options, in order, global options removed.
     QStringList arguments;

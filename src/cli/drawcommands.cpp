@@ -29,7 +29,7 @@ void expectArguments(const QStringList& args, qsizetype count, const QString& us
 void setShownDate(CliContext& context, QDate date)
 {
     if (!context.model.controls().setDateTimePicker1(date))
-        throw UsageError{notices::dateBeforeMinimum()};
+        throw UsageError{notices::dateOutsideRange()};
 }
 
 } // namespace

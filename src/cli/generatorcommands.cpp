@@ -44,7 +44,7 @@ void setStartDate(CliContext& context, const QString& usage)
     if (!from)
         throw UsageError{u"usage: divoziz-cli "_s + usage};
     if (!context.model.controls().setDateTimePicker1(parseCliDate(*from)))
-        throw UsageError{notices::dateBeforeMinimum()};
+        throw UsageError{notices::dateOutsideRange()};
 }
 
 void printReport(CliContext& context, const QStringList& report)

@@ -604,8 +604,8 @@ void MainWindowTest::staleHistoryShowsANote()
     auto* note = find<QLabel>(u"staleHistoryNote"_s);
     QVERIFY(note);
     QVERIFY(note->isVisible());
-    QVERIFY(note->text().contains(u"2024-01-21"_s));
-    QVERIFY(note->text().contains(u"9 Tage"_s));
+    QCOMPARE(note->text(), u"Ziehungen 9 Tage alt!"_s);
+    QVERIFY(note->toolTip().contains(u"2024-01-21"_s));
 
     // A draw of 28 January brings the history up to date.
     test::writeDrawFile(

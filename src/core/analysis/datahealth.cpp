@@ -196,21 +196,38 @@ void showDrawHealth(FormModel& model)
     model.ui().showMessage(lines.isEmpty() ? insight::healthAllGood() : lines.join(u'\n'));
 }
 
-QString staleHistoryNote(FormModel& model)
+namespace {
+
+// The newest valid draw date stored, or an invalid date.
+QDate newestDraw(FormModel& model)
 {
-    if (!model.drawFile().exists())
-        return QString();
-    const std::vector<DrawRecord> records = readDraws(model);
     QDate newest;
-    for (const DrawRecord& record : records) {
+    if (!model.drawFile().exists())
+        return newest;
+    for (const DrawRecord& record : readDraws(model)) {
         const QDate date = record.qdate();
         if (date.isValid() && (!newest.isValid() || date > newest))
             newest = date;
     }
+    return newest;
+}
+
+} // namespace
+
+std::optional<qint64> staleHistoryAge(FormModel& model)
+{
+    // Nothing stored: the draw view says so.
+    const QDate newest = newestDraw(model);
     if (!newest.isValid())
-        return QString(); // nothing stored: the draw view says so
+        return std::nullopt;
     const qint64 age = newest.daysTo(model.today());
-    return age > kStaleAfterDays ? insight::staleHistoryNote(isoDate(newest), age) : QString();
+    return age > kStaleAfterDays ? std::optional<qint64>(age) : std::nullopt;
+}
+
+QString staleHistoryNote(FormModel& model)
+{
+    const std::optional<qint64> age = staleHistoryAge(model);
+    return age ? insight::staleHistoryNote(isoDate(newestDraw(model)), *age) : QString();
 }
 
 } // namespace divoziz

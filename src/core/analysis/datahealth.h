@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QDate>
@@ -60,5 +61,7 @@ void showDrawHealth(FormModel& model);
 
 // The note for the tip page when the newest stored draw is stale, else empty.
 QString staleHistoryNote(FormModel& model);
+// The days since the newest stored draw when they are more than kStaleAfterDays, else nullopt.
+std::optional<qint64> staleHistoryAge(FormModel& model);
 
 } // namespace divoziz

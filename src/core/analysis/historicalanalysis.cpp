@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 #include "core/analysis/chartexport.h"
 #include "core/analysis/insighttexts.h"
@@ -11,6 +10,7 @@
 #include "core/draws/drawview.h"
 #include "core/evaluation/hitcounter.h"
 #include "core/generator/generationrun.h"
+#include "core/generator/luckynumber.h"
 #include "core/model/busycursor.h"
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
@@ -65,13 +65,6 @@ private:
     bool m_checked;
 };
 
-// The generation runs cannot move through an empty draw file; without a draw the week loop
-// would never reach an end.
-bool hasDraws(FormModel& model)
-{
-    return !readDraws(model).empty();
-}
-
 } // namespace
 
 QString analysisReportPath(const FormModel& model)
@@ -100,93 +93,93 @@ AnalysisResult settingsBacktest(FormModel& model, int baselineSheets)
     controls.setChecked(Check::ShowSelectionList, false);
     QDate cur = controls.dateTimePicker1();
     showDrawOfDate(model);
-    const QString answer = ui.inputBox(
-        model.message(35), model.message(36), QString::number(model.random().signedSeed()));
+    const QString answer =
+        ui.inputBox(model.message(35), model.message(36), QString::number(model.random().seed()));
 
-    try {
-        const std::optional<int> seed = parseInteger(answer);
-        if (!seed)
-            throw std::invalid_argument("seed is not a whole number");
-        model.random().setSeed(*seed);
-        controls.setStatusText(
-            1, model.message(37) + u' ' + QString::number(*seed) + u' ' + model.message(38));
-
-        std::array<std::array<qint32, 3>, 7> sum{};
-        QDate prev = model.today();
-        qint32 passes = 0;
-        const bool any = hasDraws(model);
-        WorkProgress progress(model, drawsAfter(model, cur) + 1, false);
-        while (any && prev != cur) {
-            prev = cur;
-            model.random().setSeed(*seed);
-            calculateTips(model);
-            controls.setDateTimePicker1(controls.dateTimePicker1().addDays(7));
-            showDrawOfDate(model);
-            ++passes;
-            for (size_t h = 0; h <= 5; ++h) {
-                for (size_t k = 0; k <= 2; ++k)
-                    sum[h][k] += model.Statistik[h][k];
-            }
-            result.weeks.push_back({model.Zahl, model.Statistik});
-            cur = controls.dateTimePicker1();
-            if (!progress.advance(passes)) {
-                controls.setStatusText(1, insight::stopped());
-                result.weeks.clear();
-                result.outcome = AnalysisResult::Outcome::Stopped;
-                return result;
-            }
-        }
-
-        QStringList& lines = result.report;
-        const QString star = model.message(33);
-        lines << model.message(43) << QString();
-        lines << model.message(44) + u"\t1x "_s + star + u"\t2x "_s + star;
-        for (size_t h = 0; h <= 5; ++h) {
-            lines << QString::number(h) + u"x\t=> "_s + QString::number(sum[h][0]) + u"\t\t=> "_s +
-                         QString::number(sum[h][1]) + u"\t\t=> "_s + QString::number(sum[h][2]);
-        }
-        const int tips = controls.position(Spin::RowCount);
-        lines << QString();
-        lines << model.message(7) + QString::number(passes) + u"      "_s + model.message(28) +
-                     u": "_s + QString::number(tips) + u" => "_s +
-                     QString::number(qint64(tips) * passes) + model.message(45);
-        result.csv << QStringList{u"hits"_s, u"without_key"_s, u"with_key"_s, u"third"_s};
-        for (size_t h = 0; h <= 5; ++h) {
-            result.csv << QStringList{QString::number(h),
-                                      QString::number(sum[h][0]),
-                                      QString::number(sum[h][1]),
-                                      QString::number(sum[h][2])};
-        }
-        result.csv << QStringList{u"passes"_s, QString::number(passes)}
-                   << QStringList{u"rows_per_pass"_s, QString::number(tips)};
-        if (baselineSheets > 0) {
-            const BacktestBaseline baseline =
-                computeBaseline(result.weeks, baselineSheets, static_cast<quint32>(*seed));
-            lines << baselineReport(baseline);
-            for (size_t h = 0; h <= 5; ++h) {
-                result.csv << QStringList{u"expected_random"_s,
-                                          QString::number(h),
-                                          QString::number(baseline.expected[h][0], 'f', 4),
-                                          QString::number(baseline.expected[h][1], 'f', 4)};
-            }
-            result.csv << QStringList{u"rules_hits"_s, QString::number(baseline.rulesHits)}
-                       << QStringList{u"expected_random_hits"_s,
-                                      QString::number(baseline.expectedHits, 'f', 4)}
-                       << QStringList{u"random_sheets"_s, QString::number(baseline.sheets)}
-                       << QStringList{u"random_sheets_at_least_as_good"_s,
-                                      QString::number(baseline.atLeastAsGood)}
-                       << QStringList{u"better_than_chance"_s,
-                                      baseline.better ? u"yes"_s : u"no"_s};
-        }
-        saveReport(model, result);
-        ui.openWithShell(analysisReportPath(model));
-        result.outcome = AnalysisResult::Outcome::Completed;
-    } catch (const std::exception&) {
+    const std::optional<Seed> seed = parseSeed(answer);
+    if (!seed) {
         ui.showMessage(model.message(46));
-        result.report.clear();
-        result.csv.clear();
         result.outcome = AnalysisResult::Outcome::Failed;
+        return result;
     }
+    const qint32 bits = static_cast<qint32>(seed->bits);
+    model.random().setSeed(bits);
+    controls.setStatusText(1, model.message(37) + u' ' + seed->text + u' ' + model.message(38));
+
+    std::array<std::array<qint32, 3>, 7> sum{};
+    QDate prev = model.today();
+    qint32 passes = 0;
+    // Each pass moves the end date on to a later draw, so there are never more passes than
+    // draws and one; a draw file whose dates go backwards or that the end date cannot follow (a
+    // date before the pickers' minimum) would otherwise keep the loop going for ever. Without a
+    // draw the runs have nothing to move through: no pass.
+    const qint64 draws = static_cast<qint64>(readDraws(model).size());
+    const qint64 maximumPasses = draws == 0 ? 0 : draws + 1;
+    WorkProgress progress(model, std::min(drawsAfter(model, cur) + 1, maximumPasses), false);
+    while (passes < maximumPasses && prev != cur) {
+        prev = cur;
+        model.random().setSeed(bits);
+        calculateTips(model);
+        controls.setDateTimePicker1(controls.dateTimePicker1().addDays(7));
+        showDrawOfDate(model);
+        ++passes;
+        for (size_t h = 0; h <= 5; ++h) {
+            for (size_t k = 0; k <= 2; ++k)
+                sum[h][k] += model.Statistik[h][k];
+        }
+        result.weeks.push_back({model.Zahl, model.Statistik});
+        cur = controls.dateTimePicker1();
+        if (!progress.advance(passes)) {
+            controls.setStatusText(1, insight::stopped());
+            result.weeks.clear();
+            result.outcome = AnalysisResult::Outcome::Stopped;
+            return result;
+        }
+    }
+
+    QStringList& lines = result.report;
+    const QString star = model.message(33);
+    lines << model.message(43) << QString();
+    lines << model.message(44) + u"\t1x "_s + star + u"\t2x "_s + star;
+    for (size_t h = 0; h <= 5; ++h) {
+        lines << QString::number(h) + u"x\t=> "_s + QString::number(sum[h][0]) + u"\t\t=> "_s +
+                     QString::number(sum[h][1]) + u"\t\t=> "_s + QString::number(sum[h][2]);
+    }
+    const int tips = controls.position(Spin::RowCount);
+    lines << QString();
+    lines << model.message(7) + QString::number(passes) + u"      "_s + model.message(28) +
+                 u": "_s + QString::number(tips) + u" => "_s +
+                 QString::number(qint64(tips) * passes) + model.message(45);
+    result.csv << QStringList{u"hits"_s, u"without_key"_s, u"with_key"_s, u"third"_s};
+    for (size_t h = 0; h <= 5; ++h) {
+        result.csv << QStringList{QString::number(h),
+                                  QString::number(sum[h][0]),
+                                  QString::number(sum[h][1]),
+                                  QString::number(sum[h][2])};
+    }
+    result.csv << QStringList{u"passes"_s, QString::number(passes)}
+               << QStringList{u"rows_per_pass"_s, QString::number(tips)};
+    if (baselineSheets > 0) {
+        const BacktestBaseline baseline =
+            computeBaseline(result.weeks, baselineSheets, static_cast<quint32>(bits));
+        lines << baselineReport(baseline);
+        for (size_t h = 0; h <= 5; ++h) {
+            result.csv << QStringList{u"expected_random"_s,
+                                      QString::number(h),
+                                      QString::number(baseline.expected[h][0], 'f', 4),
+                                      QString::number(baseline.expected[h][1], 'f', 4)};
+        }
+        result.csv << QStringList{u"rules_hits"_s, QString::number(baseline.rulesHits)}
+                   << QStringList{u"expected_random_hits"_s,
+                                  QString::number(baseline.expectedHits, 'f', 4)}
+                   << QStringList{u"random_sheets"_s, QString::number(baseline.sheets)}
+                   << QStringList{u"random_sheets_at_least_as_good"_s,
+                                  QString::number(baseline.atLeastAsGood)}
+                   << QStringList{u"better_than_chance"_s, baseline.better ? u"yes"_s : u"no"_s};
+    }
+    saveReport(model, result);
+    ui.openWithShell(analysisReportPath(model));
+    result.outcome = AnalysisResult::Outcome::Completed;
     return result;
 }
 
@@ -228,7 +221,7 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
     {
         const BusyCursor busy(ui);
         bool firstPass = true;
-        const bool any = hasDraws(model);
+        const bool any = !readDraws(model).empty();
         WorkProgress progress(model, drawsAfter(model, model.Datum1) + 1);
         qint64 step = 0;
         while (any && last > model.Datum1) {

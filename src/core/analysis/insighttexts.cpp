@@ -230,6 +230,11 @@ QString staleHistoryNote(const QString& newest, qint64 days)
            QString::number(days) + u" Tage alt). Bitte Ziehungen aktualisieren."_s;
 }
 
+QString staleHistoryShort(qint64 days)
+{
+    return u"Ziehungen "_s + QString::number(days) + u" Tage alt!"_s;
+}
+
 QString healthProblemsFound()
 {
     return u"Die Prüfung der Ziehungsdaten hat Fehler gefunden:"_s;

@@ -54,6 +54,7 @@ QString repeatedNumber(const QString& numbers);
 QString unsortedNumbers(const QString& numbers);
 QString staleHistory(qint64 days);
 QString staleHistoryNote(const QString& newest, qint64 days);
+QString staleHistoryShort(qint64 days);
 QString healthProblemsFound();
 QString healthAllGood();
 

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include "core/model/drawfile.h"
+#include "core/model/formcontrols.h"
 #include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -42,6 +45,9 @@ QString parseLine(const QStringList& fields, DrawRecord& record)
     const QDate date = parseImportDate(fields[0]);
     if (!date.isValid())
         return u"not a date: "_s + fields[0];
+    if (!FormControls::isStorableDate(date))
+        return u"date outside the range the program keeps (2005-02-06 to 9999-12-31): "_s +
+               fields[0];
     record = DrawRecord{};
     record.date = dayCountFromDate(date);
     std::set<int> seen;
@@ -68,17 +74,111 @@ QString parseLine(const QStringList& fields, DrawRecord& record)
     return {};
 }
 
+// Calls `onLine(number, line, tooLong)` for every line of `data`: CR LF, LF or a lone CR end a
+// line. A line longer than DrawImport::kMaximumLineLength characters comes with `tooLong` set
+// and is not decoded. The encoding is that of the text files (byte-order mark, else UTF-8
+// when valid, else Windows-1252); memory stays at the size of one line.
+template <typename OnLine> void forEachLine(const QByteArray& data, OnLine onLine)
+{
+    const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(data);
+    const bool wide = bom == QStringConverter::Utf16LE || bom == QStringConverter::Utf16BE ||
+                      bom == QStringConverter::Utf16;
+    if (bom == QStringConverter::Utf32LE || bom == QStringConverter::Utf32BE ||
+        bom == QStringConverter::Utf32) {
+        // Too rare for a line-by-line reader of its own; a draw history is small.
+        int number = 0;
+        for (const QString& line : textLines(decodeText(data))) {
+            const bool tooLong = line.size() > DrawImport::kMaximumLineLength;
+            onLine(++number, tooLong ? QString() : line, tooLong);
+        }
+        return;
+    }
+    const qsizetype unit = wide ? 2 : 1;
+    const bool bigEndian = bom == QStringConverter::Utf16BE;
+    qsizetype start = 0;
+    if (bom) {
+        // Skip the mark: EF BB BF or FF FE / FE FF.
+        start = bom == QStringConverter::Utf8 ? 3 : 2;
+    }
+    QStringConverter::Encoding encoding = bom.value_or(QStringConverter::Utf8);
+    if (!bom) {
+        // Valid UTF-8 or Windows-1252, decided over the whole file in pieces.
+        QStringDecoder check(QStringConverter::Utf8);
+        constexpr qsizetype kPiece = 1 << 16;
+        for (qsizetype at = 0; at < data.size() && !check.hasError(); at += kPiece)
+            (void)check.decode(QByteArrayView(data).sliced(at, std::min(kPiece, data.size() - at)));
+        if (check.hasError())
+            encoding = QStringConverter::System; // stands for Windows-1252 below
+    }
+    const auto codeAt = [&](qsizetype i) -> char16_t {
+        if (!wide)
+            return static_cast<uchar>(data[i]);
+        const auto lo = static_cast<uchar>(data[bigEndian ? i + 1 : i]);
+        const auto hi = static_cast<uchar>(data[bigEndian ? i : i + 1]);
+        return static_cast<char16_t>(lo | (hi << 8));
+    };
+    const auto deliver = [&](int number, qsizetype from, qsizetype to) {
+        const qsizetype units = (to - from) / unit;
+        if (units > DrawImport::kMaximumLineLength * (wide ? 1 : 4)) {
+            onLine(number, QString(), true);
+            return;
+        }
+        const QByteArrayView bytes = QByteArrayView(data).sliced(from, to - from);
+        QString line;
+        if (encoding == QStringConverter::System) {
+            QStringDecoder windows1252("windows-1252");
+            line = windows1252.isValid() ? windows1252.decode(bytes) : QString::fromLatin1(bytes);
+        } else {
+            QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+            line = decoder.decode(bytes);
+        }
+        const bool tooLong = line.size() > DrawImport::kMaximumLineLength;
+        onLine(number, tooLong ? QString() : line, tooLong);
+    };
+    int number = 0;
+    qsizetype i = start;
+    const qsizetype end = data.size() - (data.size() - start) % unit;
+    while (i < end) {
+        const char16_t c = codeAt(i);
+        if (c == u'\r' || c == u'\n') {
+            deliver(++number, start, i);
+            if (c == u'\r' && i + unit < end && codeAt(i + unit) == u'\n')
+                i += unit;
+            i += unit;
+            start = i;
+        } else {
+            i += unit;
+        }
+    }
+    if (start < end)
+        deliver(++number, start, end);
+}
+
+bool holdsANumber(const QStringList& fields)
+{
+    return std::any_of(fields.begin(), fields.end(), [](const QString& field) {
+        bool ok = false;
+        field.toInt(&ok);
+        return ok;
+    });
+}
+
 } // namespace
 
 DrawImport DrawImport::parse(const QByteArray& data)
 {
     DrawImport result;
-    const QStringList lines = decodeText(data).split(u'\n');
     bool firstLine = true;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
+    forEachLine(data, [&](int number, const QString& rawLine, bool tooLong) {
+        const QString where = u"line %1: "_s.arg(number);
+        if (tooLong) {
+            result.errors.append(where + u"longer than %1 characters"_s.arg(kMaximumLineLength));
+            firstLine = false;
+            return;
+        }
+        const QString line = rawLine.trimmed();
         if (line.isEmpty())
-            continue;
+            return;
         const QChar separator = line.contains(u';') ? u';' : u',';
         QStringList fields = line.split(separator);
         for (QString& field : fields)
@@ -86,17 +186,18 @@ DrawImport DrawImport::parse(const QByteArray& data)
         // Some layouts end every line with a separator.
         if (fields.size() > 1 && fields.last().isEmpty())
             fields.removeLast();
+        // A header names the columns: the first line, holding no number at all.
+        if (std::exchange(firstLine, false) && !holdsANumber(fields))
+            return;
         DrawRecord record;
         const QString error = parseLine(fields, record);
-        const bool header = std::exchange(firstLine, false) &&
-                            !parseImportDate(fields.value(0)).isValid() &&
-                            line.contains(QRegularExpression(u"[A-Za-z]"_s));
-        if (error.isEmpty()) {
+        if (error.isEmpty())
             result.records.push_back(record);
-        } else if (!header) {
-            result.errors.append(u"line %1: "_s.arg(i + 1) + error);
-        }
-    }
+        else
+            result.errors.append(where + error);
+    });
+    if (result.records.empty() && result.errors.isEmpty())
+        result.errors.append(u"no draw found"_s);
     return result;
 }
 

@@ -18,9 +18,13 @@ class DrawFile;
 // key, rows in any order). Every line is checked before anything is written.
 struct DrawImport
 {
-    std::vector<DrawRecord> records; // in the order of the lines
-    QStringList errors;              // "line N: reason", one per bad line
+    // No real line comes near this; a longer one is refused without being decoded.
+    static constexpr int kMaximumLineLength = 1000;
 
+    std::vector<DrawRecord> records; // in the order of the lines
+    QStringList errors;              // "line N: reason", one per bad line; "no draw found"
+
+    // A first line without any number is a header. Text that holds no draw at all is an error.
     static DrawImport parse(const QByteArray& data);
 };
 

@@ -10,6 +10,7 @@
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/manualentrymodel.h"
+#include "core/model/notices.h"
 #include "core/model/readdraws.h"
 #include "core/model/uiport.h"
 #include "core/platform/textfiles.h"
@@ -72,7 +73,12 @@ void showDrawOfDate(FormModel& model)
     }
 
     const double target = dayCountFromDate(controls.dateTimePicker1());
-    const std::vector<DrawRecord> records = readDraws(model);
+    // A read error stops the search at the records read before it and says "Fehler"; the draw
+    // found so far is shown and the sheet checked against it all the same.
+    bool failed = false;
+    const std::vector<DrawRecord> records = readDrawsUpToError(model, failed);
+    if (failed)
+        model.ui().showMessage(notices::readError());
     model.Position = 1;
     size_t next = 0;
     const DrawRecord* last = nullptr;
@@ -150,6 +156,8 @@ void manualEntry(FormModel& model)
         dialog.setValue(i, start.value(i));
 
     if (model.ui().manualEntry(dialog)) {
+        if (!FormControls::isStorableDate(dialog.date()))
+            throw CommandError(notices::dateOutsideRange());
         DrawRecord entered;
         entered.date = dayCountFromDate(dialog.date());
         for (int i = 1; i <= 8; ++i)

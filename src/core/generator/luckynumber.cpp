@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/generator/luckynumber.h"
 
+#include <algorithm>
+
 #include "core/model/formmodel.h"
 #include "core/model/tipsheet.h"
 #include "core/model/uiport.h"
@@ -10,19 +12,34 @@ using namespace Qt::StringLiterals;
 
 namespace divoziz {
 
+std::optional<Seed> parseSeed(const QString& text)
+{
+    if (const std::optional<int> number = parseInteger(text))
+        return Seed{static_cast<quint32>(*number), QString::number(*number)};
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    // Digits only: the conversion alone would take blanks and a sign.
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    if (!ok || !digits || value > 0xFFFFFFFFull)
+        return std::nullopt;
+    return Seed{static_cast<quint32>(value), QString::number(value)};
+}
+
 void chooseLuckyNumber(FormModel& model)
 {
     const quint32 suggestion = model.random().nextBelow(99999u);
     const QString answer =
         model.ui().inputBox(model.message(35), model.message(36), QString::number(suggestion));
-    const std::optional<int> number = parseInteger(answer);
-    if (!number) {
+    const std::optional<Seed> seed = parseSeed(answer);
+    if (!seed) {
         model.random().reseedFromClock(model.clock());
         return;
     }
-    model.random().setSeed(*number);
+    model.random().setSeed(static_cast<qint32>(seed->bits));
     model.controls().setStatusText(
-        1, model.message(37) + u' ' + QString::number(*number) + u' ' + model.message(38));
+        1, model.message(37) + u' ' + seed->text + u' ' + model.message(38));
 }
 
 } // namespace divoziz

@@ -37,8 +37,8 @@ public:
     }
 
     const ChartData& chart() const { return m_model.chart(); }
-    double minimum() const { return chart().axisMinimum(); }
-    double maximum() const { return chart().axisMaximum(); }
+    qint64 minimum() const { return chart().axisMinimum(); }
+    qint64 maximum() const { return chart().axisMaximum(); }
 
     void showThresholds(int lower, int upper, const QString& maxTag = u"  Max: "_s)
     {
@@ -73,23 +73,27 @@ public:
         }
     }
 
+    // The thresholds are fractions of the axis range, computed exactly: a value that is
+    // exactly a half goes to the even neighbour, as the rounding rule says, instead of landing
+    // just off the half in binary floating point.
+
     // The frequent band of a group chart: above 70 % of the range up to the maximum.
     void addFrequentGroups(int groupSize)
     {
-        const double max = maximum();
-        const double min = minimum();
-        const int lower = nearest(max - (max - min) * 0.3);
-        const int upper = nearest(max);
+        const qint64 max = maximum();
+        const qint64 min = minimum();
+        const int lower = nearestFraction(10 * max - 3 * (max - min), 10);
+        const int upper = static_cast<int>(max);
         showThresholds(lower, upper);
         addGroups(lower, upper, groupSize);
     }
 
     void addRareGroups(int groupSize, const QString& maxTag = u"  Max: "_s)
     {
-        const double max = maximum();
-        const double min = minimum();
+        const qint64 max = maximum();
+        const qint64 min = minimum();
         const int lower = 0;
-        const int upper = nearest(min + (max - min) * 0.3);
+        const int upper = nearestFraction(10 * min + 3 * (max - min), 10);
         showThresholds(lower, upper, maxTag);
         addGroups(lower, upper, groupSize);
     }
@@ -97,14 +101,14 @@ public:
     // The top x % of the range get two entries, the top x/2 % one more.
     void addTopBands(int x)
     {
-        const double max = maximum();
-        const double min = minimum();
-        int lower = nearest(max - x / 100.0 * (max - min));
-        int upper = nearest(max);
+        const qint64 max = maximum();
+        const qint64 min = minimum();
+        int lower = nearestFraction(100 * max - x * (max - min), 100);
+        int upper = static_cast<int>(max);
         showThresholds(lower, upper);
         addBand(lower, upper, 2);
-        lower = nearest(max - x / 200.0 * (max - min));
-        upper = nearest(max);
+        lower = nearestFraction(200 * max - x * (max - min), 200);
+        upper = static_cast<int>(max);
         showThresholds(lower, upper);
         addBand(lower, upper, 1);
     }
@@ -112,14 +116,14 @@ public:
     // The bottom x % of the range get two entries, the bottom x/2 % one more.
     void addBottomBands(int x)
     {
-        const double max = maximum();
-        const double min = minimum();
-        int lower = nearest(min);
-        int upper = nearest(min + x / 100.0 * (max - min));
+        const qint64 max = maximum();
+        const qint64 min = minimum();
+        int lower = static_cast<int>(min);
+        int upper = nearestFraction(100 * min + x * (max - min), 100);
         showThresholds(lower, upper);
         addBand(lower, upper, 2);
-        upper = nearest(min + x / 200.0 * (max - min));
-        lower = nearest(min);
+        upper = nearestFraction(200 * min + x * (max - min), 200);
+        lower = static_cast<int>(min);
         showThresholds(lower, upper);
         addBand(lower, upper, 1);
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QtGlobal>
+
 #include "core/generator/pastdraws.h"
 #include "core/model/drawrecord.h"
 
@@ -16,6 +18,21 @@ class NumberPool;
 inline int nearest(double x)
 {
     return static_cast<int>(std::nearbyint(x));
+}
+
+// numerator / denominator (denominator > 0) rounded to the nearest integer, halves to the even
+// neighbour, computed exactly.
+constexpr int nearestFraction(qint64 numerator, qint64 denominator)
+{
+    qint64 quotient = numerator / denominator;
+    qint64 remainder = numerator % denominator;
+    if (remainder < 0) {
+        remainder += denominator;
+        --quotient;
+    }
+    if (2 * remainder > denominator || (2 * remainder == denominator && quotient % 2 != 0))
+        ++quotient;
+    return static_cast<int>(quotient);
 }
 
 // Builds the number pool of a run from the chart routines' bars, the neighbours of the last

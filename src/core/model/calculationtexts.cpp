@@ -5,6 +5,8 @@ namespace divoziz {
 
 namespace {
 
+using K = ComponentKind;
+
 constexpr const char16_t* kRadioGroup1Items[] = {
     u"einfach per Zufall bestimmen",
     u"die am seltensten gezogen Nº Clave verwenden",
@@ -12,16 +14,17 @@ constexpr const char16_t* kRadioGroup1Items[] = {
 };
 
 constexpr DesignedText kNumberSelectionTexts[] = {
-    {u"BitBtn1", u"OK", u""},
-    {u"BitBtn2", u"Abbrechen", u""},
-    {u"BitBtn3", u"&Rechnen", u""},
-    {u"SpeedButton1", u"", u"Speichern der Liste"},
-    {u"SpeedButton2", u"", u"Laden der Liste"},
+    {u"BitBtn1", u"OK", u"", K::BitmapButton},
+    {u"BitBtn2", u"Abbrechen", u"", K::BitmapButton},
+    {u"BitBtn3", u"&Rechnen", u"", K::BitmapButton},
+    {u"BitBtn4", u"&Zufall", u"", K::BitmapButton},
+    {u"SpeedButton1", u"", u"Speichern der Liste", K::SpeedButton},
+    {u"SpeedButton2", u"", u"Laden der Liste", K::SpeedButton},
 };
 
 } // namespace
 
-std::span<const char16_t* const> radioGroup1Items()
+std::span<const char16_t* const> designedRadioGroup1Items()
 {
     return kRadioGroup1Items;
 }

@@ -7,11 +7,13 @@
 
 namespace divoziz {
 
-// The three items of `RadioGroup1` "Nº Clave Option", in index order.
-std::span<const char16_t* const> radioGroup1Items();
+// The three items of `RadioGroup1` "Nº Clave Option" as designed, in index order; the language
+// files replace them.
+std::span<const char16_t* const> designedRadioGroup1Items();
 
-// The fixed captions and hints of the number selection dialog `TForm6`; its caption, the
-// caption of "&Zufall" and the boxes' weights live in its model.
+// The components of the number selection dialog `Form6` that carry a caption or a hint, in
+// declaration order; its window caption and the boxes' weights live in its model, and so does
+// the caption of `BitBtn4` "&Zufall" while the dialog runs.
 std::span<const DesignedText> numberSelectionTexts();
 
 } // namespace divoziz

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/platform/textfiles.h"
+
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
@@ -47,15 +49,18 @@ bool DrawFile::exists() const
     return QFileInfo(path()).isFile();
 }
 
-DrawFile::Contents DrawFile::read() const
+DrawFile::Contents DrawFile::read(ReadFailure onFailure) const
 {
     QFile file(path());
     if (!file.open(QIODevice::ReadOnly))
         throw CommandError(describe(u"Cannot open"_s, path(), file.errorString()));
     const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw CommandError(describe(u"Cannot read"_s, path(), file.errorString()));
     Contents contents;
+    if (file.error() != QFileDevice::NoError) {
+        contents.readError = describe(u"Cannot read"_s, path(), file.errorString());
+        if (onFailure == ReadFailure::Throw)
+            throw CommandError(contents.readError);
+    }
     const qsizetype whole = data.size() / DrawRecord::kSize;
     contents.records.reserve(static_cast<size_t>(whole));
     for (qsizetype i = 0; i < whole; ++i)
@@ -64,8 +69,15 @@ DrawFile::Contents DrawFile::read() const
     return contents;
 }
 
-void DrawFile::replaceWith(const std::vector<DrawRecord>& records, const QString& tempPath) const
+void DrawFile::replaceWith(const std::vector<DrawRecord>& records,
+                           const QString& givenTempPath) const
 {
+    // A draw file that is a symbolic link stays one: its target is replaced, through a
+    // temporary file beside the target so the rename stays on one file system.
+    const QString target = writeTarget(path());
+    const QString tempPath = target == path() ? givenTempPath
+                                              : QFileInfo(target).absolutePath() + u'/' +
+                                                    QFileInfo(givenTempPath).fileName();
     QFile temp(tempPath);
     if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw CommandError(describe(u"Cannot create"_s, tempPath, temp.errorString()));
@@ -80,15 +92,20 @@ void DrawFile::replaceWith(const std::vector<DrawRecord>& records, const QString
     }
     // rename() replaces the target in one step, unlike QFile::rename.
     if (std::rename(QFile::encodeName(tempPath).constData(),
-                    QFile::encodeName(path()).constData()) != 0) {
+                    QFile::encodeName(target).constData()) != 0) {
         const QString error = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(tempPath);
         throw CommandError(describe(u"Cannot replace"_s, path(), error));
     }
+    // The rename is only durable once the folder is on disk too.
+    if (!syncFolderOf(target))
+        throw CommandError(
+            describe(u"Cannot write"_s, path(), u"the folder could not be synced"_s));
 }
 
 void DrawFile::append(const DrawRecord& record) const
 {
+    const bool existed = exists();
     QFile file(path());
     if (!file.open(QIODevice::ReadWrite))
         throw CommandError(describe(u"Cannot open"_s, path(), file.errorString()));
@@ -101,13 +118,18 @@ void DrawFile::append(const DrawRecord& record) const
         return;
     }
     const auto bytes = record.encode();
+    // Each appended record is on disk before the command goes on, so a download cut off later
+    // keeps every draw it stored.
     if (!file.seek(size) || file.write(bytes.data(), DrawRecord::kSize) != DrawRecord::kSize ||
-        !file.flush()) {
+        !file.flush() || ::fsync(file.handle()) != 0) {
         const QString reason = file.errorString();
         // Take a partly written record back so the file stays whole.
         file.resize(size);
         throw CommandError(describe(u"Cannot write"_s, path(), reason));
     }
+    if (!existed && !syncFolderOf(path()))
+        throw CommandError(
+            describe(u"Cannot write"_s, path(), u"the folder could not be synced"_s));
 }
 
 void DrawFile::orderedRewrite(const DrawRecord& record) const

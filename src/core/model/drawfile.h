@@ -24,6 +24,14 @@ public:
         std::vector<DrawRecord> records;
         // Bytes of an incomplete last record, ignored by every reader.
         qint64 ignoredTailBytes = 0;
+        // Set when reading stopped at an error after the file was opened (KeepWhatWasRead).
+        QString readError;
+    };
+
+    enum class ReadFailure
+    {
+        Throw,           // an error while reading ends the command
+        KeepWhatWasRead, // the records before the error come back, with readError set
     };
 
     // `home` is the program folder with its trailing separator.
@@ -35,8 +43,8 @@ public:
 
     bool exists() const;
     // Reads every whole record from the first to the end. Throws CommandError when the file is
-    // missing or unreadable.
-    Contents read() const;
+    // missing or cannot be opened, and when reading fails unless told to keep what was read.
+    Contents read(ReadFailure onFailure = ReadFailure::Throw) const;
 
     // Appends one record after the last; a caller uses it only for a date not earlier than
     // the last stored date. An incomplete tail is dropped rather than written behind.

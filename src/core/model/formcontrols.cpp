@@ -5,11 +5,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/model/calculationtexts.h"
+
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
 
 const QDate FormControls::kMinimumDate(2005, 2, 6);
+const QDate FormControls::kMaximumDate(9999, 12, 31);
 
 FormControls::FormControls(QObject* parent)
     : QObject(parent)
@@ -22,6 +25,8 @@ FormControls::FormControls(QObject* parent)
         else if (c.kind == ControlKind::Spinner)
             m_spinners[static_cast<Spin>(c.number)] = Spinner{c.designed, c.minimum, c.maximum};
     }
+    for (const char16_t* item : designedRadioGroup1Items())
+        m_radioGroup1Items.append(QString::fromUtf16(item));
     applyUpDown6Maximum();
 }
 
@@ -100,9 +105,20 @@ void FormControls::setRadioGroup1(int index)
     Q_EMIT radioGroup1Changed();
 }
 
+void FormControls::setRadioGroup1Items(const QStringList& items)
+{
+    QStringList shown;
+    for (qsizetype i = 0; i < m_radioGroup1Items.size(); ++i)
+        shown.append(i < items.size() ? items.at(i) : QString());
+    if (shown == m_radioGroup1Items)
+        return;
+    m_radioGroup1Items = shown;
+    Q_EMIT radioGroup1ItemsChanged();
+}
+
 bool FormControls::setDateTimePicker1(QDate date)
 {
-    if (!date.isValid() || date < kMinimumDate)
+    if (!isStorableDate(date))
         return false;
     if (date != m_picker1) {
         m_picker1 = date;
@@ -113,7 +129,7 @@ bool FormControls::setDateTimePicker1(QDate date)
 
 bool FormControls::setDateTimePicker2(QDate date)
 {
-    if (!date.isValid() || date < kMinimumDate)
+    if (!isStorableDate(date))
         return false;
     if (date != m_picker2) {
         m_picker2 = date;

@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "core/model/controltable.h"
+#include "core/model/designedtexts.h"
 
 namespace divoziz {
 
@@ -30,6 +32,12 @@ class FormControls : public QObject
 
 public:
     static const QDate kMinimumDate; // 6 February 2005, the pickers' minimum
+    static const QDate kMaximumDate; // 31 December 9999, the last date with four year digits
+    // The one range of dates the pickers take and every command stores.
+    static bool isStorableDate(QDate date)
+    {
+        return date.isValid() && date >= kMinimumDate && date <= kMaximumDate;
+    }
 
     explicit FormControls(QObject* parent = nullptr);
 
@@ -48,8 +56,12 @@ public:
 
     int radioGroup1() const { return m_radioGroup1; }
     void setRadioGroup1(int index);
+    // The captions of the three items of `RadioGroup1`; a shorter list leaves the rest empty
+    // and a longer one gives its first three.
+    const QStringList& radioGroup1Items() const { return m_radioGroup1Items; }
+    void setRadioGroup1Items(const QStringList& items);
 
-    // Dates below the pickers' minimum are refused: the call returns false and nothing changes.
+    // Dates outside the storable range are refused: the call returns false and nothing changes.
     QDate dateTimePicker1() const { return m_picker1; }
     QDate dateTimePicker2() const { return m_picker2; }
     bool setDateTimePicker1(QDate date);
@@ -65,6 +77,11 @@ public:
     // The mouse rests on a control of the hint groups: its hint goes into panel 1, and an
     // empty hint clears the panel.
     void showHint(const QString& name) { setStatusText(1, hint(name)); }
+
+    // Font character sets by designer name, as the language files give them; fonts have no
+    // character sets, so the number changes nothing visible.
+    int charset(const QString& name) const { return m_charsets.value(name, kDesignedCharset); }
+    void setCharset(const QString& name, int charset) { m_charsets.insert(name, charset); }
 
     bool isEnabled(const QString& name) const { return !m_disabled.contains(name); }
     void setEnabled(const QString& name, bool enabled);
@@ -84,6 +101,7 @@ Q_SIGNALS:
     void checkBoxChanged(Check box);
     void spinnerChanged(Spin spinner);
     void radioGroup1Changed();
+    void radioGroup1ItemsChanged();
     void datePickerChanged();
     void textChanged(const QString& name);
     void hintChanged(const QString& name);
@@ -96,10 +114,12 @@ private:
     std::map<Check, bool> m_checkBoxes;
     std::map<Spin, Spinner> m_spinners;
     int m_radioGroup1 = 2;
+    QStringList m_radioGroup1Items;
     QDate m_picker1;
     QDate m_picker2;
     QHash<QString, QString> m_texts;
     QHash<QString, QString> m_hints;
+    QHash<QString, int> m_charsets;
     QHash<QString, bool> m_disabled;
     QString m_status[2];
 };

@@ -6,6 +6,7 @@
 #include "core/draws/drawdownload.h"
 #include "core/model/designedtexts.h"
 #include "core/model/drawfile.h"
+#include "core/model/scriptchoicetexts.h"
 #include "core/platform/clock.h"
 
 using namespace Qt::StringLiterals;
@@ -17,8 +18,12 @@ FormModel::FormModel(const QString& home, const Clock& clock, UiPort& ui, QObjec
     , Home(home)
     , m_clock(clock)
     , m_ui(ui)
+    , m_scriptChoiceTexts(divoziz::scriptChoiceTexts())
     , m_download(std::make_unique<UnavailableDrawDownload>())
 {
+    // Relative to the working folder at start, so a later change of folder or a file URL built
+    // from it still names the same place.
+    Home = QDir(Home).absolutePath();
     if (!Home.endsWith(u'/') && !Home.endsWith(QDir::separator()))
         Home += u'/';
     SoundName = u"yippee.wav"_s;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "core/model/chartdata.h"
+#include "core/model/componenttexts.h"
 #include "core/model/formcontrols.h"
 #include "core/model/messagetable.h"
 #include "core/model/numberselectionmodel.h"
@@ -46,6 +47,10 @@ public:
     RandomGenerator& random() { return m_random; }
     // The number selection dialog's state; created once, it keeps its boxes between showings.
     NumberSelectionModel& numberSelection() { return m_numberSelection; }
+    const NumberSelectionModel& numberSelection() const { return m_numberSelection; }
+    // Captions and hints of the script selection dialog `ZPSForm`.
+    ComponentTexts& scriptChoiceTexts() { return m_scriptChoiceTexts; }
+    const ComponentTexts& scriptChoiceTexts() const { return m_scriptChoiceTexts; }
     ChartData& chart() { return m_chart; }
     const ChartData& chart() const { return m_chart; }
     // The maker's web service and the pages opened in the browser.
@@ -92,6 +97,8 @@ Q_SIGNALS:
     void runProgressed(qint32 tried, qint32 limit, bool running);
     // A long analysis has done `done` of about `total` steps; `running` is false at its end.
     void workProgressed(qint64 done, qint64 total, bool running);
+    // A language was chosen from the menu (or again at start): `sprache` holds its number.
+    void languageChosen();
 
 private:
     const Clock& m_clock;
@@ -104,6 +111,7 @@ private:
     ChartData m_chart;
     ServiceAddresses m_services;
     NumberSelectionModel m_numberSelection;
+    ComponentTexts m_scriptChoiceTexts;
     std::unique_ptr<DrawDownload> m_download;
 };
 

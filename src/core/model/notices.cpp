@@ -15,9 +15,14 @@ QString incompleteRecordIgnored(qint64 bytes)
     return u"ZahlenGor.dat: unvollständiger letzter Datensatz (%1 Bytes) ignoriert"_s.arg(bytes);
 }
 
-QString dateBeforeMinimum()
+QString readError()
 {
-    return u"Datum vor dem 06.02.2005 wird nicht angenommen"_s;
+    return u"Fehler"_s;
+}
+
+QString dateOutsideRange()
+{
+    return u"Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen"_s;
 }
 
 QString weightListLineNotANumber(const QString& path, int line, const QString& text)

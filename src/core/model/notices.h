@@ -10,7 +10,10 @@ namespace notices {
 
 QString downloadUnavailable();
 QString incompleteRecordIgnored(qint64 bytes);
-QString dateBeforeMinimum();
+// Reading the draw file failed while showing a draw.
+QString readError();
+// A date outside the one range the pickers take and the draw file stores.
+QString dateOutsideRange();
 // A weight list whose line holds something else than a whole number is not loaded.
 QString weightListLineNotANumber(const QString& path, int line, const QString& text);
 QString poolTooLarge(qint64 positions, qint64 limit);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/model/calculationtexts.h"
 #include "core/model/randomgenerator.h"
 #include "core/platform/integertext.h"
 #include "core/platform/textfiles.h"
@@ -14,6 +15,7 @@ namespace divoziz {
 
 NumberSelectionModel::NumberSelectionModel(QObject* parent)
     : QObject(parent)
+    , m_texts(numberSelectionTexts())
     , m_caption(u"Welche Zahlen für die Berechnung"_s)
     , m_randomPickCaption(u"&Zufall"_s)
 {}

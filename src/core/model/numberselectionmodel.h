@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include "core/model/componenttexts.h"
 #include "core/model/uiport.h"
 
 namespace divoziz {
@@ -50,6 +51,11 @@ public:
     void setChecked(int box, bool checked);
     void setWeight(int box, const QString& weight);
     void setColour(int box, BoxColour colour);
+
+    // Captions and hints of the dialog's buttons by designer name; the caption of `BitBtn4` is
+    // the one below.
+    ComponentTexts& texts() { return m_texts; }
+    const ComponentTexts& texts() const { return m_texts; }
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
@@ -130,6 +136,7 @@ private:
     int boxCount() const;
 
     std::array<Box, kBoxes> m_boxes;
+    ComponentTexts m_texts;
     QString m_caption;
     bool m_calculateVisible = true;
     bool m_randomPickVisible = false;

@@ -7,13 +7,28 @@
 
 namespace divoziz {
 
-std::vector<DrawRecord> readDraws(FormModel& model)
+namespace {
+
+std::vector<DrawRecord> recordsOf(FormModel& model, DrawFile::Contents contents)
 {
-    DrawFile::Contents contents = model.drawFile().read();
     if (contents.ignoredTailBytes != 0)
         model.controls().setStatusText(0,
                                        notices::incompleteRecordIgnored(contents.ignoredTailBytes));
     return std::move(contents.records);
+}
+
+} // namespace
+
+std::vector<DrawRecord> readDraws(FormModel& model)
+{
+    return recordsOf(model, model.drawFile().read());
+}
+
+std::vector<DrawRecord> readDrawsUpToError(FormModel& model, bool& failed)
+{
+    DrawFile::Contents contents = model.drawFile().read(DrawFile::ReadFailure::KeepWhatWasRead);
+    failed = !contents.readError.isEmpty();
+    return recordsOf(model, std::move(contents));
 }
 
 } // namespace divoziz

@@ -12,5 +12,7 @@ class FormModel;
 // Reads every whole record of the draw file and says in status panel 0 when an incomplete
 // last record was ignored. Throws CommandError when the file cannot be read.
 std::vector<DrawRecord> readDraws(FormModel& model);
+// The same, keeping the records read before a read error; `failed` tells whether one came.
+std::vector<DrawRecord> readDrawsUpToError(FormModel& model, bool& failed);
 
 } // namespace divoziz

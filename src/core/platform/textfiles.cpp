@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/platform/textfiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -69,13 +73,57 @@ QByteArray crlfText(const QStringList& lines)
     return out;
 }
 
+QString writeTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    // A link stays a link: the file it names gets the new contents (created when missing).
+    const QString target = info.symLinkTarget();
+    return target.isEmpty() ? path : target;
+}
+
+bool syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile out(path);
+    const QString target = writeTarget(path);
+    const QFileInfo info(target);
+    if (info.isDir())
+        throw CommandError(u"Cannot write \""_s + path + u"\": it is a folder"_s);
+    if (info.exists() && !info.isFile()) {
+        // A device or pipe is written in place; replacing it would put a plain file there.
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly))
+            throw CommandError(u"Cannot open \""_s + path + u"\": "_s + out.errorString());
+        if (out.write(bytes) != bytes.size() || !out.flush())
+            throw CommandError(u"Cannot write \""_s + path + u"\": "_s + out.errorString());
+        return;
+    }
+    QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         throw CommandError(u"Cannot create \""_s + path + u"\": "_s + out.errorString());
-    if (out.write(bytes) != bytes.size() || !out.commit())
+    // Every step is checked: a full disk shows first when the buffer is flushed, and a failed
+    // step leaves the previous file as it was.
+    if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError) {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        throw CommandError(u"Cannot write \""_s + path + u"\": "_s + reason);
+    }
+    if (!out.commit())
         throw CommandError(u"Cannot write \""_s + path + u"\": "_s + out.errorString());
+    // The new name is only durable once the folder that holds it is on disk too.
+    if (!syncFolderOf(target))
+        throw CommandError(u"Cannot write \""_s + path + u"\": the folder could not be synced"_s);
 }
 
 } // namespace divoziz

@@ -17,8 +17,13 @@ QStringList textLines(const QString& text);
 QByteArray readFileBytes(const QString& path);
 // Lines joined with CR LF after each, UTF-8 encoded.
 QByteArray crlfText(const QStringList& lines);
-// Writes a temporary file and renames it over `path`, so a failure leaves the old file whole.
-// Throws CommandError when the file cannot be created or written.
+// Writes a temporary file, syncs it and renames it over `path`, then syncs the folder, so a
+// failure or a power cut leaves the old file whole. A symbolic link is written through to the
+// file it names; a device or pipe is written in place. Throws CommandError when any step fails.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
+// The file a write of `path` goes to: the target of a symbolic link, else `path` itself.
+QString writeTarget(const QString& path);
+// Syncs the folder that holds `path`, so a rename or a new file in it is durable.
+bool syncFolderOf(const QString& path);
 
 } // namespace divoziz

@@ -12,7 +12,6 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -20,7 +19,6 @@
 #include "core/analysis/insighttexts.h"
 #include "core/charts/drawcharts.h"
 #include "core/generator/parameterhandlers.h"
-#include "core/model/calculationtexts.h"
 #include "core/model/formmodel.h"
 #include "gui/analysis/rulecensusdialog.h"
 #include "gui/generator/captionfields.h"
@@ -104,11 +102,6 @@ CalculationPage::CalculationPage(FormModel& model, ControlBinder& binder, QWidge
     for (int i = 0; i < m_pages->count(); ++i)
         binder.bindTab(m_pages, m_pages->widget(i), m_pages->widget(i)->objectName());
     binder.bindTree(this);
-    const auto items = radioGroup1Items();
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (auto* button = findChild<QRadioButton*>(u"RadioGroup1Item"_s + QString::number(i)))
-            button->setText(QString::fromUtf16(items[i]));
-    }
     connectConsistencyHandlers();
     // The chart shortcuts; the group charts switch to the chart page themselves.
     setCommand(u"SpeedButton26"_s, &openNumberChart);
@@ -316,8 +309,7 @@ QWidget* CalculationPage::keyNumberPage()
     int row = 0;
     grid->addWidget(heading(u"keyNumberHeading"_s, page), row++, 0, 1, 2);
 
-    const auto items = radioGroup1Items();
-    QGroupBox* options = o.radioGroup1(static_cast<int>(items.size()), page);
+    QGroupBox* options = o.radioGroup1(page);
     auto* optionGrid = qobject_cast<QGridLayout*>(options->layout());
     // Beside the rarest and the longest-overdue option, the chart each of them reads.
     optionGrid->addWidget(chartButton(u"Superselten"_s, options), 1, 1);

@@ -137,12 +137,12 @@ NumberSelectionDialog::NumberSelectionDialog(FormModel& model, QWidget* parent)
     m_status->installEventFilter(this);
     layout->addWidget(statusBar);
 
-    for (const DesignedText& entry : numberSelectionTexts()) {
-        if (auto* button = findChild<QAbstractButton*>(QString::fromUtf16(entry.name))) {
-            button->setText(QString::fromUtf16(entry.caption));
-            button->setToolTip(QString::fromUtf16(entry.hint));
-        }
-    }
+    for (const DesignedText& entry : numberSelectionTexts())
+        showText(QString::fromUtf16(entry.name));
+    connect(
+        &m_dialog.texts(), &ComponentTexts::textChanged, this, &NumberSelectionDialog::showText);
+    connect(
+        &m_dialog.texts(), &ComponentTexts::hintChanged, this, &NumberSelectionDialog::showText);
 
     connect(m_ok, &QPushButton::clicked, this, [this] { finish(SelectionResult::Ok); });
     connect(m_abort, &QPushButton::clicked, this, [this] { finish(SelectionResult::Abort); });
@@ -215,6 +215,17 @@ void NumberSelectionDialog::showButtons()
     m_calculate->setVisible(m_dialog.isCalculateVisible());
     m_randomPick->setVisible(m_dialog.isRandomPickVisible());
     m_randomPick->setText(m_dialog.randomPickCaption());
+}
+
+void NumberSelectionDialog::showText(const QString& name)
+{
+    // The caption of `BitBtn4` follows the animated pick; showButtons() shows it.
+    auto* button = findChild<QAbstractButton*>(name);
+    if (!button)
+        return;
+    if (button != m_randomPick)
+        button->setText(m_dialog.texts().text(name));
+    button->setToolTip(m_dialog.texts().hint(name));
 }
 
 void NumberSelectionDialog::showStatus()

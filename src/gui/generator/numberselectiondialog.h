@@ -41,6 +41,7 @@ private:
     void showBox(int number);
     void showButtons();
     void showStatus();
+    void showText(const QString& name);
     void followTimer(bool running);
     void finish(SelectionResult result);
     int boxNumber(QObject* object) const;

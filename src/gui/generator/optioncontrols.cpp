@@ -33,6 +33,10 @@ OptionControls::OptionControls(FormControls& controls, QObject* parent)
     connect(&m_controls, &FormControls::checkBoxChanged, this, &OptionControls::showCheckBox);
     connect(&m_controls, &FormControls::spinnerChanged, this, &OptionControls::showSpinner);
     connect(&m_controls, &FormControls::radioGroup1Changed, this, &OptionControls::showRadioGroup1);
+    connect(&m_controls,
+            &FormControls::radioGroup1ItemsChanged,
+            this,
+            &OptionControls::showRadioGroup1Items);
 }
 
 QCheckBox* OptionControls::checkBox(Check number, QWidget* parent, bool wrap)
@@ -64,7 +68,7 @@ QSpinBox* OptionControls::spinner(Spin number, QWidget* parent)
     return spin;
 }
 
-QGroupBox* OptionControls::radioGroup1(int items, QWidget* parent)
+QGroupBox* OptionControls::radioGroup1(QWidget* parent)
 {
     auto* group = new QGroupBox(parent);
     group->setObjectName(radioGroup1Spec().designerName());
@@ -75,12 +79,14 @@ QGroupBox* OptionControls::radioGroup1(int items, QWidget* parent)
     layout->setVerticalSpacing(2);
     layout->setColumnStretch(0, 1);
     m_radioButtons = new QButtonGroup(group);
+    const qsizetype items = m_controls.radioGroup1Items().size();
     for (int i = 0; i < items; ++i) {
         auto* button = new QRadioButton(group);
         button->setObjectName(u"RadioGroup1Item"_s + QString::number(i));
         m_radioButtons->addButton(button, i);
         layout->addWidget(button, i, 0);
     }
+    showRadioGroup1Items();
     showRadioGroup1();
     connect(m_radioButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
@@ -128,6 +134,17 @@ void OptionControls::showRadioGroup1()
     if (QAbstractButton* button = m_radioButtons->button(m_controls.radioGroup1())) {
         const QSignalBlocker blocker(m_radioButtons);
         button->setChecked(true);
+    }
+}
+
+void OptionControls::showRadioGroup1Items()
+{
+    if (!m_radioButtons)
+        return;
+    const QStringList& items = m_controls.radioGroup1Items();
+    for (int i = 0; i < items.size(); ++i) {
+        if (QAbstractButton* button = m_radioButtons->button(i))
+            button->setText(items.at(i));
     }
 }
 

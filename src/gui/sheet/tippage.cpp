@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -77,12 +78,6 @@ TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
     centre->setSpacing(3);
     centre->addWidget(m_rows);
     centre->addWidget(createButtons());
-    m_staleNote = new QLabel(this);
-    m_staleNote->setObjectName(u"staleHistoryNote"_s);
-    m_staleNote->setWordWrap(true);
-    m_staleNote->setStyleSheet(u"color: #c00000; font-weight: bold;"_s);
-    m_staleNote->hide();
-    centre->addWidget(m_staleNote);
     centre->addStretch(1);
 
     auto* middle = new QHBoxLayout;
@@ -107,14 +102,15 @@ TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
 
 void TipPage::refreshStaleNote()
 {
-    QString note;
+    std::optional<qint64> age;
     try {
-        note = staleHistoryNote(m_model);
+        age = staleHistoryAge(m_model);
     } catch (const CommandError&) {
         // An unreadable draw file is reported by the command that reads it.
     }
-    m_staleNote->setText(note);
-    m_staleNote->setVisible(!note.isEmpty());
+    m_staleNote->setText(age ? insight::staleHistoryShort(*age) : QString());
+    m_staleNote->setToolTip(age ? staleHistoryNote(m_model) : QString());
+    m_staleNote->setVisible(age.has_value());
 }
 
 QWidget* TipPage::createBanner(const QString& name)
@@ -205,19 +201,26 @@ QWidget* TipPage::createButtons()
     second->addSpacing(3 * kButtonHeight + 6);
     second->addWidget(distribution);
     second->addWidget(handOver);
-    // The evaluation against the shown draw and the last search's reports as CSV.
-    QPushButton* evaluationCsvButton = textButton(u"evaluationCsvButton"_s, buttons);
-    evaluationCsvButton->setText(insight::evaluationCsvButton());
-    connectCommand(evaluationCsvButton, m_model, [](FormModel& model) {
+    // The evaluation against the shown draw and the last search's reports as CSV, behind one
+    // small button so the row keeps the page's width in every language.
+    auto* csv = new QToolButton(buttons);
+    csv->setObjectName(u"csvExportButton"_s);
+    csv->setText(insight::exportCsvButton());
+    csv->setFixedHeight(kButtonHeight);
+    csv->setPopupMode(QToolButton::InstantPopup);
+    auto* csvMenu = new QMenu(csv);
+    QAction* evaluationCsvAction = csvMenu->addAction(insight::evaluationCsvButton());
+    evaluationCsvAction->setObjectName(u"evaluationCsvAction"_s);
+    connectCommand(evaluationCsvAction, m_model, [](FormModel& model) {
         saveCsvExport(model, u"Auswertung.csv"_s, csvText(evaluationCsv(model)));
     });
-    QPushButton* searchCsvButton = textButton(u"searchCsvButton"_s, buttons);
-    searchCsvButton->setText(insight::searchCsvButton());
-    connectCommand(searchCsvButton, m_model, [this](FormModel& model) {
+    QAction* searchCsvAction = csvMenu->addAction(insight::searchCsvButton());
+    searchCsvAction->setObjectName(u"searchCsvAction"_s);
+    connectCommand(searchCsvAction, m_model, [this](FormModel& model) {
         saveCsvExport(model, u"Suche.csv"_s, csvText(searchCsv(m_lastSearch)));
     });
-    second->addWidget(evaluationCsvButton);
-    second->addWidget(searchCsvButton);
+    csv->setMenu(csvMenu);
+    second->addWidget(csv);
     second->addStretch(1);
 
     layout->addLayout(first);
@@ -273,6 +276,12 @@ QWidget* TipPage::createBottomPanel()
     layout->addWidget(calculate);
     layout->addWidget(lucky);
     layout->addWidget(cart);
+    // A short note beside the buttons (the full one as its tip), so the page keeps its size.
+    m_staleNote = new QLabel(panel);
+    m_staleNote->setObjectName(u"staleHistoryNote"_s);
+    m_staleNote->setStyleSheet(u"color: #c00000; font-weight: bold;"_s);
+    m_staleNote->hide();
+    layout->addWidget(m_staleNote);
     layout->addStretch(1);
 
     for (QWidget* hinted : std::initializer_list<QWidget*>{calculate, lucky, cart})

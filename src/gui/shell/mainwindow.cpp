@@ -14,6 +14,7 @@
 #include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/shell/localization.h"
 #include "core/shell/startup.h"
 #include "gui/analysis/analysisprogressbar.h"
 #include "gui/charts/chartpage.h"
@@ -171,35 +172,22 @@ void MainWindow::createMenu()
     languages->setObjectName(u"languageMenu"_s);
     auto* group = new QActionGroup(languages);
     group->setExclusive(true);
-    for (const char16_t* name : {u"Deutsch1",
-                                 u"Englich1",
-                                 u"Franz1",
-                                 u"Spanisch1",
-                                 u"Italenisch1",
-                                 u"Russisch1",
-                                 u"rkisch1",
-                                 u"Niederlndisch1",
-                                 u"Polnisch1",
-                                 u"schechisch1",
-                                 u"Slowakisch1",
-                                 u"Ungarisch1",
-                                 u"Grischisch1",
-                                 u"Schwedisch1",
-                                 u"Norwegisch1",
-                                 u"Finnisch1",
-                                 u"Dnisch1"}) {
-        QAction* language = languages->addAction(QString());
-        language->setObjectName(QString::fromUtf16(name));
-        language->setCheckable(true);
-        group->addAction(language);
-        m_binder->markUnavailable(language); // the language files come with localisation
+    for (const Language& language : divoziz::languages()) {
+        QAction* item = languages->addAction(QString());
+        item->setObjectName(language.menuItemName());
+        item->setCheckable(true);
+        group->addAction(item);
+        m_languageItems.append(item);
+        const int number = language.number;
+        connectCommand(item, m_model, [number](FormModel& m) { chooseLanguage(m, number); });
     }
+    connect(&m_model, &FormModel::languageChosen, this, &MainWindow::showLanguageChoice);
     QAction* separator = languages->addSeparator();
     separator->setVisible(false);
     QAction* exportTexts = languages->addAction(QString());
     exportTexts->setObjectName(u"exportTextsMenuItem"_s);
     exportTexts->setVisible(false);
-    m_binder->markUnavailable(exportTexts);
+    connectCommand(exportTexts, m_model, command(&divoziz::exportTexts));
 
     QAction* handOver = bar->addAction(QString());
     handOver->setObjectName(u"Abgeben1"_s);
@@ -209,6 +197,14 @@ void MainWindow::createMenu()
     QAction* close = bar->addAction(QString());
     close->setObjectName(u"closeMenuItem"_s);
     connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::showLanguageChoice()
+{
+    // Exactly the chosen language carries the check mark; before any choice none does.
+    const Language* chosen = findLanguageByNumber(m_model.sprache);
+    for (QAction* item : std::as_const(m_languageItems))
+        item->setChecked(chosen && item->objectName() == chosen->menuItemName());
 }
 
 void MainWindow::createStatusBar()

@@ -7,6 +7,7 @@
 
 #include "core/shell/startup.h"
 
+class QAction;
 class QLabel;
 class QTabWidget;
 
@@ -57,6 +58,7 @@ private:
     void createMenu();
     void createStatusBar();
     void showStatus(int panel);
+    void showLanguageChoice();
 
     FormModel& m_model;
     DesktopUi& m_ui;
@@ -69,6 +71,7 @@ private:
     QWidget* m_databasePage = nullptr;
     QWidget* m_internetPage = nullptr;
     QLabel* m_panels[2] = {};
+    QList<QAction*> m_languageItems;
     std::unique_ptr<PageScaler> m_scaler;
     // A window of its own, outside this window's tree: its boxes and buttons reuse designer
     // names of the main window (`CheckBox1`, `BitBtn4`).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "core/analysis/historicalanalysis.h"
@@ -299,10 +300,35 @@ TEST_F(BacktestTest, SeedBoxOffersTheCurrentSeed)
     model().random().setSeed(-5);
     controls().setDateTimePicker1(fx.clock.today());
     runSettingsBacktest(model());
+    // The seed is offered as the unsigned number it is; taking it keeps the same seed.
     EXPECT_EQ(fx.ui.texts(u"input"_s),
               QStringList{u"Ihre Glückszahl (1-99999999)?: Geben Sie Ihre Glückszahl für den "
-                          u"Zufallsgenerator ein! [-5]"_s});
-    EXPECT_EQ(controls().statusText(1), u"Glückszahl -5 gesetzt"_s);
+                          u"Zufallsgenerator ein! [4294967291]"_s});
+    EXPECT_EQ(controls().statusText(1), u"Glückszahl 4294967291 gesetzt"_s);
+    EXPECT_EQ(model().random().seed(), static_cast<quint32>(-5));
+}
+
+TEST_F(BacktestTest, EndsOnDrawFilesItsEndDateCannotFollow)
+{
+    // A draw before the pickers' minimum, and dates that go backwards.
+    for (const std::vector<DrawRecord>& draws :
+         {std::vector<DrawRecord>{test::record(QDate(1990, 6, 3), {1, 2, 3, 4, 5}, 1)},
+          std::vector<DrawRecord>{test::record(week(5), {1, 2, 3, 4, 5}, 1),
+                                  test::record(week(2), {6, 7, 8, 9, 10}, 2),
+                                  test::record(week(1), {11, 12, 13, 14, 15}, 3)}}) {
+        fx.writeDraws(draws);
+        const AnalysisResult result = run(week(0), u"1"_s);
+        EXPECT_EQ(result.outcome, AnalysisResult::Outcome::Completed);
+    }
+}
+
+TEST_F(BacktestTest, AReportThatCannotBeWrittenEndsWithTheWriteError)
+{
+    ASSERT_TRUE(QDir(fx.home()).mkdir(u"Test.rtf"_s)); // a folder stands where the report goes
+    controls().setDateTimePicker1(fx.clock.today());
+    fx.ui.inputAnswers.push_back(u"1"_s);
+    EXPECT_THROW(runSettingsBacktest(model()), CommandError);
+    EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty());
 }
 
 } // namespace

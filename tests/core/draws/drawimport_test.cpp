@@ -52,6 +52,61 @@ TEST(DrawImport, ReportsEveryBadLineWithItsNumber)
             << parsed.errors[i].toStdString();
 }
 
+TEST(DrawImport, FindsNothingSilently)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray input;
+        QStringList errors; // the starts of the expected errors
+        size_t records;
+    } cases[] = {
+        // Lone CR line ends, as the tip files accept them.
+        {"CR only",
+         "fecha,n1,n2,n3,n4,n5,clave\r2024-01-07,1,2,3,4,5,6\r2024-01-14,1,2,3,4,7,6\r",
+         {},
+         2},
+        {"typo in the first date",
+         "2005-02-O6,34,42,47,48,51,5\r\n2005-02-13,1,2,3,4,5,6\r\n",
+         {u"line 1: not a date"_s},
+         1},
+        {"only a header", "fecha,n1,n2,n3,n4,n5,numero_clave\r\n", {u"no draw found"_s}, 0},
+        {"empty", "", {u"no draw found"_s}, 0},
+        {"binary",
+         QByteArray("\x00\x01\xfe\xff\x80\x81\x00\x00\x7f\x10", 10),
+         {u"no draw found"_s},
+         0},
+        {"before the minimum",
+         "2005-02-05,1,2,3,4,5,6\n0256-01-01,1,2,3,4,5,6\n",
+         {u"line 1: date outside"_s, u"line 2: date outside"_s},
+         0},
+        {"a line no history has",
+         QByteArray(DrawImport::kMaximumLineLength + 1, '7') + "\n2024-01-07,1,2,3,4,5,6\n",
+         {u"line 1: longer than 1000 characters"_s},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawImport parsed = DrawImport::parse(c.input);
+        EXPECT_EQ(parsed.records.size(), c.records);
+        ASSERT_EQ(parsed.errors.size(), c.errors.size()) << parsed.errors.join(u'\n').toStdString();
+        for (qsizetype i = 0; i < c.errors.size(); ++i)
+            EXPECT_TRUE(parsed.errors[i].startsWith(c.errors[i])) << parsed.errors[i].toStdString();
+    }
+}
+
+TEST(DrawImport, ReadsUtf16LineByLine)
+{
+    QByteArray utf16("\xFF\xFE", 2);
+    for (QChar c : u"fecha,a\r\n2024-01-07,1,2,3,4,5,6\r2024-01-14,1,2,3,4,7,6"_s) {
+        utf16.append(static_cast<char>(c.unicode() & 0xFF));
+        utf16.append(static_cast<char>(c.unicode() >> 8));
+    }
+    const DrawImport parsed = DrawImport::parse(utf16);
+    EXPECT_TRUE(parsed.errors.isEmpty()) << parsed.errors.join(u'\n').toStdString();
+    EXPECT_EQ(parsed.records.size(), 2u);
+}
+
 TEST(DrawImport, StoresInDateOrderMergingWithTheFile)
 {
     test::ModelFixture fx;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/draws/drawview.h"
 #include "core/model/drawfile.h"
@@ -249,6 +250,19 @@ TEST_F(DrawViewTest, ExportOfTheSeedOnlyFile)
     QFile::remove(target);
     exportDraws(*fx.model);
     EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(DrawViewTest, AReadErrorShowsFehlerAndStillChecksTheSheet)
+{
+    // A file that opens but cannot be read: the process's own memory at offset 0.
+    if (!QFileInfo(u"/proc/self/mem"_s).isFile())
+        GTEST_SKIP() << "no /proc/self/mem";
+    QFile::remove(fx.model->drawFile().path());
+    ASSERT_TRUE(QFile::link(u"/proc/self/mem"_s, fx.model->drawFile().path()));
+    fx.model->Statistik[0][0] = 99;
+    showDrawOfDate(*fx.model);
+    EXPECT_EQ(fx.ui.texts(u"message"_s), QStringList{u"Fehler"_s});
+    EXPECT_EQ(fx.model->Statistik[0][0], 0); // the sheet check ran
 }
 
 TEST_F(DrawViewTest, CommandsOnAMissingFileFailWithAFileError)

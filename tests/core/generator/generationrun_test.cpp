@@ -184,6 +184,31 @@ TEST_F(GenerationRunTest, SameSeedSameSheetOtherSeedOtherSheet)
     EXPECT_EQ(fx.sheetLines(), random);
 }
 
+// One whole sheet pinned for a seed on a small history, with the key drawn at random: a change
+// in the order of the random calls changes it.
+TEST(GenerationRunPinned, OneSheetForOneSeed)
+{
+    test::GeneratorFixture fx(QDate(2024, 4, 1));
+    std::vector<DrawRecord> draws;
+    for (int i = 0; i < 12; ++i) {
+        const int a = 1 + (i * 11) % 45;
+        draws.push_back(test::record(
+            QDate(2024, 1, 7).addDays(7 * i), {a, a + 2, a + 5, a + 7, 54 - i}, i % 10));
+    }
+    fx.writeDraws(draws);
+    FormControls& controls = fx.controls();
+    controls.setDateTimePicker1(QDate(2024, 4, 1));
+    controls.setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
+    controls.setRadioGroup1(0);
+    controls.setPosition(Spin::RowCount, 12);
+    fx.model().random().setSeed(20261216);
+    calculateTips(fx.model(), 0ns);
+    const QString expected = u"5,7,14,19,21,1 2,4,7,13,41,1 5,7,9,20,31,1 1,6,7,30,42,1 "
+                             u"2,3,7,24,42,1 4,7,22,51,53,1 2,6,7,15,31,1 4,7,14,17,31,1 "
+                             u"6,7,9,28,45,1 1,7,9,38,53,1 7,24,28,48,54,1 7,19,25,41,53,1"_s;
+    EXPECT_EQ(fx.sheetLines().join(u' '), expected);
+}
+
 TEST_F(GenerationRunTest, SecondClickStopsTheRun)
 {
     controls().setPosition(Spin::RowCount, 12);

@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LuckyCase{"Number", u"1234"_s, 1234u, u"Glückszahl 1234 gesetzt"_s},
         LuckyCase{"Negative", u"-5"_s, static_cast<quint32>(-5), u"Glückszahl -5 gesetzt"_s},
+        LuckyCase{"Unsigned",
+                  u"4294967291"_s,
+                  static_cast<quint32>(-5),
+                  u"Glückszahl 4294967291 gesetzt"_s},
         LuckyCase{"CancelTakesTheSuggestion", std::nullopt, 0u, u"Glückszahl 0 gesetzt"_s},
         LuckyCase{"Text", u"abc"_s, std::nullopt, QString()},
         LuckyCase{"TooLarge", u"4294967296"_s, std::nullopt, QString()}),

@@ -6,6 +6,7 @@
 
 #include "core/generator/generationrun.h"
 #include "core/generator/numberselection.h"
+#include "core/generator/statisticsphase.h"
 #include "core/model/numberselectionmodel.h"
 #include "generatorfixture.h"
 
@@ -188,6 +189,45 @@ TEST_F(StatisticsPhaseTest, DateNumberOptionsOnTheRealHistory)
     for (int v = 13; v <= 54; ++v) {
         EXPECT_EQ(noMonths.count(v) ? noMonths.at(v) : 0, plain.count(v) ? plain.at(v) : 0) << v;
     }
+}
+
+// Thresholds are exact fractions of the axis range; an exact half goes to the even neighbour.
+TEST(Thresholds, ExactFractionsRoundHalvesToEven)
+{
+    const struct
+    {
+        qint64 numerator;
+        qint64 denominator;
+        int expected;
+    } cases[] = {
+        {100 * 51 - 55 * (51 - 1), 100, 24}, // top band, x = 55, Min 1 / Max 51: 23.5
+        {200 * 51 - 55 * (51 - 1), 200, 37}, // its upper half band: 37.25
+        {10 * 20 - 3 * (20 - 5), 10, 16},    // 0.3 band: 15.5
+        {10 * 21 - 3 * (21 - 6), 10, 16},    // 0.3 band: 16.5
+        {10 * 0 + 3 * (5 - 0), 10, 2},       // rare 0.3 band: 1.5
+        {7, 10, 1},
+        {4, 10, 0},
+        {-5, 10, 0},
+        {-15, 10, -2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nearestFraction(c.numerator, c.denominator), c.expected)
+            << c.numerator << "/" << c.denominator;
+}
+
+TEST_F(StatisticsPhaseTest, OverdueBandOfAnExactHalfOnTheRealHistory)
+{
+    // On 2006-04-15 the overdue chart runs from 1 to 51: the 55 % band starts at exactly 23.5,
+    // which rounds to 24. Number 5, overdue for 23 draws then, stays out of the band.
+    fx.importRealHistory();
+    fx.statisticsOff();
+    controls().setChecked(Check::PreferOverdue, true);
+    controls().setPosition(Spin::OverduePercent, 55);
+    controls().setDateTimePicker1(QDate(2006, 4, 15));
+    const std::map<int, int> counts = countsOf(pool());
+    EXPECT_EQ(model().chart().axisMinimum(), 1);
+    EXPECT_EQ(model().chart().axisMaximum(), 51);
+    EXPECT_EQ(counts.count(5) ? counts.at(5) : 0, 1);
 }
 
 TEST_F(StatisticsPhaseTest, SelectionListKeepsReplacesOrCancels)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/model/drawfile.h"
@@ -125,6 +126,24 @@ TEST_F(DrawFileTest, UnwritableFolderGivesAClearError)
     } catch (const CommandError& error) {
         EXPECT_TRUE(error.message().contains(u"ZahlenGor.dat"_s)) << error.what();
     }
+}
+
+TEST_F(DrawFileTest, ALinkedDrawFileStaysALink)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.path() + u"/draws.bin"_s;
+    DrawFile(elsewhere.path() + u'/').createWithSeed();
+    ASSERT_TRUE(QFile::rename(elsewhere.path() + u"/ZahlenGor.dat"_s, target));
+    ASSERT_TRUE(QFile::link(target, file.path()));
+
+    file.append(a);
+    file.deleteRewrite(DrawRecord::seed().date);
+    file.orderedRewrite(b);
+    EXPECT_TRUE(QFileInfo(file.path()).isSymLink());
+    QFile linked(target);
+    ASSERT_TRUE(linked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(linked.size(), 2 * DrawRecord::kSize);
+    EXPECT_EQ(stored(), (std::vector<DrawRecord>{a, b}));
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+﻿Elegir simplemente al azar
+Usar el Nº Clave que menos ha salido
+Usar el Nº Clave más atrasado

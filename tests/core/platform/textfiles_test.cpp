@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "core/platform/commanderror.h"
+#include "core/platform/textfiles.h"
+#include "testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+namespace {
+
+TEST(AtomicWrite, ReplacesAFileAndWritesThroughALink)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"Zahlen.txt"_s);
+    const QString link = dir.filePath(u"link.txt"_s);
+    test::writeFile(file, "old");
+    ASSERT_TRUE(QFile::link(file, link));
+
+    writeFileAtomically(link, "new\r\n");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(test::readBytes(file), "new\r\n");
+
+    // A link to a file that does not exist yet creates the file.
+    const QString dangling = dir.filePath(u"dangling.txt"_s);
+    ASSERT_TRUE(QFile::link(dir.filePath(u"later.txt"_s), dangling));
+    writeFileAtomically(dangling, "x");
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_EQ(test::readBytes(dir.filePath(u"later.txt"_s)), "x");
+}
+
+TEST(AtomicWrite, WritesDevicesInPlaceAndReportsTheirFailures)
+{
+    if (!QFileInfo::exists(u"/dev/null"_s) || !QFileInfo::exists(u"/dev/full"_s))
+        GTEST_SKIP() << "no /dev/null or /dev/full";
+    writeFileAtomically(u"/dev/null"_s, "draws");
+    EXPECT_FALSE(QFileInfo(u"/dev/null"_s).isFile());
+    // A full disk: the write fails and says so.
+    EXPECT_THROW(writeFileAtomically(u"/dev/full"_s, QByteArray(70000, 'x')), CommandError);
+}
+
+TEST(AtomicWrite, AFailedWriteLeavesThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"report.txt"_s);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_THROW(writeFileAtomically(folder, "x"), CommandError);
+
+    // A disk that takes no more: files may not grow beyond 100 bytes for a moment.
+    const QString file = dir.filePath(u"kept.txt"_s);
+    test::writeFile(file, "previous");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool threw = false;
+    try {
+        writeFileAtomically(file, QByteArray(5000, 'n'));
+    } catch (const CommandError&) {
+        threw = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(test::readBytes(file), "previous");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"kept.txt"_s});
+}
+
+} // namespace
+} // namespace divoziz

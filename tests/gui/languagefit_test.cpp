@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "core/model/formmodel.h"
+#include "core/shell/localization.h"
+#include "core/shell/startup.h"
+#include "gui/generator/calculationpage.h"
+#include "gui/generator/numberselectiondialog.h"
+#include "gui/shell/desktopui.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/pagerenderer.h"
+#include "gui/shell/qttranslations.h"
+#include "testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+QString shownText(const QString& text)
+{
+    return QString(text).remove(u'&');
+}
+
+// The width a push button needs for its caption and icon; the style's least width of a button
+// with a caption does not count.
+int pushButtonNeed(const QPushButton* button)
+{
+    const QFontMetrics metrics(button->font());
+    int contents = metrics.size(Qt::TextShowMnemonic, button->text()).width();
+    if (!button->icon().isNull())
+        contents += button->iconSize().width() + 4;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int wide = 1000;
+    const int margins =
+        button->style()
+            ->sizeFromContents(
+                QStyle::CT_PushButton, &option, QSize(wide, metrics.height()), button)
+            .width() -
+        wide;
+    return contents + margins;
+}
+
+// What does not fit in `root` as it is now laid out, one line per control.
+QStringList misfits(QWidget* root)
+{
+    QStringList found;
+    const auto report = [&found](const QWidget* widget, const QString& text, int need, int has) {
+        found.append(
+            u"%1 \"%2\": needs %3, has %4"_s.arg(widget->objectName(), text).arg(need).arg(has));
+    };
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty() || label->objectName().isEmpty())
+            continue;
+        const int width = label->contentsRect().width() - 2 * label->margin();
+        if (label->wordWrap()) {
+            const int need = label->heightForWidth(label->width());
+            if (need > label->height())
+                report(label, label->text(), need, label->height());
+        } else if (Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText) {
+            if (label->sizeHint().width() > label->width())
+                report(label, label->text(), label->sizeHint().width(), label->width());
+        } else {
+            const int need = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width();
+            if (need > width)
+                report(label, label->text(), need, width);
+        }
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(root) || shownText(button->text()).trimmed().isEmpty() ||
+            qobject_cast<QTabBar*>(button->parentWidget()))
+            continue;
+        if (button->hasHeightForWidth()) {
+            // A check box that wraps its caption onto further lines.
+            const int need = button->heightForWidth(button->width());
+            if (need > button->height())
+                report(button, button->text(), need, button->height());
+            continue;
+        }
+        if (const auto* tool = qobject_cast<QToolButton*>(button);
+            tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            continue; // shows no caption
+        const auto* push = qobject_cast<QPushButton*>(button);
+        const int need = push ? pushButtonNeed(push) : button->sizeHint().width();
+        if (need > button->width())
+            report(button, button->text(), need, button->width());
+    }
+    for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(root))
+            continue;
+        QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            const QRect rect = bar->tabRect(i);
+            const int need = bar->fontMetrics().horizontalAdvance(shownText(bar->tabText(i)));
+            // Every tab shows whole, without scrolling the tab row.
+            if (!bar->rect().contains(rect) || bar->width() > tabs->width() || need > rect.width())
+                report(bar, bar->tabText(i), need, rect.width());
+        }
+    }
+    QList<QScrollArea*> areas = root->findChildren<QScrollArea*>();
+    if (auto* area = qobject_cast<QScrollArea*>(root))
+        areas.prepend(area);
+    for (QScrollArea* area : areas) {
+        if (!area->isVisibleTo(root) || !area->widget())
+            continue;
+        // A page whose captions outgrow it would scroll at the designed size.
+        if (area->horizontalScrollBar()->maximum() > 0) {
+            report(area->widget(),
+                   u"(page width)"_s,
+                   area->widget()->minimumSizeHint().width(),
+                   area->viewport()->width());
+        }
+        if (area->verticalScrollBar()->maximum() > 0) {
+            report(area->widget(),
+                   u"(page height)"_s,
+                   area->widget()->minimumSizeHint().height(),
+                   area->viewport()->height());
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Applies every language to the real main window at its designed size and checks that each
+// caption fits its control.
+class LanguageFitTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void everyCaptionFits_data();
+    void everyCaptionFits();
+    void aCaptionTooLongIsFound();
+    void menuAndDialogsFollowTheChoice();
+
+private:
+    QStringList misfitsOfAllPages();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<DesktopUi> m_ui;
+    std::unique_ptr<FormModel> m_model;
+    std::unique_ptr<QtTranslations> m_qtTexts;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void LanguageFitTest::initTestCase()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    const QDir shipped(QStringLiteral(DIVOZIZ_LANGUAGE_FOLDER));
+    QVERIFY(QDir(m_dir->path()).mkpath(u"land"_s));
+    for (const QString& file : shipped.entryList(QDir::Files))
+        QVERIFY(QFile::copy(shipped.filePath(file), m_dir->path() + u"/land/"_s + file));
+    test::writeDrawFile(m_dir->path() + u'/',
+                        {test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1),
+                         test::record(QDate(2024, 1, 14), {6, 17, 28, 39, 50}, 2)});
+    m_clock = std::make_unique<FixedClock>(QDate(2024, 1, 30));
+    m_ui = std::make_unique<DesktopUi>();
+    m_ui->setInteractive(false);
+    m_model = std::make_unique<FormModel>(m_dir->path(), *m_clock, *m_ui);
+    createForm(*m_model, MainWindow::kDesignedHeight);
+    m_qtTexts = std::make_unique<QtTranslations>(*m_model);
+    m_window = std::make_unique<MainWindow>(*m_model, *m_ui);
+    showStartPicture(*m_model);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->size(), QSize(MainWindow::kDesignedWidth, MainWindow::kDesignedHeight));
+}
+
+void LanguageFitTest::cleanupTestCase()
+{
+    m_window.reset();
+    m_qtTexts.reset();
+    m_model.reset();
+}
+
+QStringList LanguageFitTest::misfitsOfAllPages()
+{
+    QStringList found;
+    QTabWidget* pages = m_window->pageControl();
+    QTabWidget* subPages = m_window->calculationPage()->pages();
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        const int subCount = pages->currentWidget()->isAncestorOf(subPages) ? subPages->count() : 1;
+        for (int j = 0; j < subCount; ++j) {
+            if (subCount > 1)
+                subPages->setCurrentIndex(j);
+            settleEvents();
+            found += misfits(pages->currentWidget());
+        }
+    }
+    pages->setCurrentIndex(0);
+    subPages->setCurrentIndex(0);
+    QMenuBar* bar = m_window->menuBar();
+    for (QAction* action : bar->actions()) {
+        const QRect rect = bar->actionGeometry(action);
+        if (action->isVisible() && (rect.isEmpty() || !bar->rect().contains(rect)))
+            found.append(u"menu \"%1\" is not shown whole"_s.arg(action->text()));
+    }
+    found += misfits(m_window->statusBar());
+
+    NumberSelectionDialog& dialog = m_window->numberSelectionDialog();
+    m_model->numberSelection().setRandomPickVisible(true);
+    dialog.show();
+    settleEvents();
+    found += misfits(&dialog);
+    dialog.hide();
+    m_model->numberSelection().setRandomPickVisible(false);
+    return found;
+}
+
+void LanguageFitTest::everyCaptionFits_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("designed") << 0;
+    for (const Language& language : languages())
+        QTest::newRow(qPrintable(language.codeText())) << language.number;
+}
+
+void LanguageFitTest::everyCaptionFits()
+{
+    QFETCH(int, number);
+    if (number > 0)
+        chooseLanguage(*m_model, number);
+    const QStringList found = misfitsOfAllPages();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n"_s)));
+}
+
+void LanguageFitTest::aCaptionTooLongIsFound()
+{
+    // The check itself: a caption wider than the page, and one wider than a fixed button.
+    FormControls& controls = m_model->controls();
+    const QString cart = controls.text(u"Warenkorb"_s);
+    controls.setText(u"Warenkorb"_s, QString(80, u'W'));
+    QStringList found = misfitsOfAllPages();
+    controls.setText(u"Warenkorb"_s, cart);
+    QVERIFY2(found.size() == 1 && found.first().startsWith(u"TabSheet1 \"(page width)\""_s),
+             qPrintable(found.join(u'\n')));
+
+    auto* button = m_window->findChild<QPushButton*>(u"Warenkorb"_s);
+    button->setFixedWidth(pushButtonNeed(button) - 1);
+    settleEvents();
+    found = misfits(m_window->page(Page::Tips));
+    button->setMinimumWidth(0);
+    button->setMaximumWidth(QWIDGETSIZE_MAX);
+    settleEvents();
+    QVERIFY(misfits(m_window->page(Page::Tips)).isEmpty());
+    QVERIFY2(found.size() == 1 && found.first().startsWith(u"Warenkorb"_s),
+             qPrintable(found.join(u'\n')));
+}
+
+void LanguageFitTest::menuAndDialogsFollowTheChoice()
+{
+    QMenu* menu = m_window->findChild<QMenu*>(u"languageMenu"_s);
+    QVERIFY(menu);
+    QAction* english = m_window->findChild<QAction*>(u"Englich1"_s);
+    QAction* finnish = m_window->findChild<QAction*>(u"Finnisch1"_s);
+    QVERIFY(english && finnish && english->isEnabled());
+
+    finnish->trigger();
+    QCOMPARE(m_model->sprache, 17);
+    QVERIFY(finnish->isChecked());
+    QCOMPARE(m_qtTexts->current(), u"fi"_s);
+    QCOMPARE(menu->title(), m_model->controls().text(u"languageMenu"_s));
+    QVERIFY(menu->title() != u"Sprache/&Language"_s);
+    english->trigger();
+    QCOMPARE(m_model->sprache, 2);
+    int checked = 0;
+    for (QAction* action : menu->actions())
+        checked += action->isChecked() ? 1 : 0;
+    QCOMPARE(checked, 1);
+    QVERIFY(english->isChecked());
+
+    // The captions, the radio items and the number selection dialog show the new texts.
+    QCOMPARE(m_window->findChild<QAbstractButton*>(u"BitBtn4"_s)->text(),
+             m_model->controls().text(u"BitBtn4"_s));
+    QCOMPARE(m_model->Tippsberechnen, m_model->controls().text(u"BitBtn4"_s));
+    QCOMPARE(m_window->findChild<QRadioButton*>(u"RadioGroup1Item0"_s)->text(),
+             m_model->controls().radioGroup1Items().at(0));
+    QCOMPARE(m_window->numberSelectionDialog().findChild<QPushButton*>(u"BitBtn2"_s)->text(),
+             u"Cancel"_s);
+    const int tabOfCalculation =
+        m_window->pageControl()->indexOf(m_window->tabOf(m_window->page(Page::Calculation)));
+    QCOMPARE(m_window->pageControl()->tabText(tabOfCalculation),
+             m_model->controls().text(u"TabSheet6"_s));
+
+    // Qt's own texts follow; English and Greek use Qt's English.
+    QCOMPARE(m_qtTexts->current(), QString());
+    m_window->findChild<QAction*>(u"schechisch1"_s)->trigger();
+    QCOMPARE(m_qtTexts->current(), u"cs"_s);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Zrušit"_s);
+    m_window->findChild<QAction*>(u"Schwedisch1"_s)->trigger();
+    QCOMPARE(m_qtTexts->current(), u"sv"_s);
+    m_window->findChild<QAction*>(u"Norwegisch1"_s)->trigger();
+    QCOMPARE(m_qtTexts->current(), u"nn"_s);
+    m_window->findChild<QAction*>(u"Grischisch1"_s)->trigger();
+    QCOMPARE(m_qtTexts->current(), QString());
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
+    m_window->findChild<QAction*>(u"Deutsch1"_s)->trigger();
+    QCOMPARE(m_qtTexts->current(), u"de"_s);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
+    QCOMPARE(m_window->findChild<QAbstractButton*>(u"BitBtn4"_s)->text(), u"Tipps berechnen"_s);
+}
+
+} // namespace divoziz
+
+QTEST_MAIN(divoziz::LanguageFitTest)
+#include "languagefit_test.moc"

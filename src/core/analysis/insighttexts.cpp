@@ -85,16 +85,6 @@ QString crossSumRule(int from, int to)
     return u"Quersumme von "_s + QString::number(from) + u" bis "_s + QString::number(to);
 }
 
-QString categoryColumn()
-{
-    return u"Gewinnklasse"_s;
-}
-
-QString oddsColumn()
-{
-    return u"Chance"_s;
-}
-
 QString noCategory()
 {
     return u"kein Gewinn"_s;

@@ -23,8 +23,6 @@ QString censusExplanation();
 QString crossSumRule(int from, int to);
 
 // Prize categories.
-QString categoryColumn();
-QString oddsColumn();
 QString noCategory();
 QString rowCategoryTip(const QString& category, const QString& odds);
 

@@ -117,5 +117,22 @@ TEST(DataHealthTest, EmptyAndTinyHistories)
     EXPECT_EQ(invalid[0].kind, Kind::InvalidDate);
 }
 
+// What a download or an import calls afterwards: one message naming the faults, none without.
+TEST(DataHealthTest, ReportAfterAChangeShowsOnlyFaults)
+{
+    test::ModelFixture fx(QDate(2024, 6, 1));
+    fx.writeDraws({record(QDate(2024, 5, 19), {1, 2, 3, 4, 5}, 0),
+                   record(QDate(2024, 5, 26), {7, 8, 9, 10, 11}, 1)});
+    EXPECT_TRUE(reportDrawHealth(*fx.model).empty());
+    EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty());
+
+    fx.writeDraws({record(QDate(2024, 5, 19), {1, 2, 3, 4, 5}, 0),
+                   record(QDate(2024, 5, 26), {9, 8, 7, 10, 11}, 1)});
+    EXPECT_EQ(reportDrawHealth(*fx.model).size(), 1u);
+    EXPECT_EQ(fx.ui.texts(u"message"_s),
+              QStringList{u"Die Prüfung der Ziehungsdaten hat Fehler gefunden:\n2024-05-26 Fehler: "
+                          u"Zahlen nicht aufsteigend sortiert: 9 8 7 10 11"_s});
+}
+
 } // namespace
 } // namespace divoziz

@@ -22,6 +22,8 @@
 #include "core/model/randomgenerator.h"
 #include "core/model/scriptedui.h"
 #include "core/platform/clock.h"
+#include "core/platform/registryfile.h"
+#include "core/platform/valuestore.h"
 #include "core/shell/localization.h"
 
 using namespace Qt::StringLiterals;
@@ -293,6 +295,123 @@ void BM_ApplyLanguage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ApplyLanguage)->Unit(benchmark::kMillisecond);
+
+// A key of the settings' size: 29 bools, 19 spinner positions, the 72 tip fields and 45 others
+// (slip positions, window, print font, prices, proxy, addresses, the chart start date).
+KeyValues settingsSizedKey(int variant)
+{
+    KeyValues key;
+    for (int n : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                  16, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31})
+        key.setBoolean(u"Chekcbox"_s + QString::number(n), (n + variant) % 2 == 0);
+    for (int n = 1; n <= 19; ++n)
+        key.setInteger(u"UpDown"_s + QString::number(n), n + variant);
+    for (int n = 1; n <= 79; ++n) {
+        if ((n >= 37 && n <= 42) || n == 55)
+            continue;
+        key.setText(u"Edit"_s + QString::number(n), QString::number(1 + (n + variant) % 54));
+    }
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21, 23})
+        key.setText(u"Edit"_s + QString::number(n) + u"F8"_s, QString::number(200 + n));
+    for (const QString& name : {u"NeuerSchein"_s,
+                                u"Land"_s,
+                                u"height"_s,
+                                u"width"_s,
+                                u"TippTop"_s,
+                                u"TippLeft"_s,
+                                u"Sprache"_s,
+                                u"RadioGroup1"_s,
+                                u"RadioF8"_s,
+                                u"Onlineabgabe"_s,
+                                u"DruckFontColor"_s,
+                                u"DruckFontSize"_s,
+                                u"Browser"_s})
+        key.setInteger(name, 600 + variant);
+    key.setBinary(u"DruckSchrift"_s, QByteArray(1, '\0'));
+    key.setBinary(u"DateTimePicker2"_s, QByteArray::fromHex("0000000000e0e240"));
+    for (const QString& name : {u"DruckFontName"_s,
+                                u"ZWEIPREIS"_s,
+                                u"EINPREIS"_s,
+                                u"URLEdit"_s,
+                                u"ProxyHostEdit"_s,
+                                u"ProxyPortEdit"_s,
+                                u"ServiceBase"_s,
+                                u"HomePage"_s,
+                                u"ProductPage"_s,
+                                u"ResultsPage"_s,
+                                u"InstallerDownload"_s})
+        key.setText(name, u"https://www.zelvane.example/divoziz/"_s + QString::number(variant));
+    return key;
+}
+
+// Opening the key from its file and reading every value with its type, as the load does.
+void BM_SettingsKeyLoad(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const ValueStore store(dir.path());
+    const KeyValues values = settingsSizedKey(0);
+    {
+        StoreKey key = store.openKey(ValueStore::kProgramKey);
+        for (const NamedValue& v : values.list())
+            key.set(v.name, v.value);
+        key.save();
+    }
+    state.counters["values"] = static_cast<double>(values.count());
+    for (auto _ : state) {
+        const StoreKey key = store.openKey(ValueStore::kProgramKey);
+        qint64 sum = 0;
+        for (const NamedValue& v : values.list()) {
+            switch (v.value.type()) {
+            case RegistryType::Integer:
+                sum += key.integer(v.name).value_or(0);
+                break;
+            case RegistryType::Text:
+                sum += key.text(v.name).value_or(QString()).size();
+                break;
+            default:
+                sum += key.binary(v.name).value_or(QByteArray()).size();
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_SettingsKeyLoad)->Unit(benchmark::kMicrosecond);
+
+// Writing every value, all changed, and saving: lock, read the file again, write it, commit.
+void BM_SettingsKeySave(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const ValueStore store(dir.path());
+    StoreKey key = store.openKey(ValueStore::kProgramKey);
+    int variant = 0;
+    for (auto _ : state) {
+        for (const NamedValue& v : settingsSizedKey(++variant).list())
+            key.set(v.name, v.value);
+        key.save();
+    }
+}
+BENCHMARK(BM_SettingsKeySave)->Unit(benchmark::kMicrosecond);
+
+// The same work without the disk: parsing and formatting the file's text alone.
+void BM_SettingsFileParse(benchmark::State& state)
+{
+    const QByteArray bytes = formatRegistryFile(
+        {{u"HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\DiVoziz"_s, settingsSizedKey(0), {}}});
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parseRegistryFile(bytes));
+}
+BENCHMARK(BM_SettingsFileParse)->Unit(benchmark::kMicrosecond);
+
+void BM_SettingsFileFormat(benchmark::State& state)
+{
+    const std::vector<RegistrySection> sections{
+        {u"HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\DiVoziz"_s, settingsSizedKey(0), {}}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(formatRegistryFile(sections));
+}
+BENCHMARK(BM_SettingsFileFormat)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/platform/storekey.h"
+
+#include <utility>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include "core/platform/commanderror.h"
+#include "core/platform/textfiles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+namespace {
+
+// A save holds the lock for about a millisecond; a program still waiting after this long is
+// facing a lock that will not go away, and reports it rather than hanging at close.
+constexpr int kLockWaitMs = 5000;
+
+// The sections of the file as it stands; a missing or unreadable file has none.
+std::vector<RegistrySection> currentSections(const QString& filePath)
+{
+    if (!QFileInfo::exists(filePath))
+        return {};
+    try {
+        return readRegistryFile(filePath).sections;
+    } catch (const CommandError&) {
+        return {};
+    }
+}
+
+QString lockFailure(const QLockFile& lock)
+{
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return u"another program holds the lock"_s;
+    case QLockFile::PermissionError:
+        return u"permission denied"_s;
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    return u"unknown error"_s;
+}
+
+} // namespace
+
+StoreKey::StoreKey(QString keyPath, QString filePath)
+    : m_keyPath(std::move(keyPath))
+    , m_filePath(std::move(filePath))
+{
+    const QString path = sectionPath();
+    for (const RegistrySection& section : currentSections(m_filePath)) {
+        if (section.path.compare(path, Qt::CaseInsensitive) == 0)
+            merge(section);
+    }
+    m_saved = *this;
+}
+
+QString StoreKey::sectionPath() const
+{
+    return u"HKEY_CURRENT_USER"_s + m_keyPath;
+}
+
+void StoreKey::merge(const RegistrySection& section)
+{
+    for (const NamedValue& v : section.values.list())
+        set(v.name, v.value);
+    for (const QString& name : section.removedNames)
+        remove(name);
+}
+
+bool StoreKey::hasChanges() const
+{
+    for (const NamedValue& v : list()) {
+        const RegistryValue* saved = m_saved.find(v.name);
+        if (saved == nullptr || *saved != v.value)
+            return true;
+    }
+    return count() != m_saved.count(); // only removals are left to find
+}
+
+void StoreKey::save()
+{
+    if (!hasChanges())
+        return;
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw CommandError(u"Cannot create the folder \""_s + folder + u'"');
+    QLockFile lock(m_filePath + u".lock"_s);
+    if (!lock.tryLock(kLockWaitMs))
+        throw CommandError(u"Cannot lock \""_s + m_filePath + u"\": "_s + lockFailure(lock));
+
+    // This key's sections are merged into one at the place of the first; the others stay.
+    const QString path = sectionPath();
+    std::vector<RegistrySection> sections;
+    qsizetype own = -1;
+    for (RegistrySection& section : currentSections(m_filePath)) {
+        if (section.path.compare(path, Qt::CaseInsensitive) != 0) {
+            sections.push_back(std::move(section));
+            continue;
+        }
+        if (own < 0) {
+            own = static_cast<qsizetype>(sections.size());
+            sections.push_back({path, {}, {}});
+        }
+        KeyValues& values = sections[static_cast<size_t>(own)].values;
+        for (const NamedValue& v : section.values.list())
+            values.set(v.name, v.value);
+        for (const QString& name : section.removedNames)
+            values.remove(name);
+    }
+    if (own < 0) {
+        own = static_cast<qsizetype>(sections.size());
+        sections.push_back({path, {}, {}});
+    }
+
+    KeyValues& target = sections[static_cast<size_t>(own)].values;
+    for (const NamedValue& v : list()) {
+        const RegistryValue* saved = m_saved.find(v.name);
+        if (saved == nullptr || *saved != v.value)
+            target.set(v.name, v.value);
+    }
+    for (const NamedValue& v : m_saved.list()) {
+        if (!contains(v.name))
+            target.remove(v.name);
+    }
+
+    writeFileAtomically(m_filePath, formatRegistryFile(sections));
+    m_saved = target;
+    static_cast<KeyValues&>(*this) = target;
+}
+
+} // namespace divoziz

@@ -80,7 +80,11 @@ public:
         inputs.append(caption);
         return answers.isEmpty() ? preset : answers.takeFirst();
     }
-    void openWithShell(const QString& target) override { opened.append(target); }
+    bool openWithShell(const QString& target) override
+    {
+        opened.append(target);
+        return true;
+    }
     void showMessage(const QString& text) override { messages.append(text); }
     void playSound(const QString&) override {}
 
@@ -668,7 +672,8 @@ void GeneratorViewsTest::weightListSavedAndLoaded()
     m_ui->paths = {path};
     m_dialog->show();
     QTest::mouseClick(m_dialog->findChild<QToolButton*>(u"SpeedButton1"_s), Qt::LeftButton);
-    QCOMPARE(m_ui->requests, QStringList({u"20240131.qwl"_s}));
+    // Proposed in the program folder, not in the working folder of the process.
+    QCOMPARE(m_ui->requests, QStringList({m_model->Home + u"20240131.qwl"_s}));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray expected = "4\r\n1\r\n4\r\n" + QByteArray("\r\n").repeated(51);
@@ -708,9 +713,12 @@ void GeneratorViewsTest::animatedPickEndsWithFiveDifferentBoxes()
         randomPickShown = pick->isVisible();
         calculateHidden = !m_dialog->findChild<QPushButton*>(u"BitBtn3"_s)->isVisible();
         QTest::mouseClick(pick, Qt::LeftButton);
+        QSignalSpy ticks(m_dialog->timer(), &QTimer::timeout);
         // Five clicks fix the picks one after another, the last one stops the timer.
         for (int click = 0; click < 5; ++click) {
-            QTest::qWait(60);
+            // At least one tick of the animation between two clicks.
+            ticks.clear();
+            QVERIFY(ticks.wait());
             QVERIFY(m_dialog->timer()->isActive());
             QVERIFY(pick->text().endsWith(u" Stopp"_s));
             QTest::mouseClick(pick, Qt::LeftButton);
@@ -718,7 +726,10 @@ void GeneratorViewsTest::animatedPickEndsWithFiveDifferentBoxes()
         QVERIFY(!m_dialog->timer()->isActive());
         QCOMPARE(pick->text(), u"Zufall"_s);
         picked = checkedBoxes(*m_dialog);
-        QTest::qWait(60); // no tick changes the result any more
+        // No tick already queued changes the result any more.
+        ticks.clear();
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks.size(), 0);
         QCOMPARE(checkedBoxes(*m_dialog), picked);
         QTest::mouseClick(m_dialog->findChild<QPushButton*>(u"BitBtn1"_s), Qt::LeftButton);
     });

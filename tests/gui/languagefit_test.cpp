@@ -264,6 +264,10 @@ void LanguageFitTest::aCaptionTooLongIsFound()
     controls.setText(u"Warenkorb"_s, QString(80, u'W'));
     QStringList found = misfitsOfAllPages();
     controls.setText(u"Warenkorb"_s, cart);
+    // The horizontal scroll bar this brings takes room from the page's height, which may then
+    // scroll too.
+    found.removeIf(
+        [](const QString& line) { return line.startsWith(u"TabSheet1 \"(page height)\""_s); });
     QVERIFY2(found.size() == 1 && found.first().startsWith(u"TabSheet1 \"(page width)\""_s),
              qPrintable(found.join(u'\n')));
 

@@ -9,8 +9,12 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -46,12 +50,35 @@ const QColor kHitGreen(0x00, 0xFF, 0x00);
 class RecordingUi : public DesktopUi
 {
 public:
-    void openWithShell(const QString& target) override { opened.append(target); }
+    bool openWithShell(const QString& target) override
+    {
+        opened.append(target);
+        return true;
+    }
     void playSound(const QString& file) override { sounds.append(file); }
 
     QStringList opened;
     QStringList sounds;
 };
+
+// The number labels under the plot area of a chart view, as drawn, from left to right.
+QList<QGraphicsTextItem*> numberAxisLabels(QChartView* view)
+{
+    static const QRegularExpression kLabel(u"^[0-9.\u2026]+$"_s);
+    const QRectF plot = view->chart()->mapRectToScene(view->chart()->plotArea());
+    QList<QGraphicsTextItem*> labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || !kLabel.match(text->toPlainText()).hasMatch())
+            continue;
+        if (text->sceneBoundingRect().center().y() > plot.bottom())
+            labels.append(text);
+    }
+    std::sort(labels.begin(), labels.end(), [](QGraphicsTextItem* a, QGraphicsTextItem* b) {
+        return a->sceneBoundingRect().left() < b->sceneBoundingRect().left();
+    });
+    return labels;
+}
 
 bool isPrime(int n)
 {
@@ -81,9 +108,13 @@ private Q_SLOTS:
     void previousAndNextMoveTheHeader();
     void chartShowsTheChartData();
     void chartButtonsDrawTheirChart();
+    void chartNumbersReadableAtTheDesignedSize_data();
+    void chartNumbersReadableAtTheDesignedSize();
     void designerNamesResolveToTheirKind();
     void hintsGoToStatusPanelOne();
     void heightScalesTheContentAndWidthDoesNot();
+    void everyPageReachableBelowTheDesignedSize_data();
+    void everyPageReachableBelowTheDesignedSize();
     void manualEntryDialogStoresTheDraw();
     void calculateButtonFillsTheRows();
     void linksOpenTheirAddress();
@@ -362,6 +393,58 @@ void MainWindowTest::chartButtonsDrawTheirChart()
     QCOMPARE(pages->currentWidget(), m_window->tabOf(m_window->page(Page::Chart)));
 }
 
+void MainWindowTest::chartNumbersReadableAtTheDesignedSize_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<bool>("valueMarks");
+    QTest::newRow("numbers") << 1 << 54 << false;
+    QTest::newRow("pairs") << 1 << 53 << true;
+    QTest::newRow("triples") << 1 << 52 << true;
+    QTest::newRow("quadruples") << 1 << 51 << true;
+    QTest::newRow("cross sums") << 38 << 236 << true;
+    QTest::newRow("tips") << 1 << 54 << true;
+    QTest::newRow("keys") << 0 << 9 << true;
+}
+
+void MainWindowTest::chartNumbersReadableAtTheDesignedSize()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(bool, valueMarks);
+    auto* pages = find<QTabWidget>(u"PageControl1"_s);
+    pages->setCurrentWidget(m_window->tabOf(m_window->page(Page::Chart)));
+    auto* view = find<QChartView>(u"Chart1"_s);
+    QVERIFY(view);
+    ChartData& data = m_model->chart();
+    data.clear();
+    for (int x = first; x <= last; ++x)
+        data.append(x, 90 + (x * 37) % 61, ChartData::Colour::Green);
+    data.setAutomaticAxis();
+    if (!valueMarks)
+        data.switchValueMarksOff();
+    data.setCaption(u"Paare gefunden :  3"_s);
+    data.publish();
+
+    // Every label drawn is a whole number of the chart, none cut to an ellipsis; they stand
+    // apart, in order, at one round step that leaves no bar far from a label.
+    QList<QGraphicsTextItem*> labels;
+    QTRY_VERIFY((labels = numberAxisLabels(view)).size() >= 5);
+    QList<int> numbers;
+    for (QGraphicsTextItem* label : std::as_const(labels)) {
+        bool whole = false;
+        numbers.append(label->toPlainText().toInt(&whole));
+        QVERIFY2(whole, qPrintable(label->toPlainText()));
+    }
+    QVERIFY(numbers.first() >= first && numbers.last() <= last);
+    const int step = numbers[1] - numbers[0];
+    QVERIFY2(step >= 1 && step <= 20, qPrintable(QString::number(step)));
+    for (qsizetype i = 1; i < labels.size(); ++i) {
+        QCOMPARE(numbers[i] - numbers[i - 1], step);
+        QVERIFY(!labels[i - 1]->sceneBoundingRect().intersects(labels[i]->sceneBoundingRect()));
+    }
+}
+
 void MainWindowTest::designerNamesResolveToTheirKind()
 {
     QCOMPARE(m_window->windowTitle(), u"Zelvanes Quintaro  für El Gordo de la Primitiva"_s);
@@ -503,13 +586,58 @@ void MainWindowTest::heightScalesTheContentAndWidthDoesNot()
     QCOMPARE(find<QLabel>(u"Label28"_s)->font().pixelSize(), 2 * pixels);
 
     m_window->resize(2 * MainWindow::kDesignedWidth, 2 * MainWindow::kDesignedHeight);
-    QTest::qWait(20);
+    QTRY_COMPARE(m_window->width(), 2 * MainWindow::kDesignedWidth);
     QCOMPARE(edit->width(), 2 * width);
     QCOMPARE(edit->font().pixelSize(), 2 * pixels);
 
     m_window->resize(MainWindow::kDesignedWidth, MainWindow::kDesignedHeight);
     QTRY_COMPARE(edit->width(), width);
     QCOMPARE(edit->font().pixelSize(), pixels);
+}
+
+void MainWindowTest::everyPageReachableBelowTheDesignedSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("narrower") << QSize(400, MainWindow::kDesignedHeight);
+    QTest::newRow("smaller") << QSize(400, 300);
+    QTest::newRow("lower") << QSize(MainWindow::kDesignedWidth, 250);
+    QTest::newRow("tiny") << QSize(240, 160);
+}
+
+void MainWindowTest::everyPageReachableBelowTheDesignedSize()
+{
+    QFETCH(QSize, size);
+    m_window->resize(size);
+    QTRY_COMPARE(m_window->size(), size);
+    auto* pages = find<QTabWidget>(u"PageControl1"_s);
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->isTabVisible(i))
+            continue;
+        pages->setCurrentIndex(i);
+        auto* area = qobject_cast<QScrollArea*>(pages->widget(i));
+        QVERIFY(area && area->widget());
+        QWidget* page = area->widget();
+        const QString name = page->objectName();
+        // Laid out at no less than it needs; what the window cannot show, the scroll bars reach.
+        const auto laidOut = [page] {
+            const QSize need = page->minimumSizeHint();
+            return page->width() >= need.width() && page->height() >= need.height();
+        };
+        QTRY_VERIFY2(laidOut(), qPrintable(name));
+        for (QWidget* child : page->findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(page) || child->isWindow())
+                continue;
+            const QRect box(child->mapTo(page, QPoint(0, 0)), child->size());
+            QVERIFY2(page->rect().contains(box),
+                     qPrintable(name + u' ' + child->objectName() + u' ' +
+                                QString::number(box.bottom()) + u'>' +
+                                QString::number(page->height())));
+        }
+        QTRY_COMPARE(area->verticalScrollBar()->maximum(),
+                     std::max(0, page->height() - area->viewport()->height()));
+        QTRY_COMPARE(area->horizontalScrollBar()->maximum(),
+                     std::max(0, page->width() - area->viewport()->width()));
+    }
 }
 
 void MainWindowTest::manualEntryDialogStoresTheDraw()

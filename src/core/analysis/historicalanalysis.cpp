@@ -14,6 +14,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/model/readdraws.h"
+#include "core/model/shellopen.h"
 #include "core/model/uiport.h"
 #include "core/platform/integertext.h"
 #include "core/platform/textfiles.h"
@@ -98,6 +99,11 @@ AnalysisResult runSettingsBacktest(FormModel& model)
         prev = cur;
         model.random().setSeed(bits);
         calculateTips(model);
+        // Closing the window stops the run under way and the back-test with it: no report.
+        if (model.isClosing()) {
+            result.outcome = AnalysisResult::Outcome::Stopped;
+            return result;
+        }
         controls.setDateTimePicker1(controls.dateTimePicker1().addDays(7));
         showDrawOfDate(model);
         ++passes;
@@ -122,7 +128,7 @@ AnalysisResult runSettingsBacktest(FormModel& model)
                  u": "_s + QString::number(tips) + u" => "_s +
                  QString::number(qint64(tips) * passes) + model.message(45);
     saveReport(model, lines);
-    ui.openWithShell(analysisReportPath(model));
+    openWrittenFile(ui, analysisReportPath(model));
     result.outcome = AnalysisResult::Outcome::Completed;
     return result;
 }
@@ -201,7 +207,7 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
     for (size_t h = 0; h <= 5; ++h)
         lines << QString::number(h) + u"x    =>"_s + QString::number(following[h]);
     saveReport(model, lines);
-    ui.openWithShell(analysisReportPath(model));
+    openWrittenFile(ui, analysisReportPath(model));
     result.outcome = AnalysisResult::Outcome::Completed;
     return result;
 }

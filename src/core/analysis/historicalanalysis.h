@@ -16,7 +16,7 @@ struct AnalysisResult
         Declined,  // the confirmation was not answered yes
         Completed, // the report was written and opened
         Failed,    // the back-test showed message 46
-        Stopped,   // a match was answered no
+        Stopped,   // a match was answered no, or the window closed during the back-test
     };
 
     Outcome outcome = Outcome::Declined;

@@ -63,6 +63,10 @@ public:
     const QLocale& locale() const { return m_locale; }
     void setLocale(const QLocale& locale) { m_locale = locale; }
 
+    // The main window is closing: long work ends at its next step and no new run starts.
+    bool isClosing() const { return m_closing; }
+    void setClosing() { m_closing = true; }
+
     DrawFile drawFile() const;
     DrawDownload& download() { return *m_download; }
     void setDownload(std::unique_ptr<DrawDownload> download);
@@ -108,6 +112,7 @@ private:
     NumberSelectionModel m_numberSelection;
     ComponentTexts m_scriptChoiceTexts;
     std::unique_ptr<DrawDownload> m_download;
+    bool m_closing = false;
 };
 
 } // namespace divoziz

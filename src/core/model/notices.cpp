@@ -39,4 +39,16 @@ QString poolTooLarge(qint64 positions, qint64 limit)
         limit);
 }
 
+QString fileNotOpened(const QString& path)
+{
+    return u"Die Datei \"%1\" wurde geschrieben, aber kein Programm zum Öffnen gefunden."_s.arg(
+        path);
+}
+
+QString addressNotOpened(const QString& address)
+{
+    return u"Die Adresse \"%1\" konnte nicht geöffnet werden: kein Browser gefunden."_s.arg(
+        address);
+}
+
 } // namespace divoziz::notices

@@ -17,6 +17,9 @@ QString dateOutsideRange();
 // A weight list whose line holds something else than a whole number is not loaded.
 QString weightListLineNotANumber(const QString& path, int line, const QString& text);
 QString poolTooLarge(qint64 positions, qint64 limit);
+// The desktop found no program to show a file a command wrote, or no browser for an address.
+QString fileNotOpened(const QString& path);
+QString addressNotOpened(const QString& address);
 
 } // namespace notices
 } // namespace divoziz

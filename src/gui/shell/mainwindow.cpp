@@ -14,6 +14,7 @@
 #include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/shell/closing.h"
 #include "core/shell/localization.h"
 #include "core/shell/startup.h"
 #include "gui/charts/chartpage.h"
@@ -211,6 +212,8 @@ void MainWindow::createStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName(u"StatusBar1"_s);
     bar->setSizeGripEnabled(false);
+    // The window's font, on which the panels' widths are measured.
+    bar->setFont(m_pages->font());
     for (int panel = 0; panel < 2; ++panel) {
         auto* label = new QLabel(bar);
         label->setObjectName(u"StatusPanel"_s + QString::number(panel));
@@ -258,6 +261,18 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     m_scaler->scaleBy(scaleForHeight(m_model, event->size().height()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    closing();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::closing()
+{
+    // A run lets this window's events run, so the close may come in the middle of it.
+    runCommand(m_model, &stopRunningWork);
 }
 
 } // namespace divoziz

@@ -53,8 +53,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What closing the window does before the window goes; work still running stops first.
+    void closing();
     void createMenu();
     void createStatusBar();
     void showStatus(int panel);

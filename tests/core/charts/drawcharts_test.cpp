@@ -581,8 +581,16 @@ TEST(DrawChartFrame, BusyCursorFramesTheWorkAndSurvivesAFileError)
     EXPECT_EQ(ui.calls.front(), "busy");
     EXPECT_EQ(ui.calls.back(), "idle");
     EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), "page"), ui.calls.end());
-    EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "busy"),
-              std::count(ui.calls.begin(), ui.calls.end(), "idle"));
+    // Busy is a state: the routines inside keep it on, it goes off once, at the end.
+    EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "idle"), 1);
+    EXPECT_FALSE(ui.busy);
+
+    // Inside work that is busy already, the routine leaves the cursor on.
+    ui.setBusy(true);
+    ui.calls.clear();
+    showPairChart(model);
+    EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "idle"), 0);
+    EXPECT_TRUE(ui.busy);
 }
 
 // The neighbour charts as first defined: every group is handed to the hit counter as a tip

@@ -9,6 +9,11 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,16 +22,19 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QtTest>
 
 #include "core/draws/drawview.h"
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
 #include "core/model/serviceaddresses.h"
 #include "core/model/uiport.h"
 #include "core/shell/startup.h"
@@ -53,12 +61,15 @@ public:
     bool openWithShell(const QString& target) override
     {
         opened.append(target);
-        return true;
+        return shellOpens;
     }
     void playSound(const QString& file) override { sounds.append(file); }
+    void showMessage(const QString& text) override { messages.append(text); }
 
     QStringList opened;
     QStringList sounds;
+    QStringList messages;
+    bool shellOpens = true;
 };
 
 // The number labels under the plot area of a chart view, as drawn, from left to right.
@@ -118,6 +129,12 @@ private Q_SLOTS:
     void manualEntryDialogStoresTheDraw();
     void calculateButtonFillsTheRows();
     void linksOpenTheirAddress();
+    void aFileNothingCanOpenIsNamed();
+    void shellOpensPathsAsFiles();
+    void saveDialogsReplaceWithoutAsking();
+    void drawTextKeepsTheHeaderInPlace();
+    void indicatorsAndArrowsScaleWithThePage();
+    void incompleteRecordNoticeFitsItsPanel();
 
 private:
     template <typename T = QWidget> T* find(const QString& name) const
@@ -644,11 +661,14 @@ void MainWindowTest::manualEntryDialogStoresTheDraw()
 {
     m_ui->setInteractive(true);
     bool seen = false;
-    QTimer::singleShot(0, this, [&seen] {
+    QStringList buttons;
+    QTimer::singleShot(0, this, [&seen, &buttons] {
         auto* dialog = qobject_cast<ManualEntryDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         seen = dialog->windowTitle() == u"Zahlen der Ziehung eingeben"_s;
+        for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+            buttons.append(button->text());
         dialog->datePicker()->setDate(QDate(2024, 1, 28));
         const int numbers[] = {40, 12, 7, 33, 1};
         for (int i = 1; i <= 5; ++i)
@@ -658,6 +678,9 @@ void MainWindowTest::manualEntryDialogStoresTheDraw()
     });
     QTest::mouseClick(find(u"manualEntryButton"_s), Qt::LeftButton);
     QVERIFY(seen);
+    // The buttons speak the dialog's language, not the toolkit's defaults.
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({u"Abbrechen"_s, u"OK"_s}));
 
     const std::vector<DrawRecord> stored = m_model->drawFile().read().records;
     QCOMPARE(stored.size(), size_t(4));
@@ -713,6 +736,152 @@ void MainWindowTest::linksOpenTheirAddress()
              (QStringList{QString::fromUtf16(ServiceAddresses::kProductPage),
                           QString::fromUtf16(ServiceAddresses::kResultsPage),
                           QString::fromUtf16(ServiceAddresses::kHomePage)}));
+}
+
+void MainWindowTest::aFileNothingCanOpenIsNamed()
+{
+    m_ui->shellOpens = false;
+    QTest::mouseClick(find(u"BitBtn7"_s), Qt::LeftButton); // "Tipp ausdrucken"
+    const QString printout = m_model->Home + u"Tipp.txt"_s;
+    QCOMPARE(m_ui->opened, QStringList{printout});
+    QCOMPARE(m_ui->messages, QStringList{notices::fileNotOpened(printout)});
+    QVERIFY(QFile::exists(printout));
+
+    QTest::mouseClick(find(u"updateLink"_s), Qt::LeftButton);
+    QCOMPARE(m_ui->messages.size(), 2);
+    QVERIFY(m_ui->messages.last().contains(m_ui->opened.last()));
+}
+
+// Records what the desktop would be asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+
+public:
+    QList<QUrl> urls;
+};
+
+void MainWindowTest::shellOpensPathsAsFiles()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(u"file"_s, &recorder, "open");
+    QDesktopServices::setUrlHandler(u"https"_s, &recorder, "open");
+    const auto handlers = qScopeGuard([] {
+        QDesktopServices::unsetUrlHandler(u"file"_s);
+        QDesktopServices::unsetUrlHandler(u"https"_s);
+    });
+    const QString folder = QDir::currentPath();
+    const auto back = qScopeGuard([folder] { QDir::setCurrent(folder); });
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(QDir().mkpath(u"h1"_s));
+    QFile printout(u"h1/Tipp.txt"_s);
+    QVERIFY(printout.open(QIODevice::WriteOnly));
+    printout.close();
+
+    DesktopUi ui;
+    // A relative path of the working folder is a file, not a host called "h1".
+    QVERIFY(ui.openWithShell(u"h1/Tipp.txt"_s));
+    QVERIFY(ui.openWithShell(m_dir->path() + u"/Test.rtf"_s)); // written or not: a file
+    QVERIFY(ui.openWithShell(QString::fromUtf16(ServiceAddresses::kHomePage)));
+    QCOMPARE(recorder.urls.size(), 3);
+    QCOMPARE(recorder.urls[0],
+             QUrl::fromLocalFile(QDir(m_dir->path()).absoluteFilePath(u"h1/Tipp.txt"_s)));
+    QCOMPARE(recorder.urls[1], QUrl::fromLocalFile(m_dir->path() + u"/Test.rtf"_s));
+    QCOMPARE(recorder.urls[2], QUrl(QString::fromUtf16(ServiceAddresses::kHomePage)));
+}
+
+void MainWindowTest::saveDialogsReplaceWithoutAsking()
+{
+    DesktopUi ui(m_window.get());
+    bool asked = true;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        asked = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->reject();
+    });
+    const std::optional<QString> chosen =
+        ui.saveFileName({m_model->Home + u"Zahlen.txt"_s, u"txt"_s, u"Text|*.txt"_s});
+    QVERIFY(seen);
+    QVERIFY(!chosen);
+    QVERIFY(!asked);
+}
+
+void MainWindowTest::drawTextKeepsTheHeaderInPlace()
+{
+    QWidget* next = find(u"nextDrawButton"_s);
+    QWidget* crossSum = find(u"Label13"_s);
+    QLabel* text = find<QLabel>(u"Label35"_s);
+    const int nextAt = next->x();
+    const int crossSumAt = crossSum->x();
+    // Cross sums of 100, 40 and 15, in every shape of the draw text.
+    for (const char16_t* button :
+         {u"previousDrawButton", u"previousDrawButton", u"nextDrawButton", u"nextDrawButton"}) {
+        QTest::mouseClick(find(QString::fromUtf16(button)), Qt::LeftButton);
+        QCOMPARE(next->x(), nextAt);
+        QCOMPARE(crossSum->x(), crossSumAt);
+        QVERIFY(text->fontMetrics().horizontalAdvance(text->text()) <=
+                text->contentsRect().width());
+    }
+}
+
+void MainWindowTest::indicatorsAndArrowsScaleWithThePage()
+{
+    m_window->pageControl()->setCurrentWidget(m_window->tabOf(m_window->page(Page::Calculation)));
+    auto* box = find<QCheckBox>(u"CheckBox22"_s);
+    auto* spinner = find<QSpinBox>(u"UpDown4"_s);
+    QVERIFY(box && spinner);
+    const auto indicator = [box] {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).size();
+    };
+    const auto upArrow = [spinner] {
+        QStyleOptionSpinBox option;
+        option.initFrom(spinner);
+        option.subControls = QStyle::SC_All;
+        option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+        option.frame = true;
+        return spinner->style()
+            ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spinner)
+            .size();
+    };
+    const QSize designedIndicator = indicator();
+    const QSize designedArrow = upArrow();
+    QVERIFY(!designedIndicator.isEmpty() && !designedArrow.isEmpty());
+
+    m_window->resize(MainWindow::kDesignedWidth, 2 * MainWindow::kDesignedHeight);
+    QTRY_COMPARE(box->font().pixelSize(), 26);
+    QCOMPARE(indicator(), 2 * designedIndicator);
+    QCOMPARE(upArrow().width(), 2 * designedArrow.width());
+    QVERIFY(qAbs(upArrow().height() - 2 * designedArrow.height()) <= 2);
+
+    m_window->resize(MainWindow::kDesignedWidth, MainWindow::kDesignedHeight);
+    QTRY_COMPARE(box->font().pixelSize(), 13);
+    QCOMPARE(indicator(), designedIndicator);
+    QCOMPARE(upArrow(), designedArrow);
+}
+
+void MainWindowTest::incompleteRecordNoticeFitsItsPanel()
+{
+    // A draw file whose last record was cut short.
+    QFile file(m_model->drawFile().path());
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write("\x01\x02\x03", 3), qint64(3));
+    file.close();
+    QTest::mouseClick(find(u"previousDrawButton"_s), Qt::LeftButton);
+
+    auto* panel = find<QLabel>(u"StatusPanel0"_s);
+    QCOMPARE(panel->text(), notices::incompleteRecordIgnored());
+    // Whole in the panel, measured with the panel's own font.
+    QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
+             qPrintable(QString::number(panel->fontMetrics().horizontalAdvance(panel->text()))));
 }
 
 } // namespace divoziz

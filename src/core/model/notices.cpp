@@ -10,9 +10,9 @@ QString downloadUnavailable()
     return u"Kein Download"_s;
 }
 
-QString incompleteRecordIgnored(qint64 bytes)
+QString incompleteRecordIgnored()
 {
-    return u"ZahlenGor.dat: unvollständiger letzter Datensatz (%1 Bytes) ignoriert"_s.arg(bytes);
+    return u"Datensatzrest ignoriert"_s;
 }
 
 QString readError()

@@ -9,7 +9,8 @@ namespace divoziz {
 namespace notices {
 
 QString downloadUnavailable();
-QString incompleteRecordIgnored(qint64 bytes);
+// Short enough for the 150-pixel status panel it stands in.
+QString incompleteRecordIgnored();
 // Reading the draw file failed while showing a draw.
 QString readError();
 // A date outside the one range the pickers take and the draw file stores.

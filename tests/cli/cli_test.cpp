@@ -8,6 +8,7 @@
 #include "cli/cliapp.h"
 #include "clisupport.h"
 #include "core/model/drawfile.h"
+#include "core/model/notices.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -114,7 +115,7 @@ TEST_F(CliTest, TruncatedDrawFileIsReadAndTheTailReported)
     const Result r = run({u"show"_s});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.contains(u"R: 5"_s));
-    EXPECT_TRUE(r.err.contains(u"7 Bytes"_s)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(notices::incompleteRecordIgnored())) << r.err.toStdString();
 }
 
 TEST_F(CliTest, ChartPrintsCaptionAxisAndBars)

@@ -7,7 +7,9 @@
 #include <optional>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,7 +82,11 @@ public:
         inputs.append(caption);
         return answers.isEmpty() ? preset : answers.takeFirst();
     }
-    void openWithShell(const QString& target) override { opened.append(target); }
+    bool openWithShell(const QString& target) override
+    {
+        opened.append(target);
+        return true;
+    }
     void showMessage(const QString& text) override { messages.append(text); }
     void playSound(const QString&) override {}
 
@@ -183,6 +189,10 @@ private Q_SLOTS:
     void rowEditButtonEditsItsRow();
     void luckyNumberSetsTheSeed();
     void analysisButtonsAskRunAndOpenTheirReport();
+    void waitCursorEndsWithEachRun();
+    void closingTheWindowStopsTheRun();
+    void closingTheWindowEndsTheBacktest();
+    void progressTextFitsTheStatusBar();
 
 private:
     // Three draws that share no number with the tips the run tests expect.
@@ -668,7 +678,8 @@ void GeneratorViewsTest::weightListSavedAndLoaded()
     m_ui->paths = {path};
     m_dialog->show();
     QTest::mouseClick(m_dialog->findChild<QToolButton*>(u"SpeedButton1"_s), Qt::LeftButton);
-    QCOMPARE(m_ui->requests, QStringList({u"20240131.qwl"_s}));
+    // Proposed in the program folder, not in the working folder of the process.
+    QCOMPARE(m_ui->requests, QStringList({m_model->Home + u"20240131.qwl"_s}));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray expected = "4\r\n1\r\n4\r\n" + QByteArray("\r\n").repeated(51);
@@ -708,9 +719,12 @@ void GeneratorViewsTest::animatedPickEndsWithFiveDifferentBoxes()
         randomPickShown = pick->isVisible();
         calculateHidden = !m_dialog->findChild<QPushButton*>(u"BitBtn3"_s)->isVisible();
         QTest::mouseClick(pick, Qt::LeftButton);
+        QSignalSpy ticks(m_dialog->timer(), &QTimer::timeout);
         // Five clicks fix the picks one after another, the last one stops the timer.
         for (int click = 0; click < 5; ++click) {
-            QTest::qWait(60);
+            // At least one tick of the animation between two clicks.
+            ticks.clear();
+            QVERIFY(ticks.wait());
             QVERIFY(m_dialog->timer()->isActive());
             QVERIFY(pick->text().endsWith(u" Stopp"_s));
             QTest::mouseClick(pick, Qt::LeftButton);
@@ -718,7 +732,10 @@ void GeneratorViewsTest::animatedPickEndsWithFiveDifferentBoxes()
         QVERIFY(!m_dialog->timer()->isActive());
         QCOMPARE(pick->text(), u"Zufall"_s);
         picked = checkedBoxes(*m_dialog);
-        QTest::qWait(60); // no tick changes the result any more
+        // No tick already queued changes the result any more.
+        ticks.clear();
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks.size(), 0);
         QCOMPARE(checkedBoxes(*m_dialog), picked);
         QTest::mouseClick(m_dialog->findChild<QPushButton*>(u"BitBtn1"_s), Qt::LeftButton);
     });
@@ -1000,6 +1017,141 @@ void GeneratorViewsTest::analysisButtonsAskRunAndOpenTheirReport()
     QCOMPARE(m_ui->inputs.last(), m_model->message(58));
     QCOMPARE(m_ui->opened, QStringList({report, report}));
     QVERIFY(m_ui->errors.isEmpty());
+}
+
+void GeneratorViewsTest::waitCursorEndsWithEachRun()
+{
+    MainWindow& window = openMainWindow();
+    FormControls& controls = m_model->controls();
+    // No cross sum can pass and the limit is far: each run goes on, with the key chart of the
+    // longest overdue drawn among its candidates, until its third event round presses stop.
+    controls.setPosition(Spin::RunLimitThousands, 30000);
+    controls.setPosition(Spin::CrossSumFrom, 250);
+    controls.setPosition(Spin::CrossSumTo, 30);
+    controls.setRadioGroup1(2);
+    auto* calculate = window.findChild<QPushButton*>(u"BitBtn4"_s);
+    int eventsRun = 0;
+    int eventsThisRun = 0;
+    bool waitCursorThroughout = true;
+    m_ui->onProcessEvents = [&] {
+        ++eventsRun;
+        const QCursor* cursor = QApplication::overrideCursor();
+        waitCursorThroughout = waitCursorThroughout && cursor && cursor->shape() == Qt::WaitCursor;
+        if (++eventsThisRun == 3)
+            calculateTips(*m_model);
+    };
+    for (int run = 1; run <= 2; ++run) {
+        eventsThisRun = 0;
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        QCOMPARE(calculate->text(), u"Tipps berechnen"_s);
+        // The pointer is the normal one again: no override cursor is left.
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+    QCOMPARE(eventsRun, 6);
+    QVERIFY(waitCursorThroughout);
+
+    // The selection list is answered with the normal pointer; the run's cursor comes back.
+    controls.setChecked(Check::ShowSelectionList, true);
+    controls.setPosition(Spin::RunLimitThousands, 5);
+    m_ui->onProcessEvents = nullptr;
+    bool listShown = false;
+    bool normalPointerAtTheList = false;
+    // The main window's own selection dialog answers, as soon as it is shown.
+    std::function<void()> answerTheList = [&] {
+        auto* list = qobject_cast<NumberSelectionDialog*>(QApplication::activeModalWidget());
+        if (!list) {
+            QTimer::singleShot(0, &window, answerTheList);
+            return;
+        }
+        listShown = true;
+        normalPointerAtTheList = QApplication::overrideCursor() == nullptr;
+        QTest::mouseClick(list->findChild<QPushButton*>(u"BitBtn1"_s), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, &window, answerTheList);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QVERIFY(listShown);
+    QVERIFY(normalPointerAtTheList);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void GeneratorViewsTest::closingTheWindowStopsTheRun()
+{
+    MainWindow& window = openMainWindow();
+    FormControls& controls = m_model->controls();
+    // No cross sum can pass and the limit is far: the run goes on until something stops it.
+    controls.setPosition(Spin::RunLimitThousands, 30000);
+    controls.setPosition(Spin::CrossSumFrom, 250);
+    controls.setPosition(Spin::CrossSumTo, 30);
+    auto* calculate = window.findChild<QPushButton*>(u"BitBtn4"_s);
+    int eventsRun = 0;
+    bool closed = false;
+    m_ui->onProcessEvents = [&] {
+        if (++eventsRun == 1) {
+            closed = window.close();
+            return;
+        }
+        // A run still going behind the closed window: stop it, so the test ends.
+        calculateTips(*m_model);
+    };
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QVERIFY(closed);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(eventsRun, 1);
+    QCOMPARE(calculate->text(), u"Tipps berechnen"_s);
+    QVERIFY(!m_model->Berechnunglaeuft);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    // Behind the closed window no run starts.
+    calculateTips(*m_model);
+    QCOMPARE(eventsRun, 1);
+    QCOMPARE(calculate->text(), u"Tipps berechnen"_s);
+}
+
+void GeneratorViewsTest::closingTheWindowEndsTheBacktest()
+{
+    MainWindow& window = openMainWindow();
+    FormControls& controls = m_model->controls();
+    controls.setPosition(Spin::RunLimitThousands, 30000);
+    controls.setPosition(Spin::CrossSumFrom, 250);
+    controls.setPosition(Spin::CrossSumTo, 30);
+    controls.setDateTimePicker1(QDate(2024, 1, 7));
+    const QString report = QDir(m_model->Home).filePath(u"Test.rtf"_s);
+    m_ui->answers = {u"99"_s};
+    int eventsRun = 0;
+    m_ui->onProcessEvents = [&] {
+        if (++eventsRun == 1) {
+            window.close();
+            return;
+        }
+        calculateTips(*m_model);
+    };
+    QTest::mouseClick(window.findChild<QWidget*>(u"BitBtn9"_s), Qt::LeftButton);
+    // The first week's run stopped, no later week ran, and no report was written or opened.
+    QCOMPARE(eventsRun, 1);
+    QVERIFY(!QFile::exists(report));
+    QVERIFY(m_ui->opened.isEmpty());
+    QVERIFY(m_ui->errors.isEmpty());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void GeneratorViewsTest::progressTextFitsTheStatusBar()
+{
+    MainWindow& window = openMainWindow();
+    auto* progress = window.findChild<RunProgressBar*>();
+    QVERIFY(progress);
+    // As far as a long run gets: millions of candidates, eight digits each.
+    Q_EMIT m_model->runProgressed(2748153, 3000000, true);
+    QTRY_VERIFY(progress->isVisible());
+    QCOMPARE(progress->text(), u"91\u00A0%"_s);
+    QCOMPARE(progress->toolTip(), u"2748153 / 3000000"_s);
+    // One line, whole, inside the bar as the status bar lays it out.
+    const QFontMetrics metrics = progress->fontMetrics();
+    QTRY_VERIFY(progress->width() > 0);
+    QVERIFY2(metrics.horizontalAdvance(progress->text()) + 8 <= progress->width(),
+             qPrintable(QString::number(progress->width())));
+    QVERIFY(metrics.height() <= progress->height());
+    Q_EMIT m_model->runProgressed(3000000, 3000000, false);
+    QVERIFY(progress->isHidden());
 }
 
 } // namespace divoziz

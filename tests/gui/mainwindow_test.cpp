@@ -9,19 +9,29 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QtTest>
 
 #include "cli/drawservice.h"
@@ -31,6 +41,7 @@
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
 #include "core/model/serviceaddresses.h"
 #include "core/model/uiport.h"
 #include "core/shell/startup.h"
@@ -57,18 +68,44 @@ const QColor kHitGreen(0x00, 0xFF, 0x00);
 class RecordingUi : public DesktopUi
 {
 public:
-    void openWithShell(const QString& target) override { opened.append(target); }
+    bool openWithShell(const QString& target) override
+    {
+        opened.append(target);
+        return shellOpens;
+    }
     void playSound(const QString& file) override { sounds.append(file); }
     bool askYesNo(const QString& caption, const QString& text) override
     {
         questions.append(caption + u": "_s + text);
         return true;
     }
+    void showMessage(const QString& text) override { messages.append(text); }
 
     QStringList opened;
     QStringList sounds;
     QStringList questions;
+    QStringList messages;
+    bool shellOpens = true;
 };
+
+// The number labels under the plot area of a chart view, as drawn, from left to right.
+QList<QGraphicsTextItem*> numberAxisLabels(QChartView* view)
+{
+    static const QRegularExpression kLabel(u"^[0-9.\u2026]+$"_s);
+    const QRectF plot = view->chart()->mapRectToScene(view->chart()->plotArea());
+    QList<QGraphicsTextItem*> labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || !kLabel.match(text->toPlainText()).hasMatch())
+            continue;
+        if (text->sceneBoundingRect().center().y() > plot.bottom())
+            labels.append(text);
+    }
+    std::sort(labels.begin(), labels.end(), [](QGraphicsTextItem* a, QGraphicsTextItem* b) {
+        return a->sceneBoundingRect().left() < b->sceneBoundingRect().left();
+    });
+    return labels;
+}
 
 bool isPrime(int n)
 {
@@ -98,9 +135,13 @@ private Q_SLOTS:
     void previousAndNextMoveTheHeader();
     void chartShowsTheChartData();
     void chartButtonsDrawTheirChart();
+    void chartNumbersReadableAtTheDesignedSize_data();
+    void chartNumbersReadableAtTheDesignedSize();
     void designerNamesResolveToTheirKind();
     void hintsGoToStatusPanelOne();
     void heightScalesTheContentAndWidthDoesNot();
+    void everyPageReachableBelowTheDesignedSize_data();
+    void everyPageReachableBelowTheDesignedSize();
     void manualEntryDialogStoresTheDraw();
     void calculateButtonFillsTheRows();
     void linksOpenTheirAddress();
@@ -112,6 +153,12 @@ private Q_SLOTS:
     void ruleCensusDialogListsTheActiveRules();
     void analysisProgressHasAStop();
     void chartPictureAtTwiceItsSize();
+    void aFileNothingCanOpenIsNamed();
+    void shellOpensPathsAsFiles();
+    void saveDialogsReplaceWithoutAsking();
+    void drawTextKeepsTheHeaderInPlace();
+    void indicatorsAndArrowsScaleWithThePage();
+    void incompleteRecordNoticeFitsItsPanel();
 
 private:
     void serveAndDownloadForReal(const std::vector<DrawRecord>& draws);
@@ -395,6 +442,58 @@ void MainWindowTest::chartButtonsDrawTheirChart()
     QCOMPARE(pages->currentWidget(), m_window->tabOf(m_window->page(Page::Chart)));
 }
 
+void MainWindowTest::chartNumbersReadableAtTheDesignedSize_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<bool>("valueMarks");
+    QTest::newRow("numbers") << 1 << 54 << false;
+    QTest::newRow("pairs") << 1 << 53 << true;
+    QTest::newRow("triples") << 1 << 52 << true;
+    QTest::newRow("quadruples") << 1 << 51 << true;
+    QTest::newRow("cross sums") << 38 << 236 << true;
+    QTest::newRow("tips") << 1 << 54 << true;
+    QTest::newRow("keys") << 0 << 9 << true;
+}
+
+void MainWindowTest::chartNumbersReadableAtTheDesignedSize()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(bool, valueMarks);
+    auto* pages = find<QTabWidget>(u"PageControl1"_s);
+    pages->setCurrentWidget(m_window->tabOf(m_window->page(Page::Chart)));
+    auto* view = find<QChartView>(u"Chart1"_s);
+    QVERIFY(view);
+    ChartData& data = m_model->chart();
+    data.clear();
+    for (int x = first; x <= last; ++x)
+        data.append(x, 90 + (x * 37) % 61, ChartData::Colour::Green);
+    data.setAutomaticAxis();
+    if (!valueMarks)
+        data.switchValueMarksOff();
+    data.setCaption(u"Paare gefunden :  3"_s);
+    data.publish();
+
+    // Every label drawn is a whole number of the chart, none cut to an ellipsis; they stand
+    // apart, in order, at one round step that leaves no bar far from a label.
+    QList<QGraphicsTextItem*> labels;
+    QTRY_VERIFY((labels = numberAxisLabels(view)).size() >= 5);
+    QList<int> numbers;
+    for (QGraphicsTextItem* label : std::as_const(labels)) {
+        bool whole = false;
+        numbers.append(label->toPlainText().toInt(&whole));
+        QVERIFY2(whole, qPrintable(label->toPlainText()));
+    }
+    QVERIFY(numbers.first() >= first && numbers.last() <= last);
+    const int step = numbers[1] - numbers[0];
+    QVERIFY2(step >= 1 && step <= 20, qPrintable(QString::number(step)));
+    for (qsizetype i = 1; i < labels.size(); ++i) {
+        QCOMPARE(numbers[i] - numbers[i - 1], step);
+        QVERIFY(!labels[i - 1]->sceneBoundingRect().intersects(labels[i]->sceneBoundingRect()));
+    }
+}
+
 void MainWindowTest::designerNamesResolveToTheirKind()
 {
     QCOMPARE(m_window->windowTitle(), u"Zelvanes Quintaro  für El Gordo de la Primitiva"_s);
@@ -538,7 +637,7 @@ void MainWindowTest::heightScalesTheContentAndWidthDoesNot()
     QCOMPARE(find<QLabel>(u"Label28"_s)->font().pixelSize(), 2 * pixels);
 
     m_window->resize(2 * MainWindow::kDesignedWidth, 2 * MainWindow::kDesignedHeight);
-    QTest::qWait(20);
+    QTRY_COMPARE(m_window->width(), 2 * MainWindow::kDesignedWidth);
     QCOMPARE(edit->width(), 2 * width);
     QCOMPARE(edit->font().pixelSize(), 2 * pixels);
 
@@ -547,15 +646,63 @@ void MainWindowTest::heightScalesTheContentAndWidthDoesNot()
     QCOMPARE(edit->font().pixelSize(), pixels);
 }
 
+void MainWindowTest::everyPageReachableBelowTheDesignedSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("narrower") << QSize(400, MainWindow::kDesignedHeight);
+    QTest::newRow("smaller") << QSize(400, 300);
+    QTest::newRow("lower") << QSize(MainWindow::kDesignedWidth, 250);
+    QTest::newRow("tiny") << QSize(240, 160);
+}
+
+void MainWindowTest::everyPageReachableBelowTheDesignedSize()
+{
+    QFETCH(QSize, size);
+    m_window->resize(size);
+    QTRY_COMPARE(m_window->size(), size);
+    auto* pages = find<QTabWidget>(u"PageControl1"_s);
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->isTabVisible(i))
+            continue;
+        pages->setCurrentIndex(i);
+        auto* area = qobject_cast<QScrollArea*>(pages->widget(i));
+        QVERIFY(area && area->widget());
+        QWidget* page = area->widget();
+        const QString name = page->objectName();
+        // Laid out at no less than it needs; what the window cannot show, the scroll bars reach.
+        const auto laidOut = [page] {
+            const QSize need = page->minimumSizeHint();
+            return page->width() >= need.width() && page->height() >= need.height();
+        };
+        QTRY_VERIFY2(laidOut(), qPrintable(name));
+        for (QWidget* child : page->findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(page) || child->isWindow())
+                continue;
+            const QRect box(child->mapTo(page, QPoint(0, 0)), child->size());
+            QVERIFY2(page->rect().contains(box),
+                     qPrintable(name + u' ' + child->objectName() + u' ' +
+                                QString::number(box.bottom()) + u'>' +
+                                QString::number(page->height())));
+        }
+        QTRY_COMPARE(area->verticalScrollBar()->maximum(),
+                     std::max(0, page->height() - area->viewport()->height()));
+        QTRY_COMPARE(area->horizontalScrollBar()->maximum(),
+                     std::max(0, page->width() - area->viewport()->width()));
+    }
+}
+
 void MainWindowTest::manualEntryDialogStoresTheDraw()
 {
     m_ui->setInteractive(true);
     bool seen = false;
-    QTimer::singleShot(0, this, [&seen] {
+    QStringList buttons;
+    QTimer::singleShot(0, this, [&seen, &buttons] {
         auto* dialog = qobject_cast<ManualEntryDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         seen = dialog->windowTitle() == u"Zahlen der Ziehung eingeben"_s;
+        for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+            buttons.append(button->text());
         dialog->datePicker()->setDate(QDate(2024, 1, 28));
         const int numbers[] = {40, 12, 7, 33, 1};
         for (int i = 1; i <= 5; ++i)
@@ -565,6 +712,9 @@ void MainWindowTest::manualEntryDialogStoresTheDraw()
     });
     QTest::mouseClick(find(u"manualEntryButton"_s), Qt::LeftButton);
     QVERIFY(seen);
+    // The buttons speak the dialog's language, not the toolkit's defaults.
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({u"Abbrechen"_s, u"OK"_s}));
 
     const std::vector<DrawRecord> stored = m_model->drawFile().read().records;
     QCOMPARE(stored.size(), size_t(4));
@@ -790,6 +940,152 @@ void MainWindowTest::chartPictureAtTwiceItsSize()
     const QImage image(path);
     QCOMPARE(image.size(), view->size() * 2);
     QVERIFY(find(u"chartPngDoubleButton"_s));
+}
+
+void MainWindowTest::aFileNothingCanOpenIsNamed()
+{
+    m_ui->shellOpens = false;
+    QTest::mouseClick(find(u"BitBtn7"_s), Qt::LeftButton); // "Tipp ausdrucken"
+    const QString printout = m_model->Home + u"Tipp.txt"_s;
+    QCOMPARE(m_ui->opened, QStringList{printout});
+    QCOMPARE(m_ui->messages, QStringList{notices::fileNotOpened(printout)});
+    QVERIFY(QFile::exists(printout));
+
+    QTest::mouseClick(find(u"updateLink"_s), Qt::LeftButton);
+    QCOMPARE(m_ui->messages.size(), 2);
+    QVERIFY(m_ui->messages.last().contains(m_ui->opened.last()));
+}
+
+// Records what the desktop would be asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+
+public:
+    QList<QUrl> urls;
+};
+
+void MainWindowTest::shellOpensPathsAsFiles()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(u"file"_s, &recorder, "open");
+    QDesktopServices::setUrlHandler(u"https"_s, &recorder, "open");
+    const auto handlers = qScopeGuard([] {
+        QDesktopServices::unsetUrlHandler(u"file"_s);
+        QDesktopServices::unsetUrlHandler(u"https"_s);
+    });
+    const QString folder = QDir::currentPath();
+    const auto back = qScopeGuard([folder] { QDir::setCurrent(folder); });
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(QDir().mkpath(u"h1"_s));
+    QFile printout(u"h1/Tipp.txt"_s);
+    QVERIFY(printout.open(QIODevice::WriteOnly));
+    printout.close();
+
+    DesktopUi ui;
+    // A relative path of the working folder is a file, not a host called "h1".
+    QVERIFY(ui.openWithShell(u"h1/Tipp.txt"_s));
+    QVERIFY(ui.openWithShell(m_dir->path() + u"/Test.rtf"_s)); // written or not: a file
+    QVERIFY(ui.openWithShell(QString::fromUtf16(ServiceAddresses::kHomePage)));
+    QCOMPARE(recorder.urls.size(), 3);
+    QCOMPARE(recorder.urls[0],
+             QUrl::fromLocalFile(QDir(m_dir->path()).absoluteFilePath(u"h1/Tipp.txt"_s)));
+    QCOMPARE(recorder.urls[1], QUrl::fromLocalFile(m_dir->path() + u"/Test.rtf"_s));
+    QCOMPARE(recorder.urls[2], QUrl(QString::fromUtf16(ServiceAddresses::kHomePage)));
+}
+
+void MainWindowTest::saveDialogsReplaceWithoutAsking()
+{
+    DesktopUi ui(m_window.get());
+    bool asked = true;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        asked = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->reject();
+    });
+    const std::optional<QString> chosen =
+        ui.saveFileName({m_model->Home + u"Zahlen.txt"_s, u"txt"_s, u"Text|*.txt"_s});
+    QVERIFY(seen);
+    QVERIFY(!chosen);
+    QVERIFY(!asked);
+}
+
+void MainWindowTest::drawTextKeepsTheHeaderInPlace()
+{
+    QWidget* next = find(u"nextDrawButton"_s);
+    QWidget* crossSum = find(u"Label13"_s);
+    QLabel* text = find<QLabel>(u"Label35"_s);
+    const int nextAt = next->x();
+    const int crossSumAt = crossSum->x();
+    // Cross sums of 100, 40 and 15, in every shape of the draw text.
+    for (const char16_t* button :
+         {u"previousDrawButton", u"previousDrawButton", u"nextDrawButton", u"nextDrawButton"}) {
+        QTest::mouseClick(find(QString::fromUtf16(button)), Qt::LeftButton);
+        QCOMPARE(next->x(), nextAt);
+        QCOMPARE(crossSum->x(), crossSumAt);
+        QVERIFY(text->fontMetrics().horizontalAdvance(text->text()) <=
+                text->contentsRect().width());
+    }
+}
+
+void MainWindowTest::indicatorsAndArrowsScaleWithThePage()
+{
+    m_window->pageControl()->setCurrentWidget(m_window->tabOf(m_window->page(Page::Calculation)));
+    auto* box = find<QCheckBox>(u"CheckBox22"_s);
+    auto* spinner = find<QSpinBox>(u"UpDown4"_s);
+    QVERIFY(box && spinner);
+    const auto indicator = [box] {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).size();
+    };
+    const auto upArrow = [spinner] {
+        QStyleOptionSpinBox option;
+        option.initFrom(spinner);
+        option.subControls = QStyle::SC_All;
+        option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+        option.frame = true;
+        return spinner->style()
+            ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spinner)
+            .size();
+    };
+    const QSize designedIndicator = indicator();
+    const QSize designedArrow = upArrow();
+    QVERIFY(!designedIndicator.isEmpty() && !designedArrow.isEmpty());
+
+    m_window->resize(MainWindow::kDesignedWidth, 2 * MainWindow::kDesignedHeight);
+    QTRY_COMPARE(box->font().pixelSize(), 26);
+    QCOMPARE(indicator(), 2 * designedIndicator);
+    QCOMPARE(upArrow().width(), 2 * designedArrow.width());
+    QVERIFY(qAbs(upArrow().height() - 2 * designedArrow.height()) <= 2);
+
+    m_window->resize(MainWindow::kDesignedWidth, MainWindow::kDesignedHeight);
+    QTRY_COMPARE(box->font().pixelSize(), 13);
+    QCOMPARE(indicator(), designedIndicator);
+    QCOMPARE(upArrow(), designedArrow);
+}
+
+void MainWindowTest::incompleteRecordNoticeFitsItsPanel()
+{
+    // A draw file whose last record was cut short.
+    QFile file(m_model->drawFile().path());
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write("\x01\x02\x03", 3), qint64(3));
+    file.close();
+    QTest::mouseClick(find(u"previousDrawButton"_s), Qt::LeftButton);
+
+    auto* panel = find<QLabel>(u"StatusPanel0"_s);
+    QCOMPARE(panel->text(), notices::incompleteRecordIgnored());
+    // Whole in the panel, measured with the panel's own font.
+    QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
+             qPrintable(QString::number(panel->fontMetrics().horizontalAdvance(panel->text()))));
 }
 
 } // namespace divoziz

@@ -17,6 +17,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/model/readdraws.h"
+#include "core/model/shellopen.h"
 #include "core/model/uiport.h"
 #include "core/platform/integertext.h"
 #include "core/platform/textfiles.h"
@@ -120,6 +121,11 @@ AnalysisResult settingsBacktest(FormModel& model, int baselineSheets)
         prev = cur;
         model.random().setSeed(bits);
         calculateTips(model);
+        // Closing the window stops the run under way and the back-test with it: no report.
+        if (model.isClosing()) {
+            result.outcome = AnalysisResult::Outcome::Stopped;
+            return result;
+        }
         controls.setDateTimePicker1(controls.dateTimePicker1().addDays(7));
         showDrawOfDate(model);
         ++passes;
@@ -178,7 +184,7 @@ AnalysisResult settingsBacktest(FormModel& model, int baselineSheets)
                    << QStringList{u"better_than_chance"_s, baseline.better ? u"yes"_s : u"no"_s};
     }
     saveReport(model, result);
-    ui.openWithShell(analysisReportPath(model));
+    openWrittenFile(ui, analysisReportPath(model));
     result.outcome = AnalysisResult::Outcome::Completed;
     return result;
 }
@@ -282,7 +288,7 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
             QString::number(h), QString::number(earlier[h]), QString::number(following[h])};
     }
     saveReport(model, result);
-    ui.openWithShell(analysisReportPath(model));
+    openWrittenFile(ui, analysisReportPath(model));
     result.outcome = AnalysisResult::Outcome::Completed;
     return result;
 }

@@ -21,7 +21,7 @@ struct AnalysisResult
         Declined,  // the confirmation was not answered yes
         Completed, // the report was written and opened
         Failed,    // the back-test showed message 46
-        Stopped,   // a match was answered no, or the stop button was pressed
+        Stopped,   // a match was answered no, the stop button was pressed or the window closed
     };
 
     Outcome outcome = Outcome::Declined;

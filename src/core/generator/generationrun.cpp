@@ -403,11 +403,21 @@ void calculateTips(FormModel& model, std::chrono::nanoseconds eventInterval)
     if (model.Tippsberechnen.isEmpty())
         model.Tippsberechnen = controls.text(kStartButton);
     if (controls.text(kStartButton) == model.message(20)) {
-        controls.setText(kStartButton, model.Tippsberechnen);
+        stopCalculation(model);
         return;
     }
+    if (model.isClosing())
+        return;
     GenerationRun run(model, eventInterval);
     run.execute();
+}
+
+void stopCalculation(FormModel& model)
+{
+    FormControls& controls = model.controls();
+    // The run sees the changed caption the next time it lets events run.
+    if (controls.text(kStartButton) == model.message(20))
+        controls.setText(kStartButton, model.Tippsberechnen);
 }
 
 std::optional<NumberPool> computeNumberPool(FormModel& model)

@@ -19,7 +19,10 @@ inline constexpr std::chrono::milliseconds kRunEventInterval{5};
 // or, while a run is in progress, asks it to stop and returns at once.
 void calculateTips(FormModel& model);
 // The same, letting events run at most every `eventInterval` (zero: before every candidate).
+// Once the window is closing no run starts.
 void calculateTips(FormModel& model, std::chrono::nanoseconds eventInterval);
+// Asks a run in progress to stop, as the second click does; does nothing when none runs.
+void stopCalculation(FormModel& model);
 
 // Designer names of the commands that change the draw file or the sheet from outside a run;
 // a run disables them while it works, so it can keep the draws it read at its start.

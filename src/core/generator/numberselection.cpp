@@ -17,9 +17,12 @@ namespace {
 
 constexpr int kMinimumPoolPositions = 501;
 
+// Weight lists lie in the program folder, like every other file of the program.
 FileDialogRequest weightListRequest(const FormModel& model)
 {
-    return {model.today().toString(u"yyyyMMdd"_s) + u".qwl"_s, u"qwl"_s, u"Werteliste|*.qwl"_s};
+    return {model.Home + model.today().toString(u"yyyyMMdd"_s) + u".qwl"_s,
+            u"qwl"_s,
+            u"Werteliste|*.qwl"_s};
 }
 
 // The weight as the pool rebuild reads it: 0 becomes 1; the number is appended w + 1 times.

@@ -68,6 +68,10 @@ public:
     // The program's one HTTP client: the download, the cart and the script refresh use it.
     HttpClient& http() { return *m_http; }
 
+    // The main window is closing: long work ends at its next step and no new run starts.
+    bool isClosing() const { return m_closing; }
+    void setClosing() { m_closing = true; }
+
     DrawFile drawFile() const;
     // The draw download, set by whoever composes the program (the desktop program, the CLI,
     // a test). Throws std::logic_error when none has been set.
@@ -126,6 +130,7 @@ private:
     ComponentTexts m_scriptChoiceTexts;
     std::unique_ptr<HttpClient> m_http;
     std::unique_ptr<DrawDownload> m_download;
+    bool m_closing = false;
 };
 
 } // namespace divoziz

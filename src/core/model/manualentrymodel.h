@@ -16,6 +16,10 @@ class ManualEntryModel
 public:
     static constexpr int kNumberMaximum = 54;
     static constexpr int kKeyMaximum = 11;
+    // The dialog's texts as designed; the language files do not reach this dialog.
+    static constexpr const char16_t* kCaption = u"Zahlen der Ziehung eingeben";
+    static constexpr const char16_t* kAbortText = u"Abbrechen";
+    static constexpr const char16_t* kOkText = u"OK";
 
     QDate date() const { return m_date; }
     void setDate(QDate date) { m_date = date; }

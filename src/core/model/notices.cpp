@@ -15,9 +15,9 @@ QString proxyPortOutOfRange(const QString& text)
     return u"Proxy-Port '%1' liegt nicht zwischen 1 und 65535"_s.arg(text);
 }
 
-QString incompleteRecordIgnored(qint64 bytes)
+QString incompleteRecordIgnored()
 {
-    return u"ZahlenGor.dat: unvollständiger letzter Datensatz (%1 Bytes) ignoriert"_s.arg(bytes);
+    return u"Datensatzrest ignoriert"_s;
 }
 
 QString readError()
@@ -42,6 +42,18 @@ QString poolTooLarge(qint64 positions, qint64 limit)
 {
     return u"Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich"_s.arg(positions).arg(
         limit);
+}
+
+QString fileNotOpened(const QString& path)
+{
+    return u"Die Datei \"%1\" wurde geschrieben, aber kein Programm zum Öffnen gefunden."_s.arg(
+        path);
+}
+
+QString addressNotOpened(const QString& address)
+{
+    return u"Die Adresse \"%1\" konnte nicht geöffnet werden: kein Browser gefunden."_s.arg(
+        address);
 }
 
 } // namespace divoziz::notices

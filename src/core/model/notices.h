@@ -12,7 +12,8 @@ namespace notices {
 QString oldDrawsKept();
 // A proxy port that is a whole number but no port.
 QString proxyPortOutOfRange(const QString& text);
-QString incompleteRecordIgnored(qint64 bytes);
+// Short enough for the 150-pixel status panel it stands in.
+QString incompleteRecordIgnored();
 // Reading the draw file failed while showing a draw.
 QString readError();
 // A date outside the one range the pickers take and the draw file stores.
@@ -20,6 +21,9 @@ QString dateOutsideRange();
 // A weight list whose line holds something else than a whole number is not loaded.
 QString weightListLineNotANumber(const QString& path, int line, const QString& text);
 QString poolTooLarge(qint64 positions, qint64 limit);
+// The desktop found no program to show a file a command wrote, or no browser for an address.
+QString fileNotOpened(const QString& path);
+QString addressNotOpened(const QString& address);
 
 } // namespace notices
 } // namespace divoziz

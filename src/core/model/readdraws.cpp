@@ -12,8 +12,7 @@ namespace {
 std::vector<DrawRecord> recordsOf(FormModel& model, DrawFile::Contents contents)
 {
     if (contents.ignoredTailBytes != 0)
-        model.controls().setStatusText(0,
-                                       notices::incompleteRecordIgnored(contents.ignoredTailBytes));
+        model.controls().setStatusText(0, notices::incompleteRecordIgnored());
     return std::move(contents.records);
 }
 

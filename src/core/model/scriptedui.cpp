@@ -66,9 +66,10 @@ std::optional<QString> ScriptedUi::openFileName(const FileDialogRequest& request
     return answer;
 }
 
-void ScriptedUi::openWithShell(const QString& target)
+bool ScriptedUi::openWithShell(const QString& target)
 {
     log(u"shell"_s, target);
+    return shellOpens;
 }
 
 bool ScriptedUi::startProcess(const QString& program, const QStringList& arguments)

@@ -26,10 +26,11 @@ public:
     QString inputBox(const QString& caption, const QString& prompt, const QString& preset) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
-    void openWithShell(const QString& target) override;
+    bool openWithShell(const QString& target) override;
     bool startProcess(const QString& program, const QStringList& arguments) override;
     void playSound(const QString& file) override;
     void setBusy(bool busy) override;
+    bool isBusy() const override { return busy; }
     void setActivePage(Page page) override;
     void repaint() override {}
     void processEvents() override;
@@ -43,6 +44,8 @@ public:
     std::deque<std::optional<QString>> inputAnswers; // nullopt = cancel (yields the preset)
     std::deque<std::optional<QString>> fileAnswers;  // for save and open dialogs; nullopt = cancel
     bool defaultYesNo = true;
+    // What the desktop's "open" answers: false as when no program is there for the target.
+    bool shellOpens = true;
 
     // Dialog scripts; without one, a dialog is closed with OK unchanged.
     std::function<bool(ManualEntryModel&)> onManualEntry;

@@ -55,13 +55,17 @@ public:
     inputBox(const QString& caption, const QString& prompt, const QString& preset) = 0;
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
-    // Opens a URL or document with the desktop's default program.
-    virtual void openWithShell(const QString& target) = 0;
+    // Opens a URL or document with the desktop's default program. False when nothing could
+    // be started for it (no browser, no viewer); the caller tells the user.
+    virtual bool openWithShell(const QString& target) = 0;
     // Starts a program with an argument list (never a shell) and does not wait for it.
     virtual bool startProcess(const QString& program, const QStringList& arguments) = 0;
     // Starts playing without waiting; a missing device or file is not an error.
     virtual void playSound(const QString& file) = 0;
+    // The busy cursor is a state, not a count: on shows the wait cursor until the next off,
+    // however often it was switched on in between.
     virtual void setBusy(bool busy) = 0;
+    virtual bool isBusy() const = 0;
     virtual void setActivePage(Page page) = 0;
     virtual void repaint() = 0;
     // Lets pending window events run during a long command.

@@ -4,6 +4,7 @@
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
+#include "core/model/shellopen.h"
 #include "core/model/tipsheet.h"
 #include "core/model/uiport.h"
 #include "core/platform/integertext.h"
@@ -54,7 +55,7 @@ void printTips(FormModel& model)
     const QStringList lines = tipPrintoutLines(model);
     const QString path = tipPrintoutPath(model);
     writeFileAtomically(path, crlfText(lines));
-    model.ui().openWithShell(path);
+    openWrittenFile(model.ui(), path);
 }
 
 } // namespace divoziz

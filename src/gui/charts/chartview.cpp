@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/charts/chartview.h"
 
+#include <algorithm>
+
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -17,17 +19,20 @@ namespace {
 
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
+// The room the chart's axis leaves on each side of a label.
+constexpr int kLabelPadding = 4;
 
 } // namespace
 
 ChartView::ChartView(const ChartData& chartData, QWidget* parent)
-    : QChartView(parent)
+    // The view owns the chart it is built with; one set later would orphan its default chart.
+    : QChartView(new QChart, parent)
     , m_data(chartData)
 {
     setObjectName(u"Chart1"_s);
     setRenderHint(QPainter::Antialiasing, false);
 
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setTitle(QString());
     chart->setBackgroundRoundness(0);
@@ -56,7 +61,6 @@ ChartView::ChartView(const ChartData& chartData, QWidget* parent)
     m_series->attachAxis(m_numberAxis);
     m_series->attachAxis(m_valueAxis);
 
-    setChart(chart);
     applyFonts();
     connect(&m_data, &ChartData::changed, this, &ChartView::refresh);
     refresh();
@@ -120,15 +124,22 @@ void ChartView::labelNumberAxis()
         widest = std::max(widest, metrics.horizontalAdvance(QString::number(bar.x)));
     const qreal plotWidth =
         chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() * 0.85;
-    const qreal perBar = plotWidth / count;
+    // The axis gives each label an equal share of its width, whatever its place, and cuts a
+    // label that does not fit its share to an ellipsis: so the step is chosen by the number of
+    // labels, each share holding the widest label with the axis' padding on both sides.
+    const auto labelled = [&bars](int step) {
+        return static_cast<int>(std::count_if(
+            bars.begin(), bars.end(), [step](const auto& bar) { return bar.x % step == 0; }));
+    };
+    const int needed = widest + 2 * kLabelPadding + metrics.averageCharWidth();
     int step = 1;
     for (int candidate : {1, 2, 5, 10, 20, 50, 100}) {
         step = candidate;
-        if (perBar * candidate >= widest + metrics.averageCharWidth())
+        if (plotWidth / (labelled(step) + 1) >= needed)
             break;
     }
     for (int p = 0; p < count; ++p) {
-        if (bars[static_cast<size_t>(p)].x % step == 0 || step == 1)
+        if (bars[static_cast<size_t>(p)].x % step == 0)
             m_numberAxis->append(QString::number(bars[static_cast<size_t>(p)].x), p);
     }
 }

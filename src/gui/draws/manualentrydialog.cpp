@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include "core/model/manualentrymodel.h"
@@ -18,7 +19,7 @@ ManualEntryDialog::ManualEntryDialog(ManualEntryModel& entry, QWidget* parent)
     , m_entry(entry)
 {
     setObjectName(u"manualEntryDialog"_s);
-    setWindowTitle(u"Zahlen der Ziehung eingeben"_s);
+    setWindowTitle(QString::fromUtf16(ManualEntryModel::kCaption));
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);
 
@@ -56,7 +57,15 @@ ManualEntryDialog::ManualEntryDialog(ManualEntryModel& entry, QWidget* parent)
     numbers->addStretch(1);
     layout->addLayout(numbers);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Abort | QDialogButtonBox::Ok, this);
+    // The buttons carry our own texts, so no toolkit default shows through in another language.
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* abort = buttons->addButton(QString::fromUtf16(ManualEntryModel::kAbortText),
+                                            QDialogButtonBox::RejectRole);
+    abort->setObjectName(u"entryAbort"_s);
+    QPushButton* ok = buttons->addButton(QString::fromUtf16(ManualEntryModel::kOkText),
+                                         QDialogButtonBox::AcceptRole);
+    ok->setObjectName(u"entryOk"_s);
+    ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -83,6 +83,8 @@ CalculationPage::CalculationPage(FormModel& model, ControlBinder& binder, QWidge
     setObjectName(u"TabSheet6"_s);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    // The rule census button below the inner pages must not make the page scroll.
+    layout->setSpacing(2);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(u"PageControl2"_s);
     CompactTabStyle::apply(m_pages);

@@ -13,7 +13,9 @@ RunProgressBar::RunProgressBar(FormModel& model, QWidget* parent)
     : QProgressBar(parent)
 {
     setObjectName(u"runProgressBar"_s);
-    setFormat(u"%v / %m"_s);
+    // The counts run to eight digits each: a percentage fits the status bar on one line, the
+    // counts stand in the tooltip.
+    setFormat(u"%p\u00A0%"_s);
     setTextVisible(true);
     setMaximumWidth(170);
     hide();
@@ -29,6 +31,7 @@ void RunProgressBar::showProgress(qint32 tried, qint32 limit, bool running)
     // The limit may be lowered during the run below what has been tried already.
     setRange(0, std::max({limit, tried, 1}));
     setValue(tried);
+    setToolTip(QString::number(tried) + u" / "_s + QString::number(limit));
     show();
 }
 

@@ -7,8 +7,9 @@ namespace divoziz {
 
 class FormModel;
 
-// The progress of a generation run beside the status text: candidates tried of the run limit.
-// Shown while a run draws its rows, hidden otherwise.
+// The progress of a generation run beside the status text: the share of the run limit tried,
+// with the candidates tried of the limit in its tooltip. Shown while a run draws its rows,
+// hidden otherwise.
 class RunProgressBar : public QProgressBar
 {
     Q_OBJECT

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/sheet/tippage.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +23,11 @@
 #include "core/generator/generationrun.h"
 #include "core/generator/luckynumber.h"
 #include "core/model/controltable.h"
+#include "core/model/drawrecord.h"
 #include "core/model/formmodel.h"
+#include "core/model/manualentrymodel.h"
 #include "core/model/serviceaddresses.h"
+#include "core/model/shellopen.h"
 #include "core/model/uiport.h"
 #include "core/platform/commanderror.h"
 #include "core/sheet/tipedit.h"
@@ -59,6 +64,26 @@ QPushButton* textButton(const QString& name, QWidget* parent)
     button->setObjectName(name);
     button->setFixedHeight(kButtonHeight);
     return button;
+}
+
+// The widest draw text the header can show: two-digit numbers and key, the widest weekday
+// name, the widest of the text's shapes.
+int widestDrawText(const QFontMetrics& metrics, const QLocale& locale)
+{
+    DrawRecord record;
+    for (int i = 1; i <= 5; ++i)
+        record.setValue(i, ManualEntryModel::kNumberMaximum);
+    record.setValue(7, ManualEntryModel::kKeyMaximum);
+    int widest = 0;
+    for (int day = 0; day < 7; ++day) {
+        record.date = dayCountFromDate(QDate(2026, 8, 10).addDays(day));
+        for (const DrawTextFormat format : {DrawTextFormat::FoundFirst,
+                                            DrawTextFormat::Found,
+                                            DrawTextFormat::LastDraw,
+                                            DrawTextFormat::PreviousNext})
+            widest = std::max(widest, metrics.horizontalAdvance(drawText(record, format, locale)));
+    }
+    return widest;
 }
 
 } // namespace
@@ -119,7 +144,7 @@ QWidget* TipPage::createBanner(const QString& name)
     auto* banner = new SideBanner(this);
     banner->setObjectName(name);
     connect(banner, &SideBanner::clicked, this, [this] {
-        m_model.ui().openWithShell(m_model.services().homePage);
+        openAddress(m_model.ui(), m_model.services().homePage);
     });
     m_binder.showHintInStatusBar(banner);
     return banner;
@@ -141,6 +166,8 @@ QWidget* TipPage::createHeader()
     auto* drawText = new QLabel(header);
     drawText->setObjectName(control::name(control::kHeaderDrawText));
     drawText->setTextFormat(Qt::PlainText);
+    // As wide as the widest draw, so the buttons and the cross sum beside it stay in place.
+    drawText->setFixedWidth(widestDrawText(drawText->fontMetrics(), m_model.locale()) + 4);
     auto* crossSum = new QLabel(header);
     crossSum->setObjectName(control::name(control::kCrossSumText));
     crossSum->setTextFormat(Qt::PlainText);
@@ -149,10 +176,11 @@ QWidget* TipPage::createHeader()
     connectCommand(download, m_model, &downloadDraws);
 
     layout->addWidget(previous);
-    layout->addWidget(drawText, 1);
+    layout->addWidget(drawText);
     layout->addWidget(next);
     layout->addSpacing(8);
     layout->addWidget(crossSum);
+    layout->addStretch(1);
     layout->addSpacing(8);
     layout->addWidget(download);
 

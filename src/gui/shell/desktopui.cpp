@@ -24,6 +24,7 @@ DesktopUi::DesktopUi(QWidget* parent)
 
 DesktopUi::~DesktopUi()
 {
+    setBusy(false);
     delete m_sound;
 }
 
@@ -78,6 +79,8 @@ std::optional<QString> DesktopUi::saveFileName(const FileDialogRequest& request)
         return std::nullopt;
     QFileDialog dialog(m_parent, QString(), request.initialPath, qtFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Every file the program saves is replaced without a question: a tip file, an export.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(QFileInfo(request.initialPath).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -98,12 +101,20 @@ std::optional<QString> DesktopUi::openFileName(const FileDialogRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
-void DesktopUi::openWithShell(const QString& target)
+QUrl DesktopUi::shellUrl(const QString& target)
+{
+    // A path stays a path: read as an address, "h1/Tipp.txt" would become a host name.
+    const QFileInfo file(target);
+    if (file.isAbsolute() || file.exists())
+        return QUrl::fromLocalFile(file.absoluteFilePath());
+    return QUrl::fromUserInput(target);
+}
+
+bool DesktopUi::openWithShell(const QString& target)
 {
     if (!m_interactive)
-        return;
-    const QUrl url = QUrl::fromUserInput(target);
-    QDesktopServices::openUrl(url);
+        return false;
+    return QDesktopServices::openUrl(shellUrl(target));
 }
 
 bool DesktopUi::startProcess(const QString& program, const QStringList& arguments)
@@ -132,13 +143,13 @@ void DesktopUi::playSound(const QString& file)
 
 void DesktopUi::setBusy(bool busy)
 {
-    if (busy) {
-        ++m_busyDepth;
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else if (m_busyDepth > 0) {
-        --m_busyDepth;
+    else
         QApplication::restoreOverrideCursor();
-    }
 }
 
 void DesktopUi::setActivePage(Page page)

@@ -5,11 +5,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include "core/model/uiport.h"
 
 class QSoundEffect;
-class QWidget;
+class QUrl;
 
 namespace divoziz {
 
@@ -33,10 +34,12 @@ public:
     QString inputBox(const QString& caption, const QString& prompt, const QString& preset) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
-    void openWithShell(const QString& target) override;
+    bool openWithShell(const QString& target) override;
     bool startProcess(const QString& program, const QStringList& arguments) override;
     void playSound(const QString& file) override;
+    // One override cursor at most, whatever the number of calls.
     void setBusy(bool busy) override;
+    bool isBusy() const override { return m_busy; }
     void setActivePage(Page page) override;
     void repaint() override;
     void processEvents() override;
@@ -53,13 +56,15 @@ public:
 
     // "Description|*.ext" as a Qt file dialog filter.
     static QString qtFilter(const QString& filter);
+    // What "open" hands to the desktop: a file URL for a path, else the address.
+    static QUrl shellUrl(const QString& target);
 
 private:
     QPointer<QWidget> m_parent;
     QSoundEffect* m_sound = nullptr;
     // Ends a pending sound start together with this object.
     QObject m_soundContext;
-    int m_busyDepth = 0;
+    bool m_busy = false;
     bool m_interactive = true;
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/model/shellopen.h"
 #include "core/model/uiport.h"
 #include "gui/shell/clickablelabel.h"
 
@@ -78,7 +79,7 @@ InternetPage::InternetPage(FormModel& model, QWidget* parent)
         label->setPalette(palette);
         // The address opened is the caption as it stands.
         connect(label, &ClickableLabel::clicked, label, [&model, label] {
-            model.ui().openWithShell(label->text());
+            openAddress(model.ui(), label->text());
         });
         page->addWidget(title);
         page->addWidget(label);

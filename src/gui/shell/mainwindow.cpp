@@ -15,6 +15,7 @@
 #include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/shell/closing.h"
 #include "core/shell/localization.h"
 #include "core/shell/startup.h"
 #include "gui/analysis/analysisprogressbar.h"
@@ -214,6 +215,8 @@ void MainWindow::createStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName(u"StatusBar1"_s);
     bar->setSizeGripEnabled(false);
+    // The window's font, on which the panels' widths are measured.
+    bar->setFont(m_pages->font());
     for (int panel = 0; panel < 2; ++panel) {
         auto* label = new QLabel(bar);
         label->setObjectName(u"StatusPanel"_s + QString::number(panel));
@@ -264,6 +267,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    closing();
     if (m_downloading) {
         m_closeAfterDownload = true;
         stopDownload(m_model);
@@ -287,6 +291,12 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     m_scaler->scaleBy(scaleForHeight(m_model, event->size().height()));
+}
+
+void MainWindow::closing()
+{
+    // A run lets this window's events run, so the close may come in the middle of it.
+    runCommand(m_model, &stopRunningWork);
 }
 
 } // namespace divoziz

@@ -58,6 +58,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What closing the window does before the window goes; work still running stops first.
+    void closing();
     void createMenu();
     void createStatusBar();
     void showStatus(int panel);

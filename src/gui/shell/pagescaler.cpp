@@ -4,10 +4,15 @@
 #include <cmath>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLayout>
+#include <QRadioButton>
 #include <QSpacerItem>
 #include <QWidget>
+
+#include "gui/shell/scaledcontrolstyle.h"
 
 namespace divoziz {
 
@@ -45,7 +50,14 @@ void PageScaler::capture()
     m_captured = true;
     QList<QWidget*> widgets = m_root->findChildren<QWidget*>();
     widgets.prepend(m_root);
+    m_style = new ScaledControlStyle;
+    m_style->setParent(m_root);
     for (QWidget* widget : widgets) {
+        if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget) ||
+            qobject_cast<QAbstractSpinBox*>(widget)) {
+            widget->setStyle(m_style);
+            m_styled.emplace_back(widget);
+        }
         WidgetBase base;
         base.widget = widget;
         base.fontPixels = widget == m_root ? widget->font().pixelSize() : ownFontPixels(widget);
@@ -96,6 +108,14 @@ QSize PageScaler::scaled(QSize size) const
 
 void PageScaler::apply()
 {
+    if (m_style)
+        m_style->setScale(m_scale);
+    for (const QPointer<QWidget>& widget : m_styled) {
+        if (widget) {
+            widget->updateGeometry();
+            widget->update();
+        }
+    }
     for (const WidgetBase& base : m_widgets) {
         QWidget* widget = base.widget;
         if (!widget)

@@ -12,10 +12,13 @@ class QWidget;
 
 namespace divoziz {
 
+class ScaledControlStyle;
+
 // Scales a widget tree as a whole, as the main window's resize does with its page control:
 // font sizes, fixed and minimum sizes, icon sizes and layout margins and spacing are set from
 // their designed values times the total factor, so repeated scaling never accumulates
-// rounding. The designed values are taken the first time the tree is scaled.
+// rounding; check-box and radio indicators and spin-box arrows follow through a style of their
+// own. The designed values are taken the first time the tree is scaled.
 class PageScaler
 {
 public:
@@ -61,6 +64,9 @@ private:
     std::vector<WidgetBase> m_widgets;
     std::vector<LayoutBase> m_layouts;
     std::vector<SpacerBase> m_spacers;
+    // Owned by the root, so it outlives the widgets that use it.
+    QPointer<ScaledControlStyle> m_style;
+    std::vector<QPointer<QWidget>> m_styled;
 };
 
 } // namespace divoziz

@@ -7,6 +7,8 @@
 #include "core/analysis/historicalanalysis.h"
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
+#include "core/model/notices.h"
+#include "core/shell/closing.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -320,6 +322,33 @@ TEST_F(BacktestTest, EndsOnDrawFilesItsEndDateCannotFollow)
         const AnalysisResult result = run(week(0), u"1"_s);
         EXPECT_EQ(result.outcome, AnalysisResult::Outcome::Completed);
     }
+}
+
+TEST_F(BacktestTest, ClosingTheWindowEndsItWithoutReport)
+{
+    int eventsRun = 0;
+    fx.ui.onProcessEvents = [&] {
+        // The close comes while the first week's run lets events run.
+        if (++eventsRun == 1)
+            stopRunningWork(model());
+    };
+    const AnalysisResult result = run(week(0), u"4711"_s);
+    EXPECT_EQ(result.outcome, AnalysisResult::Outcome::Stopped);
+    EXPECT_EQ(eventsRun, 1); // that run stopped and no later week ran
+    EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
+    EXPECT_TRUE(fx.ui.texts(u"shell"_s).isEmpty());
+    EXPECT_EQ(controls().text(u"BitBtn4"_s), model().Tippsberechnen);
+    EXPECT_FALSE(model().Berechnunglaeuft);
+    EXPECT_FALSE(fx.ui.busy);
+}
+
+TEST_F(BacktestTest, AReportNoProgramCanShowIsNamed)
+{
+    fx.ui.shellOpens = false;
+    run(fx.clock.today(), u"1"_s);
+    EXPECT_TRUE(QFile::exists(analysisReportPath(model())));
+    EXPECT_EQ(fx.ui.texts(u"message"_s),
+              QStringList{notices::fileNotOpened(analysisReportPath(model()))});
 }
 
 TEST_F(BacktestTest, AReportThatCannotBeWrittenEndsWithTheWriteError)

@@ -10,6 +10,7 @@
 #include "core/draws/drawimport.h"
 #include "core/evaluation/hitcounter.h"
 #include "core/model/drawfile.h"
+#include "core/model/notices.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -175,7 +176,7 @@ TEST_P(ChartRoutineTest, FileFormReadsTheDrawFileAndReportsAnIncompleteTail)
     routine.fromFile(*fx.model);
     const ChartPicture fromFile = picture(fx.model->chart());
     EXPECT_EQ(fromFile, runOn({onStart, inside, onEnd}));
-    EXPECT_TRUE(fx.model->controls().statusText(0).contains(u"(3 Bytes)"_s));
+    EXPECT_EQ(fx.model->controls().statusText(0), notices::incompleteRecordIgnored());
 }
 
 TEST_P(ChartRoutineTest, ValuesNoDrawCanHoldAreSkippedWithoutHarm)
@@ -581,8 +582,16 @@ TEST(DrawChartFrame, BusyCursorFramesTheWorkAndSurvivesAFileError)
     EXPECT_EQ(ui.calls.front(), "busy");
     EXPECT_EQ(ui.calls.back(), "idle");
     EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), "page"), ui.calls.end());
-    EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "busy"),
-              std::count(ui.calls.begin(), ui.calls.end(), "idle"));
+    // Busy is a state: the routines inside keep it on, it goes off once, at the end.
+    EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "idle"), 1);
+    EXPECT_FALSE(ui.busy);
+
+    // Inside work that is busy already, the routine leaves the cursor on.
+    ui.setBusy(true);
+    ui.calls.clear();
+    showPairChart(model);
+    EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "idle"), 0);
+    EXPECT_TRUE(ui.busy);
 }
 
 // The neighbour charts as first defined: every group is handed to the hit counter as a tip

@@ -7,6 +7,7 @@
 #include "core/model/chartdata.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/platform/integertext.h"
+#include "core/shell/closing.h"
 #include "generatorfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -77,6 +78,45 @@ protected:
 
     test::GeneratorFixture fx;
 };
+
+TEST_F(GenerationRunTest, BusyFromStartToEndThroughTheKeyCharts)
+{
+    // The key of the longest overdue draws its chart while the rows are computed; the chart's
+    // own busy frame must leave the run's cursor on.
+    controls().setRadioGroup1(2);
+    int eventsRun = 0;
+    bool alwaysBusy = true;
+    fx.ui.onProcessEvents = [&] {
+        ++eventsRun;
+        alwaysBusy = alwaysBusy && fx.ui.busy;
+    };
+    run();
+    EXPECT_GT(eventsRun, 0);
+    EXPECT_TRUE(alwaysBusy);
+    expectIdle();
+}
+
+TEST_F(GenerationRunTest, ClosingStopsTheRunAndNoneStartsAfter)
+{
+    stopCalculation(model()); // no run: nothing to stop, nothing changes
+    EXPECT_EQ(controls().text(u"BitBtn4"_s), u"Tipps berechnen"_s);
+
+    int eventsRun = 0;
+    fx.ui.onProcessEvents = [&] {
+        if (++eventsRun == 1)
+            stopRunningWork(model());
+    };
+    run();
+    EXPECT_EQ(eventsRun, 1);
+    expectIdle();
+    EXPECT_EQ(controls().statusText(1), model().message(30));
+
+    const auto row1 = sheet().rowTexts(1);
+    run();
+    EXPECT_EQ(eventsRun, 1);
+    EXPECT_EQ(sheet().rowTexts(1), row1);
+    expectIdle();
+}
 
 TEST_F(GenerationRunTest, ComputesTheChosenNumberOfRowsWithOneKey)
 {

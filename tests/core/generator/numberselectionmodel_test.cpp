@@ -175,7 +175,7 @@ TEST_F(NumberSelectionTest, SaveAndLoadOfAnEmptySelection)
     fx.ui.fileAnswers.push_back(path);
     saveWeightList(model());
     ASSERT_EQ(fx.ui.fileRequests.size(), 1u);
-    EXPECT_EQ(fx.ui.fileRequests[0].initialPath, u"20240131.qwl"_s);
+    EXPECT_EQ(fx.ui.fileRequests[0].initialPath, fx.home() + u"20240131.qwl"_s);
     EXPECT_EQ(fx.ui.fileRequests[0].defaultSuffix, u"qwl"_s);
     EXPECT_EQ(fx.ui.fileRequests[0].filter, u"Werteliste|*.qwl"_s);
     QByteArray expected;

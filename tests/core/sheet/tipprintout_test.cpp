@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "core/model/drawfile.h"
+#include "core/model/notices.h"
 #include "core/sheet/tipprintout.h"
 #include "testsupport.h"
 
@@ -44,6 +45,16 @@ TEST_F(TipPrintoutTest, SmallSheetBytes)
                                 "11. Tipp:  1    9   10   33   54   Sterne:  0\r\n";
     EXPECT_EQ(test::readBytes(path()), expected);
     EXPECT_EQ(fx.ui.texts(u"shell"_s), QStringList{path()});
+    EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty());
+}
+
+TEST_F(TipPrintoutTest, APrintoutNoProgramCanShowIsNamed)
+{
+    fx.ui.shellOpens = false;
+    printTips(*fx.model);
+    EXPECT_TRUE(QFile::exists(path()));
+    EXPECT_EQ(fx.ui.texts(u"message"_s), QStringList{notices::fileNotOpened(path())});
+    EXPECT_TRUE(fx.ui.texts(u"message"_s).constFirst().contains(path()));
 }
 
 TEST_F(TipPrintoutTest, EmptySheetGivesThreeLinesAndTheTextsFollowTheLanguage)

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace divoziz {
+
+class FormModel;
+
+// The first step of closing the main window: a running calculation stops as at its stop click,
+// a back-test ends after it, and no further run starts, so the program ends at once instead of
+// computing on behind a closed window.
+void stopRunningWork(FormModel& model);
+
+} // namespace divoziz

@@ -6,11 +6,14 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFont>
+#include <QSessionManager>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
 
 #include "core/model/formmodel.h"
 #include "core/platform/clock.h"
+#include "core/platform/valuestore.h"
 #include "core/shell/localization.h"
 #include "core/shell/startup.h"
 #include "gui/shell/commandrunner.h"
@@ -18,6 +21,7 @@
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
 #include "gui/shell/qttranslations.h"
+#include "gui/shell/terminationrequest.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;
@@ -27,6 +31,7 @@ namespace {
 struct Options
 {
     QString home;
+    QString configFolder;
     QString renderFolder;
     QString language;
     bool sampleSheet = false;
@@ -34,8 +39,8 @@ struct Options
 };
 
 constexpr auto kUsage =
-    u"usage: divoziz [--home DIR] [--render-pages DIR [--sample-sheet] [--language CODE]] "
-    u"[--startup-time]\n";
+    u"usage: divoziz [--home DIR] [--config DIR] "
+    u"[--render-pages DIR [--sample-sheet] [--language CODE]] [--startup-time]\n";
 
 bool parse(const QStringList& arguments, Options& options)
 {
@@ -43,6 +48,8 @@ bool parse(const QStringList& arguments, Options& options)
         const QString& arg = arguments[i];
         if ((arg == u"--home"_s || arg == u"--render-pages"_s) && i + 1 < arguments.size()) {
             (arg == u"--home"_s ? options.home : options.renderFolder) = arguments[++i];
+        } else if (arg == u"--config"_s && i + 1 < arguments.size()) {
+            options.configFolder = arguments[++i];
         } else if (arg == u"--language"_s && i + 1 < arguments.size()) {
             options.language = arguments[++i];
             if (!findLanguageByCode(options.language))
@@ -103,16 +110,43 @@ int main(int argc, char** argv)
         err << QString::fromUtf16(kUsage);
         return 2;
     }
-    const bool unattended = !options.renderFolder.isEmpty() || options.startupTime;
+    const bool rendering = !options.renderFolder.isEmpty();
+    const bool unattended = rendering || options.startupTime;
+
+    // The stored settings: read at start, written when the window closes. Rendered pages show
+    // the designed settings, and an unattended run leaves the stored ones as they are.
+    const ValueStore store(
+        options.configFolder.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            : options.configFolder);
+    StoreKey settings = store.openKey(ValueStore::kProgramKey);
 
     SystemClock clock;
     DesktopUi ui;
     ui.setInteractive(!unattended);
     FormModel model(
         options.home.isEmpty() ? QApplication::applicationDirPath() : options.home, clock, ui);
-    createForm(model, MainWindow::kDesignedHeight);
+    createForm(model, MainWindow::kDesignedHeight, rendering ? nullptr : &settings);
     QtTranslations qtTexts(model);
     MainWindow window(model, ui);
+    if (!unattended) {
+        window.keepSettingsIn(&settings);
+        // The end of a desktop session and a polite termination save as closing does.
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] {
+            window.saveSettings();
+        });
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &MainWindow::saveSettings);
+    }
+    // A termination request closes the window as the user does; leaving every event loop, a
+    // modal dialog's too, then ends the program, also while it is still starting.
+    TerminationRequest termination;
+    bool terminated = false;
+    QObject::connect(&termination, &TerminationRequest::requested, &window, [&window, &terminated] {
+        if (window.close()) {
+            terminated = true;
+            QCoreApplication::exit(0);
+        }
+    });
     // The window has created the number selection dialog; the script choice dialog comes with
     // its own part of the program.
     runCommand(model, &applyStoredLanguage);
@@ -121,6 +155,8 @@ int main(int argc, char** argv)
         runCommand(model, [number](FormModel& m) { chooseLanguage(m, number); });
     }
     runCommand(model, &showStartPicture);
+    if (terminated)
+        return 0;
 
     if (!options.renderFolder.isEmpty()) {
         if (options.sampleSheet)

@@ -7,11 +7,13 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "cli/chartcommands.h"
 #include "cli/drawcommands.h"
 #include "cli/generatorcommands.h"
 #include "cli/languagecommands.h"
+#include "cli/settingscommands.h"
 #include "cli/sheetcommands.h"
 #include "core/generator/parameterhandlers.h"
 #include "core/model/drawfile.h"
@@ -19,6 +21,7 @@
 #include "core/model/notices.h"
 #include "core/model/scriptedui.h"
 #include "core/platform/clock.h"
+#include "core/platform/valuestore.h"
 #include "core/sheet/tipfiles.h"
 #include "core/shell/localization.h"
 #include "core/shell/startup.h"
@@ -34,6 +37,8 @@ struct CommandEntry
     const char16_t* name;
     const char16_t* usage;
     int (*run)(CliContext&);
+    // The command works on the stored settings, as --settings loads them.
+    bool loadsSettings = false;
 };
 
 const std::vector<CommandEntry>& commandTable()
@@ -56,14 +61,16 @@ const std::vector<CommandEntry>& commandTable()
          u"tips [--sheet FILE]",
          &cmdChart},
         {u"texts", u"texts [--messages | export FILE]", &cmdTexts},
+        {u"settings", u"settings [import FILE]", &cmdSettings, true},
     };
     return table;
 }
 
 QString usageText()
 {
-    QString text = u"usage: divoziz-cli [--home DIR] [--today DATE] [--start DATE] [--end DATE] "
-                   u"[--set NAME=VALUE]... [--seed N] [--language CODE] COMMAND ...\ncommands:\n"_s;
+    QString text = u"usage: divoziz-cli [--home DIR] [--config DIR] [--settings] [--today DATE] "
+                   u"[--start DATE] [--end DATE] [--set NAME=VALUE]... [--seed N] "
+                   u"[--language CODE] COMMAND ...\ncommands:\n"_s;
     for (const CommandEntry& entry : commandTable())
         text += u"  "_s + QString::fromUtf16(entry.usage) + u'\n';
     return text;
@@ -132,6 +139,13 @@ bool applySheetOption(CliContext& context)
     return true;
 }
 
+QString configFolder(const CliOptions& options)
+{
+    return options.configFolder.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+               : options.configFolder;
+}
+
 QDate parseCliDate(const QString& text)
 {
     static const QRegularExpression shape(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
@@ -148,6 +162,10 @@ CliOptions parseCliOptions(const QStringList& arguments)
         const QString& arg = arguments[i];
         if (arg == u"--home"_s) {
             options.home = requireValue(arguments, i);
+        } else if (arg == u"--config"_s) {
+            options.configFolder = requireValue(arguments, i);
+        } else if (arg == u"--settings"_s) {
+            options.settings = true;
         } else if (arg == u"--today"_s) {
             options.today = parseCliDate(requireValue(arguments, i));
         } else if (arg == u"--start"_s) {
@@ -213,12 +231,16 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         };
         FormModel model(home, *clock, ui);
         FormControls& controls = model.controls();
-        createForm(model, kDesignedHeight);
+        std::optional<StoreKey> stored;
+        if (options.settings || entry->loadsSettings)
+            stored.emplace(ValueStore(configFolder(options)).openKey(ValueStore::kProgramKey));
+        createForm(model, kDesignedHeight, stored ? &*stored : nullptr);
         applySettings(options, controls);
         followRunLimit(model);
         if (options.seed)
             model.random().setSeed(*options.seed);
-        if (!controls.setDateTimePicker2(options.start.value_or(FormControls::kMinimumDate)) ||
+        // Without --start the chart start date stays as designed or as the settings gave it.
+        if ((options.start && !controls.setDateTimePicker2(*options.start)) ||
             !controls.setDateTimePicker1(options.end.value_or(model.today()))) {
             throw UsageError{notices::dateOutsideRange()};
         }

@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(
     cmake g++ make
-    qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev qt6-httpserver-dev
+    qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev
+    # Debian's HTTP server package needs the WebSockets development files but does not pull them.
+    qt6-httpserver-dev qt6-websockets-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     # Qt's own dialog texts in the program's language.
     qt6-translations-l10n

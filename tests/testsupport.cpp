@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "core/draws/drawimport.h"
+#include "core/draws/drawview.h"
 #include "core/model/drawfile.h"
 
 using namespace Qt::StringLiterals;
@@ -74,10 +75,20 @@ const std::vector<DrawRecord>& realHistory()
     return draws;
 }
 
+DownloadResult CountingDownload::run(FormModel& model)
+{
+    ++runs;
+    showDrawOfDate(model);
+    return {};
+}
+
 ModelFixture::ModelFixture(QDate today)
     : clock(today)
     , model(std::make_unique<FormModel>(dir.path(), clock, ui))
 {
+    auto counting = std::make_unique<CountingDownload>();
+    download = counting.get();
+    model->setDownload(std::move(counting));
     model->sortieren = true;
     model->controls().setDateTimePicker1(today);
 }

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include "core/draws/drawdownload.h"
 #include "core/model/drawrecord.h"
 #include "core/model/formmodel.h"
 #include "core/model/scriptedui.h"
@@ -28,7 +29,17 @@ QString writeFile(const QString& path, const QByteArray& bytes);
 QString realHistoryPath();
 const std::vector<DrawRecord>& realHistory();
 
-// A model on a fresh program folder with a fixed clock and a scripted UI.
+// A download that asks no service: it counts its runs and, as every download does, ends by
+// showing the draw of `DateTimePicker1`'s date.
+class CountingDownload final : public DrawDownload
+{
+public:
+    DownloadResult run(FormModel& model) override;
+    int runs = 0;
+};
+
+// A model on a fresh program folder with a fixed clock and a scripted UI; its download is a
+// CountingDownload until a test sets another.
 struct ModelFixture
 {
     explicit ModelFixture(QDate today = QDate(2024, 6, 1));
@@ -37,6 +48,7 @@ struct ModelFixture
     FixedClock clock;
     ScriptedUi ui;
     std::unique_ptr<FormModel> model;
+    CountingDownload* download = nullptr;
 
     QString home() const { return model->Home; }
     void writeDraws(const std::vector<DrawRecord>& records) const;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
+#include <memory>
 
 #include <QApplication>
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "core/draws/drawdownload.h"
 #include "core/model/formmodel.h"
 #include "core/platform/clock.h"
 #include "core/platform/valuestore.h"
@@ -126,16 +128,16 @@ int main(int argc, char** argv)
     ui.setInteractive(!unattended);
     FormModel model(
         options.home.isEmpty() ? QApplication::applicationDirPath() : options.home, clock, ui);
+    model.setDownload(std::make_unique<ServiceDrawDownload>());
     createForm(model, MainWindow::kDesignedHeight, rendering ? nullptr : &settings);
     QtTranslations qtTexts(model);
     MainWindow window(model, ui);
     if (!unattended) {
         window.keepSettingsIn(&settings);
-        // The end of a desktop session and a polite termination save as closing does.
+        // The end of a desktop session may end the program without closing the window.
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] {
             window.saveSettings();
         });
-        QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &MainWindow::saveSettings);
     }
     // A termination request closes the window as the user does; leaving every event loop, a
     // modal dialog's too, then ends the program, also while it is still starting.
@@ -154,11 +156,9 @@ int main(int argc, char** argv)
         const int number = language->number;
         runCommand(model, [number](FormModel& m) { chooseLanguage(m, number); });
     }
-    runCommand(model, &showStartPicture);
-    if (terminated)
-        return 0;
 
     if (!options.renderFolder.isEmpty()) {
+        runCommand(model, &showStartPicture);
         if (options.sampleSheet)
             fillSampleSheet(model);
         window.show();
@@ -172,6 +172,13 @@ int main(int argc, char** argv)
     FirstPaintProbe probe(sinceStart);
     if (options.startupTime)
         window.installEventFilter(&probe);
+    // The window first: without a draw file the start picture downloads the whole history,
+    // and that must neither keep the window from appearing nor run without its stop button.
     window.show();
+    runCommand(model, &showStartPicture);
+    // A termination request or a close during the start picture's download has already
+    // closed the window; the message loop would wait for nothing.
+    if (terminated || !window.isVisible())
+        return 0;
     return QApplication::exec();
 }

@@ -12,15 +12,19 @@
 #include "cli/chartcommands.h"
 #include "cli/drawcommands.h"
 #include "cli/generatorcommands.h"
+#include "cli/insightcommands.h"
 #include "cli/languagecommands.h"
+#include "cli/servicecommands.h"
 #include "cli/settingscommands.h"
 #include "cli/sheetcommands.h"
+#include "core/draws/drawdownload.h"
 #include "core/generator/parameterhandlers.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/model/scriptedui.h"
 #include "core/platform/clock.h"
+#include "core/platform/httpclient.h"
 #include "core/platform/valuestore.h"
 #include "core/sheet/tipfiles.h"
 #include "core/shell/localization.h"
@@ -49,17 +53,29 @@ const std::vector<CommandEntry>& commandTable()
         {u"add", u"add DATE N1 N2 N3 N4 N5 KEY", &cmdAdd},
         {u"delete", u"delete DATE", &cmdDelete},
         {u"import", u"import FILE", &cmdImport},
+        {u"download", u"download", &cmdDownload},
+        {u"rebuild", u"rebuild --from DATE", &cmdRebuild},
+        {u"serve",
+         u"serve [--port N] [--bind ADDR] [--draws FILE] [--scripts DIR] [--cart-base URL] "
+         u"[--message TEXT] [--tls-cert FILE --tls-key FILE]",
+         &cmdServe},
         {u"generate", u"generate [--sheet FILE] [--lock R,R,...]", &cmdGenerate},
-        {u"backtest", u"backtest --from DATE", &cmdBacktest},
-        {u"repetition", u"repetition --from DATE [--threshold N]", &cmdRepetition},
+        {u"backtest", u"backtest --from DATE [--baseline N] [--csv FILE]", &cmdBacktest},
+        {u"repetition", u"repetition --from DATE [--threshold N] [--csv FILE]", &cmdRepetition},
         {u"pool", u"pool", &cmdPool},
-        {u"evaluate", u"evaluate [--sheet FILE] [--end DATE]", &cmdEvaluate},
-        {u"search", u"search [--sheet FILE] [--threshold N]", &cmdSearch},
+        {u"evaluate", u"evaluate [--sheet FILE] [--end DATE] [--csv FILE]", &cmdEvaluate},
+        {u"search",
+         u"search [--sheet FILE] [--threshold N] [--categories] [--csv FILE]",
+         &cmdSearch},
         {u"print", u"print [--sheet FILE] [--end DATE]", &cmdPrint},
         {u"chart",
          u"chart numbers|cross-sums|pairs|triples|quadruples|overdue|keys|overdue-keys|"
-         u"tips [--sheet FILE]",
+         u"tips [--sheet FILE] [--csv FILE] [--png FILE [--scale N]]",
          &cmdChart},
+        {u"rules", u"rules [--end DATE]", &cmdRules},
+        {u"check", u"check   (exit 1 when a fault is found; pauses are notes)", &cmdCheck},
+        {u"odds", u"odds", &cmdOdds},
+        {u"categories", u"categories [--sheet FILE] [--end DATE]", &cmdCategories},
         {u"texts", u"texts [--messages | export FILE]", &cmdTexts},
         {u"settings", u"settings [import FILE]", &cmdSettings, true},
     };
@@ -70,7 +86,7 @@ QString usageText()
 {
     QString text = u"usage: divoziz-cli [--home DIR] [--config DIR] [--settings] [--today DATE] "
                    u"[--start DATE] [--end DATE] [--set NAME=VALUE]... [--seed N] "
-                   u"[--language CODE] COMMAND ...\ncommands:\n"_s;
+                   u"[--language CODE] [--service URL] [--ca-file FILE] COMMAND ...\ncommands:\n"_s;
     for (const CommandEntry& entry : commandTable())
         text += u"  "_s + QString::fromUtf16(entry.usage) + u'\n';
     return text;
@@ -90,20 +106,47 @@ std::optional<int> parseWholeNumber(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+bool isTextControl(const QString& name)
+{
+    return name == u"ProxyHostEdit"_s || name == u"ProxyPortEdit"_s;
+}
+
+void setControl(FormControls& controls, const QString& name, const QString& value)
+{
+    const std::optional<int> number = parseWholeNumber(value);
+    if (!number)
+        throw UsageError{u"--set needs NAME=NUMBER: "_s + name + u'=' + value};
+    if (!controls.setByName(name, *number))
+        throw UsageError{u"unknown control for --set: "_s + name};
+}
+
 void applySettings(const CliOptions& options, FormControls& controls)
 {
     // Check boxes and the radio group first, so the UpDown6 rule sees CheckBox31 as set.
     for (const auto& [name, value] : options.sets) {
-        if (name.startsWith(u"UpDown"_s))
-            continue;
-        if (!controls.setByName(name, value))
-            throw UsageError{u"unknown control for --set: "_s + name};
+        // The proxy edits keep any text: a port that is not a number fails in the download.
+        if (isTextControl(name))
+            controls.setText(name, value);
+        else if (!name.startsWith(u"UpDown"_s))
+            setControl(controls, name, value);
     }
     controls.applyUpDown6Maximum();
     for (const auto& [name, value] : options.sets) {
-        if (name.startsWith(u"UpDown"_s) && !controls.setByName(name, value))
-            throw UsageError{u"unknown control for --set: "_s + name};
+        if (name.startsWith(u"UpDown"_s))
+            setControl(controls, name, value);
     }
+}
+
+QString parseServiceBase(const QString& text)
+{
+    QString base = text;
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    const QUrl url(base, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s) ||
+        url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+        throw UsageError{u"--service needs an http or https address: "_s + text};
+    return base;
 }
 
 } // namespace
@@ -186,11 +229,13 @@ CliOptions parseCliOptions(const QStringList& arguments)
         } else if (arg == u"--set"_s) {
             const QString assignment = requireValue(arguments, i);
             const qsizetype eq = assignment.indexOf(u'=');
-            const std::optional<int> value =
-                eq > 0 ? parseWholeNumber(assignment.mid(eq + 1)) : std::nullopt;
-            if (!value)
-                throw UsageError{u"--set needs NAME=NUMBER: "_s + assignment};
-            options.sets.emplace_back(assignment.left(eq), *value);
+            if (eq <= 0)
+                throw UsageError{u"--set needs NAME=VALUE: "_s + assignment};
+            options.sets.emplace_back(assignment.left(eq), assignment.mid(eq + 1));
+        } else if (arg == u"--service"_s) {
+            options.service = parseServiceBase(requireValue(arguments, i));
+        } else if (arg == u"--ca-file"_s) {
+            options.caFile = requireValue(arguments, i);
         } else if (options.command.isEmpty() && !arg.startsWith(u"--"_s)) {
             options.command = arg;
         } else {
@@ -200,7 +245,7 @@ CliOptions parseCliOptions(const QStringList& arguments)
     return options;
 }
 
-int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, const CliParts& parts)
 {
     try {
         CliOptions options = parseCliOptions(arguments);
@@ -230,11 +275,23 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 err << event.text << Qt::endl;
         };
         FormModel model(home, *clock, ui);
+        model.setDownload(parts.download ? parts.download()
+                                         : std::make_unique<ServiceDrawDownload>());
+        if (!options.caFile.isEmpty()) {
+            try {
+                model.http().addCaCertificatesFromFile(options.caFile);
+            } catch (const CommandError& error) {
+                throw UsageError{error.message()};
+            }
+        }
         FormControls& controls = model.controls();
         std::optional<StoreKey> stored;
         if (options.settings || entry->loadsSettings)
             stored.emplace(ValueStore(configFolder(options)).openKey(ValueStore::kProgramKey));
         createForm(model, kDesignedHeight, stored ? &*stored : nullptr);
+        // Like --set, --service overrides what the settings gave.
+        if (!options.service.isEmpty())
+            model.services().serviceBase = options.service;
         applySettings(options, controls);
         followRunLimit(model);
         if (options.seed)
@@ -263,7 +320,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             code = 1;
         }
         const QString status = controls.statusText(0);
-        if (!status.isEmpty())
+        if (!status.isEmpty() && !context.statusShown)
             err << status << Qt::endl;
         return code;
     } catch (const UsageError& error) {

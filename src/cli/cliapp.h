@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace divoziz {
 
+class DrawDownload;
 class FormModel;
 class ScriptedUi;
 
@@ -33,10 +35,15 @@ struct CliOptions
     std::optional<QDate> today;
     std::optional<QDate> start;
     std::optional<QDate> end;
-    std::vector<std::pair<QString, int>> sets;
+    // "--set NAME=VALUE": check boxes, spinners and RadioGroup1 take whole numbers, the proxy
+    // edits any text.
+    std::vector<std::pair<QString, QString>> sets;
     std::optional<qint32> seed;
     // The language code of --language; its files are applied before the command.
     QString language;
+    // The service base for this run, and certificate authorities to trust besides the system's.
+    QString service;
+    QString caFile;
     QString command;
     // The command's own arguments and options, in order, global options removed.
     QStringList arguments;
@@ -50,6 +57,8 @@ struct CliContext
     ScriptedUi& ui;
     QTextStream& out;
     QTextStream& err;
+    // The command has printed the status panels as they changed; they are not repeated.
+    bool statusShown = false;
 
     // Takes "--name VALUE" out of the command's arguments.
     std::optional<QString> takeOption(const QString& name);
@@ -68,7 +77,17 @@ QString configFolder(const CliOptions& options);
 QDate parseCliDate(const QString& text);
 CliOptions parseCliOptions(const QStringList& arguments);
 
+// Parts a caller puts in place of the program's own (tests): a null factory means the
+// program's own part.
+struct CliParts
+{
+    std::function<std::unique_ptr<DrawDownload>()> download;
+};
+
 // Runs the program for a command line (without the program name) and returns the exit code.
-int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runCli(const QStringList& arguments,
+           QTextStream& out,
+           QTextStream& err,
+           const CliParts& parts = {});
 
 } // namespace divoziz

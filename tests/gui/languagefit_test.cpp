@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <memory>
 
 #include <QAction>
@@ -264,7 +265,12 @@ void LanguageFitTest::aCaptionTooLongIsFound()
     controls.setText(u"Warenkorb"_s, QString(80, u'W'));
     QStringList found = misfitsOfAllPages();
     controls.setText(u"Warenkorb"_s, cart);
-    QVERIFY2(found.size() == 1 && found.first().startsWith(u"TabSheet1 \"(page width)\""_s),
+    // The page then scrolls sideways; the bar may cost it a little height as well, but nothing
+    // on another page may be reported.
+    const bool onlyTheTipPage = std::all_of(
+        found.begin(), found.end(), [](const QString& f) { return f.startsWith(u"TabSheet1 "_s); });
+    QVERIFY2(!found.isEmpty() && found.first().startsWith(u"TabSheet1 \"(page width)\""_s) &&
+                 onlyTheTipPage,
              qPrintable(found.join(u'\n')));
 
     auto* button = m_window->findChild<QPushButton*>(u"Warenkorb"_s);

@@ -9,16 +9,24 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include "cli/drawservice.h"
+#include "core/analysis/rulecensus.h"
+#include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
@@ -26,6 +34,9 @@
 #include "core/model/serviceaddresses.h"
 #include "core/model/uiport.h"
 #include "core/shell/startup.h"
+#include "gui/analysis/chartexportbuttons.h"
+#include "gui/analysis/rulecensusdialog.h"
+#include "gui/charts/chartpage.h"
 #include "gui/charts/chartview.h"
 #include "gui/draws/manualentrydialog.h"
 #include "gui/sheet/tipfieldedit.h"
@@ -48,9 +59,15 @@ class RecordingUi : public DesktopUi
 public:
     void openWithShell(const QString& target) override { opened.append(target); }
     void playSound(const QString& file) override { sounds.append(file); }
+    bool askYesNo(const QString& caption, const QString& text) override
+    {
+        questions.append(caption + u": "_s + text);
+        return true;
+    }
 
     QStringList opened;
     QStringList sounds;
+    QStringList questions;
 };
 
 bool isPrime(int n)
@@ -87,8 +104,17 @@ private Q_SLOTS:
     void manualEntryDialogStoresTheDraw();
     void calculateButtonFillsTheRows();
     void linksOpenTheirAddress();
+    void downloadRunsOnceAtFirstShow();
+    void downloadButtonsShowStopAndProgress();
+    void stopButtonAndClosingEndTheDownload();
+    void rebuildAsksFirst();
+    void staleHistoryShowsANote();
+    void ruleCensusDialogListsTheActiveRules();
+    void analysisProgressHasAStop();
+    void chartPictureAtTwiceItsSize();
 
 private:
+    void serveAndDownloadForReal(const std::vector<DrawRecord>& draws);
     template <typename T = QWidget> T* find(const QString& name) const
     {
         T* widget = m_window->findChild<T*>(name);
@@ -116,6 +142,8 @@ private:
     std::unique_ptr<RecordingUi> m_ui;
     std::unique_ptr<FormModel> m_model;
     std::unique_ptr<MainWindow> m_window;
+    test::CountingDownload* m_firstShowDownload = nullptr;
+    std::unique_ptr<DrawService> m_service;
 };
 
 void MainWindowTest::init()
@@ -128,6 +156,9 @@ void MainWindowTest::init()
     m_ui->setInteractive(false);
     m_model = std::make_unique<FormModel>(m_dir->path(), *m_clock, *m_ui);
     m_model->setLocale(QLocale::c());
+    auto counting = std::make_unique<test::CountingDownload>();
+    m_firstShowDownload = counting.get();
+    m_model->setDownload(std::move(counting));
     createForm(*m_model, MainWindow::kDesignedHeight);
     m_window = std::make_unique<MainWindow>(*m_model, *m_ui);
     showStartPicture(*m_model);
@@ -138,6 +169,7 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     m_window.reset();
+    m_service.reset();
     m_model.reset();
     m_ui.reset();
     m_clock.reset();
@@ -237,6 +269,7 @@ void MainWindowTest::leavingAFieldEvaluatesAgainstTheShownDraw()
     QCOMPARE(hits->text(), u"4 + R"_s);
     QCOMPARE(hits->palette().color(QPalette::WindowText), kRed);
     QCOMPARE(find<QLabel>(u"Label36"_s)->text(), u"92"_s);
+    QCOMPARE(hits->toolTip(), u"Gewinnklasse: 4 + Nº Clave (Chance 1 : 129.082)"_s);
     QVERIFY(!m_ui->sounds.isEmpty());
     QCOMPARE(m_ui->sounds.constLast(), m_model->Home + u"yippee.wav"_s);
 
@@ -471,11 +504,13 @@ void MainWindowTest::hintsGoToStatusPanelOne()
     QCOMPARE(statusPanel(1), u"Löschen aller Tipps"_s);
     QCOMPARE(m_model->controls().statusText(1), u"Löschen aller Tipps"_s);
 
-    // A control waiting for its command shows its hint all the same.
-    QWidget* download = find(u"headerDownloadButton"_s);
-    QVERIFY(!download->isEnabled());
-    QApplication::sendEvent(download, &enter);
+    QApplication::sendEvent(find(u"headerDownloadButton"_s), &enter);
     QCOMPARE(statusPanel(1), u"aktualieren der Datenbank über Internet"_s);
+    // A control waiting for its command shows its hint all the same.
+    QWidget* handOver = find(u"OnlineTipp"_s);
+    QVERIFY(!handOver->isEnabled());
+    QApplication::sendEvent(handOver, &enter);
+    QCOMPARE(statusPanel(1), u"Hier können Sie den Tipp Online abgeben"_s);
 
     QApplication::sendEvent(find(u"Label64"_s), &enter);
     QCOMPARE(statusPanel(1), u"Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"_s);
@@ -585,6 +620,176 @@ void MainWindowTest::linksOpenTheirAddress()
              (QStringList{QString::fromUtf16(ServiceAddresses::kProductPage),
                           QString::fromUtf16(ServiceAddresses::kResultsPage),
                           QString::fromUtf16(ServiceAddresses::kHomePage)}));
+}
+
+void MainWindowTest::downloadRunsOnceAtFirstShow()
+{
+    QTRY_COMPARE(m_firstShowDownload->runs, 1);
+    m_window->hide();
+    m_window->show();
+    QTest::qWait(20);
+    QCOMPARE(m_firstShowDownload->runs, 1);
+}
+
+// The real download against the draw service in this process: the last stored draw is
+// 21 January 2024 and today the 30th, so the 27th and the 28th are asked for.
+void MainWindowTest::serveAndDownloadForReal(const std::vector<DrawRecord>& draws)
+{
+    const QString home = m_dir->path() + u"/service/"_s;
+    QVERIFY(QDir().mkpath(home));
+    test::writeDrawFile(home, draws);
+    m_service = std::make_unique<DrawService>(
+        DrawService::Options{DrawFile(home).path(), QString(), QString(), QString()});
+    m_model->services().serviceBase =
+        u"http://127.0.0.1:%1"_s.arg(m_service->start(QHostAddress::LocalHost, 0));
+    m_model->setDownload(std::make_unique<ServiceDrawDownload>());
+}
+
+void MainWindowTest::downloadButtonsShowStopAndProgress()
+{
+    const DrawRecord sunday = test::record(QDate(2024, 1, 28), {4, 15, 26, 37, 48}, 9);
+    serveAndDownloadForReal({sunday});
+    auto* download = find<QPushButton>(u"downloadButton"_s);
+    auto* header = find<QToolButton>(u"headerDownloadButton"_s);
+    auto* stop = find(u"stopDownloadButton"_s);
+    auto* progress = find<QProgressBar>(u"downloadProgressBar"_s);
+    QAction* menuItem = m_window->findChild<QAction*>(u"downloadMenuItem"_s);
+    QVERIFY(download->isEnabled() && header->isEnabled() && menuItem->isEnabled());
+    QCOMPARE(menuItem->shortcut(), QKeySequence(u"Ctrl+A"_s));
+    QVERIFY(stop->isHidden());
+
+    int seen = 0;
+    connect(m_model.get(),
+            &FormModel::downloadProgressed,
+            this,
+            [&](qint32 requested, qint32 total, bool running) {
+                if (!running || requested != 1)
+                    return;
+                ++seen;
+                QVERIFY(!stop->isHidden());
+                QVERIFY(!download->isEnabled() && !header->isEnabled() && !menuItem->isEnabled());
+                QVERIFY(!progress->isHidden());
+                QCOMPARE(progress->value(), 1);
+                QCOMPARE(progress->maximum(), total);
+            });
+    header->click();
+
+    QCOMPARE(seen, 1);
+    QCOMPARE(m_service->requests().size(), 2u);
+    QCOMPARE(m_model->drawFile().read().records.back(), sunday);
+    QCOMPARE(find<QLabel>(u"Label35"_s)->text(), u"Sun 28.01.24    4  15  26  37  48   R: 9"_s);
+    QVERIFY(stop->isHidden());
+    QVERIFY(progress->isHidden());
+    QVERIFY(download->isEnabled() && header->isEnabled() && menuItem->isEnabled());
+
+    // Up to date now: the menu item and the page's button ask for nothing more.
+    m_service->clearRequests();
+    menuItem->trigger();
+    download->click();
+    QVERIFY(m_service->requests().empty());
+}
+
+void MainWindowTest::stopButtonAndClosingEndTheDownload()
+{
+    serveAndDownloadForReal({});
+    m_clock->setToday(QDate(2024, 3, 30));
+    auto* stop = find<QToolButton>(u"stopDownloadButton"_s);
+    bool closeWhileRunning = false;
+    connect(m_model.get(),
+            &FormModel::downloadProgressed,
+            this,
+            [&](qint32 requested, qint32, bool running) {
+                if (!running || requested != 1)
+                    return;
+                if (closeWhileRunning) {
+                    m_window->close();
+                    // The window waits for the download to end.
+                    QVERIFY(m_window->isVisible());
+                } else {
+                    stop->click();
+                }
+            });
+    find<QPushButton>(u"downloadButton"_s)->click();
+    QCOMPARE(m_service->requests().size(), 1u);
+    QVERIFY(stop->isHidden());
+    QVERIFY(m_window->isVisible());
+
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    closeWhileRunning = true;
+    m_service->clearRequests();
+    find<QPushButton>(u"downloadButton"_s)->click();
+    QCOMPARE(m_service->requests().size(), 1u);
+    QTRY_VERIFY(!m_window->isVisible());
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+}
+
+void MainWindowTest::rebuildAsksFirst()
+{
+    const DrawRecord draw = test::record(QDate(2024, 1, 28), {4, 15, 26, 37, 48}, 9);
+    serveAndDownloadForReal({draw});
+    m_model->controls().setDateTimePicker1(QDate(2024, 1, 27));
+    find<QPushButton>(u"rebuildDatabaseButton"_s)->click();
+    QCOMPARE(m_ui->questions.size(), 1);
+    QVERIFY(m_ui->questions.front().startsWith(u"Ziehungsdaten löschen?: Wollen Sie wirklich"_s));
+    QCOMPARE(m_model->drawFile().read().records, std::vector<DrawRecord>{draw});
+}
+
+void MainWindowTest::staleHistoryShowsANote()
+{
+    // Today is 30 January; the newest draw of 21 January is nine days old.
+    auto* note = find<QLabel>(u"staleHistoryNote"_s);
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), u"Ziehungen 9 Tage alt!"_s);
+    QVERIFY(note->toolTip().contains(u"2024-01-21"_s));
+
+    // A draw of 28 January brings the history up to date.
+    test::writeDrawFile(
+        m_dir->path() + u'/',
+        {m_first, m_second, m_third, test::record(QDate(2024, 1, 28), {11, 12, 13, 14, 15}, 5)});
+    m_model->controls().setDateTimePicker1(QDate(2024, 1, 28));
+    QVERIFY(!note->isVisible());
+}
+
+void MainWindowTest::ruleCensusDialogListsTheActiveRules()
+{
+    const RuleCensus census = ruleCensus(*m_model);
+    RuleCensusDialog dialog(census, m_window.get());
+    QTableWidget* table = dialog.table();
+    QCOMPARE(table->rowCount(), static_cast<int>(census.rules.size()) + 1);
+    // The rules by their captions, with the designer name as the tip.
+    QCOMPARE(census.rules.front().name, u"CheckBox18"_s);
+    QCOMPARE(table->item(0, 0)->text(), u"keine Dreier, Vierer... Gruppen"_s);
+    QCOMPARE(table->item(0, 0)->toolTip(), u"CheckBox18"_s);
+    QCOMPARE(table->item(1, 0)->text(), u"Quersumme von 50 bis 200"_s);
+    QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), u"alle Regeln zusammen"_s);
+    QCOMPARE(table->item(table->rowCount() - 1, 1)->text(),
+             QLocale(QLocale::German, QLocale::Germany).toString(census.allPassing));
+    QVERIFY(find(u"ruleCensusButton"_s));
+}
+
+void MainWindowTest::analysisProgressHasAStop()
+{
+    QWidget* progress = find(u"analysisProgress"_s);
+    QVERIFY(progress);
+    QVERIFY(!progress->isVisible());
+    Q_EMIT m_model->workProgressed(3, 10, true);
+    QVERIFY(progress->isVisible());
+    QTest::mouseClick(find(u"analysisStopButton"_s), Qt::LeftButton);
+    QVERIFY(m_model->workStopRequested);
+    Q_EMIT m_model->workProgressed(10, 10, false);
+    QVERIFY(!progress->isVisible());
+}
+
+void MainWindowTest::chartPictureAtTwiceItsSize()
+{
+    m_window->pageControl()->setCurrentWidget(m_window->tabOf(m_window->chartPage()));
+    QWidget* view = m_window->chartPage()->chart();
+    const QString path = m_dir->path() + u"/chart.png"_s;
+    ChartExportButtons::savePicture(view, 2, path);
+    const QImage image(path);
+    QCOMPARE(image.size(), view->size() * 2);
+    QVERIFY(find(u"chartPngDoubleButton"_s));
 }
 
 } // namespace divoziz

@@ -1,16 +1,200 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/draws/drawdownload.h"
 
+#include "core/draws/drawresponse.h"
 #include "core/draws/drawview.h"
+#include "core/evaluation/sheetcheck.h"
+#include "core/model/controltable.h"
+#include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
+#include "core/model/uiport.h"
+#include "core/platform/httpclient.h"
+#include "core/platform/integertext.h"
+#include "core/platform/textfiles.h"
+
+using namespace Qt::StringLiterals;
 
 namespace divoziz {
 
-void UnavailableDrawDownload::run(FormModel& model)
+namespace {
+
+constexpr auto kStopButton = control::kStopDownloadButton;
+// Both download buttons and the hidden page's button, and what must not start a second
+// download or delete the file meanwhile: the menu item and the rebuild button.
+constexpr const char16_t* kBusyControls[] = {
+    control::kDownloadButton,
+    control::kHeaderDownloadButton,
+    control::kLastDrawDownloadButton,
+    control::kDownloadMenuItem,
+    control::kRebuildButton,
+};
+// A message of the service is shown as it comes, up to this many characters.
+constexpr qsizetype kMessageLimit = 4000;
+
+void applyProxy(FormModel& model)
 {
-    model.controls().setStatusText(0, notices::downloadUnavailable());
+    const FormControls& controls = model.controls();
+    const QString host = controls.text(control::name(control::kProxyHost));
+    const QString portText = controls.text(control::name(control::kProxyPort));
+    const int port = toInteger(portText);
+    if (host.isEmpty()) {
+        model.http().setProxy(QString(), 0);
+        return;
+    }
+    if (port < 1 || port > 65535)
+        throw CommandError(notices::proxyPortOutOfRange(portText));
+    model.http().setProxy(host, static_cast<quint16>(port));
+}
+
+int datesToRequest(QDate first, QDate today)
+{
+    int count = 0;
+    for (QDate date = first; date <= today; date = nextRequestDate(date))
+        ++count;
+    return count;
+}
+
+// Stores the draws of one answer; returns false when the answer is a message of the service,
+// which has then been shown and ends the download.
+bool storeAnswer(FormModel& model, QDate date, const HttpResponse& response, int& stored)
+{
+    const QString text = decodeText(response.body);
+    QStringList lines = textLines(text);
+    // A cut answer: the line cut through belongs to the unread rest, which does not parse.
+    if (response.truncated && !lines.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
+        lines.removeLast();
+    const DrawFile file = model.drawFile();
+    bool failed = response.truncated;
+    for (const QString& line : lines) {
+        const std::optional<DrawLine> draw = parseDrawLine(line);
+        if (!draw) {
+            failed = true;
+            break;
+        }
+        const DrawRecord record = draw->record(date);
+        file.append(record);
+        ++stored;
+        model.controls().setText(control::name(control::kDrawText),
+                                 model.locale().toString(date, u"ddd dd.MM.yy"_s) + u"   "_s);
+        Q_EMIT model.drawDownloaded(record);
+    }
+    if (failed && text.contains(u"Mitteilung"_s)) {
+        model.ui().showMessage(text.size() > kMessageLimit ? text.left(kMessageLimit) + u'…'
+                                                           : text);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DownloadResult ServiceDrawDownload::run(FormModel& model)
+{
+    DownloadResult result;
+    if (m_running)
+        return result;
+    m_running = true;
+    FormControls& controls = model.controls();
+    for (const char16_t* name : kBusyControls)
+        controls.setEnabled(QString::fromUtf16(name), false);
+    controls.setVisible(QString::fromUtf16(kStopButton), true);
+    int total = 0;
+    const auto endSteps = [&] {
+        model.http().closeConnections();
+        for (const char16_t* name : kBusyControls)
+            controls.setEnabled(QString::fromUtf16(name), true);
+        controls.setVisible(QString::fromUtf16(kStopButton), false);
+        m_running = false;
+        Q_EMIT model.downloadProgressed(result.requested, total, false);
+    };
+
+    try {
+        const DrawFile file = model.drawFile();
+        file.ensureExists();
+        const std::vector<DrawRecord> records = file.read().records;
+        // A date the picker refuses leaves it where it was, and the download goes from there.
+        if (!records.empty() && records.back().date > 0)
+            controls.setDateTimePicker1(records.back().qdate());
+        // The running date lives here: an edit of the picker meanwhile must not send the
+        // download back to dates already stored.
+        QDate date = nextRequestDate(controls.dateTimePicker1());
+        controls.setDateTimePicker1(date);
+        total = datesToRequest(date, model.today());
+        Q_EMIT model.downloadProgressed(0, total, true);
+
+        while (date <= model.today()) {
+            if (!controls.isVisible(QString::fromUtf16(kStopButton))) {
+                result.stopped = true;
+                break;
+            }
+            applyProxy(model);
+            controls.setStatusText(0, u"Loading"_s);
+            const HttpResponse response =
+                model.http().get(drawRequestUrl(model.services().serviceBase, date), kBodyLimit);
+            ++result.requested;
+            // A failed request is skipped; its reason stands where the status would.
+            controls.setStatusText(0, response.failed ? response.errorText : response.statusText);
+            controls.setStatusText(1, model.message(2));
+            if (!response.failed && response.statusCode < 400 &&
+                !storeAnswer(model, date, response, result.stored)) {
+                result.endedByMessage = true;
+                break;
+            }
+            date = nextRequestDate(date);
+            controls.setDateTimePicker1(date);
+            Q_EMIT model.downloadProgressed(result.requested, total, true);
+        }
+    } catch (...) {
+        endSteps();
+        throw;
+    }
+    endSteps();
     showDrawOfDate(model);
+    // Its result is not used.
+    Komplettcheck(model);
+    return result;
+}
+
+void downloadDraws(FormModel& model)
+{
+    model.download().run(model);
+}
+
+void stopDownload(FormModel& model)
+{
+    model.controls().setVisible(QString::fromUtf16(kStopButton), false);
+}
+
+std::optional<DownloadResult> rebuildDrawFile(FormModel& model)
+{
+    const QDate from = model.controls().dateTimePicker1();
+    const QString question =
+        model.message(3) + model.locale().toString(from, QLocale::ShortFormat) + model.message(4);
+    if (!model.ui().askYesNo(model.message(5), question))
+        return std::nullopt;
+
+    const DrawFile file = model.drawFile();
+    const bool backedUp = file.moveToBackup();
+    const auto storedNothing = [&] { return !file.exists() || file.read().records.empty(); };
+    DownloadResult result;
+    try {
+        result = model.download().run(model);
+    } catch (...) {
+        if (backedUp && storedNothing())
+            file.restoreBackup();
+        throw;
+    }
+    if (!backedUp)
+        return result;
+    if (storedNothing()) {
+        file.restoreBackup();
+        showDrawOfDate(model);
+        model.controls().setStatusText(0, notices::oldDrawsKept());
+    } else {
+        file.removeBackup();
+    }
+    return result;
 }
 
 } // namespace divoziz

@@ -297,6 +297,7 @@ constexpr DesignedText kTexts[] = {
     {u"internetPage", u"Internet-Optionen", u"", K::TabSheet},
     {u"proxyHostLabel", u"Proxy-Server", u"", K::Label},
     {u"proxyPortLabel", u"Proxy-Port", u"", K::Label},
+    {u"ProxyPortEdit", u"80", u"", K::Edit},
     {u"updateHeading", u"Updates und die neueste Version gibt es bei:", u"", K::Label},
     {u"updateLink", ServiceAddresses::kProductPage, u"", K::Label, 8},
     {u"resultsHeading", u"Die aktuellen Ziehungen und Quoten finden unter:", u"", K::Label},

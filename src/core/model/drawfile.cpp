@@ -44,6 +44,11 @@ QString DrawFile::deleteRewriteTempPath() const
     return m_home + u"Zahlen.da~"_s;
 }
 
+QString DrawFile::backupPath() const
+{
+    return path() + u".bak"_s;
+}
+
 bool DrawFile::exists() const
 {
     return QFileInfo(path()).isFile();
@@ -132,6 +137,15 @@ void DrawFile::append(const DrawRecord& record) const
             describe(u"Cannot write"_s, path(), u"the folder could not be synced"_s));
 }
 
+void DrawFile::ensureExists() const
+{
+    if (exists())
+        return;
+    QFile file(path());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw CommandError(describe(u"Cannot create"_s, path(), file.errorString()));
+}
+
 void DrawFile::orderedRewrite(const DrawRecord& record) const
 {
     const Contents contents = read();
@@ -168,6 +182,38 @@ void DrawFile::deleteRewrite(double date) const
 void DrawFile::createWithSeed() const
 {
     replaceWith({DrawRecord::seed()}, orderedRewriteTempPath());
+}
+
+namespace {
+
+void renameOver(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        throw CommandError(u"Cannot rename \""_s + from + u"\" to \""_s + to + u"\": "_s +
+                           QString::fromLocal8Bit(std::strerror(errno)));
+    }
+}
+
+} // namespace
+
+bool DrawFile::moveToBackup() const
+{
+    if (!exists())
+        return false;
+    renameOver(path(), backupPath());
+    return true;
+}
+
+void DrawFile::restoreBackup() const
+{
+    renameOver(backupPath(), path());
+}
+
+void DrawFile::removeBackup() const
+{
+    QFile backup(backupPath());
+    if (backup.exists() && !backup.remove())
+        throw CommandError(describe(u"Cannot remove"_s, backupPath(), backup.errorString()));
 }
 
 } // namespace divoziz

@@ -40,14 +40,19 @@ public:
     QString path() const { return m_home + QString::fromUtf16(kFileName); }
     QString orderedRewriteTempPath() const { return path() + u'~'; }
     QString deleteRewriteTempPath() const;
+    // Where the rebuild keeps the old history until it has stored a new draw.
+    QString backupPath() const;
 
     bool exists() const;
     // Reads every whole record from the first to the end. Throws CommandError when the file is
     // missing or cannot be opened, and when reading fails unless told to keep what was read.
     Contents read(ReadFailure onFailure = ReadFailure::Throw) const;
 
-    // Appends one record after the last; a caller uses it only for a date not earlier than
-    // the last stored date. An incomplete tail is dropped rather than written behind.
+    // Creates an empty draw file when there is none, as the download does before it appends.
+    void ensureExists() const;
+    // Appends one record after the last and syncs it to disk, so a record once appended
+    // survives a crash; a caller uses it only for a date not earlier than the last stored
+    // date. An incomplete tail is dropped rather than written behind.
     void append(const DrawRecord& record) const;
     // Stores `record` before the first record dated on or after it; every record of exactly
     // its date is replaced.
@@ -56,6 +61,13 @@ public:
     void deleteRewrite(double date) const;
     // Creates (or replaces) the file holding only the seed record.
     void createWithSeed() const;
+
+    // Moves the draw file to the backup path (replacing an older backup); nothing happens
+    // when there is no draw file. Returns whether a backup was made.
+    bool moveToBackup() const;
+    // Puts the backup back in place of whatever draw file exists now.
+    void restoreBackup() const;
+    void removeBackup() const;
 
     // Writes `records` into `tempPath`, flushes it to disk and renames it over the draw file.
     void replaceWith(const std::vector<DrawRecord>& records, const QString& tempPath) const;

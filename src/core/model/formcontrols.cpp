@@ -28,6 +28,7 @@ FormControls::FormControls(QObject* parent)
     for (const char16_t* item : designedRadioGroup1Items())
         m_radioGroup1Items.append(QString::fromUtf16(item));
     applyUpDown6Maximum();
+    m_hidden.insert(control::name(control::kStopDownloadButton));
 }
 
 bool FormControls::isChecked(Check box) const
@@ -165,6 +166,17 @@ void FormControls::setEnabled(const QString& name, bool enabled)
     else
         m_disabled.insert(name, true);
     Q_EMIT enabledChanged(name);
+}
+
+void FormControls::setVisible(const QString& name, bool visible)
+{
+    if (isVisible(name) == visible)
+        return;
+    if (visible)
+        m_hidden.remove(name);
+    else
+        m_hidden.insert(name);
+    Q_EMIT visibleChanged(name);
 }
 
 QString FormControls::statusText(int panel) const

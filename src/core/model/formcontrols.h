@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -86,6 +87,11 @@ public:
     bool isEnabled(const QString& name) const { return !m_disabled.contains(name); }
     void setEnabled(const QString& name, bool enabled);
 
+    // Visibility of the controls that commands show and hide, such as the download's stop
+    // button, which is hidden by design.
+    bool isVisible(const QString& name) const { return !m_hidden.contains(name); }
+    void setVisible(const QString& name, bool visible);
+
     // Panel 0 (150 pixels) and panel 1 (50 pixels, the hints) of the status bar.
     QString statusText(int panel) const;
     void setStatusText(int panel, const QString& text);
@@ -106,6 +112,7 @@ Q_SIGNALS:
     void textChanged(const QString& name);
     void hintChanged(const QString& name);
     void enabledChanged(const QString& name);
+    void visibleChanged(const QString& name);
     void statusTextChanged(int panel);
 
 private:
@@ -121,6 +128,7 @@ private:
     QHash<QString, QString> m_hints;
     QHash<QString, int> m_charsets;
     QHash<QString, bool> m_disabled;
+    QSet<QString> m_hidden;
     QString m_status[2];
 };
 

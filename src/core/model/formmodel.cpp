@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/model/formmodel.h"
 
+#include <stdexcept>
+
 #include <QDir>
 
-#include "core/draws/drawdownload.h"
 #include "core/model/controltable.h"
 #include "core/model/designedtexts.h"
+#include "core/model/drawdownloader.h"
 #include "core/model/drawfile.h"
 #include "core/model/scriptchoicetexts.h"
 #include "core/platform/clock.h"
+#include "core/platform/httpclient.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +23,7 @@ FormModel::FormModel(const QString& home, const Clock& clock, UiPort& ui, QObjec
     , m_clock(clock)
     , m_ui(ui)
     , m_scriptChoiceTexts(divoziz::scriptChoiceTexts())
-    , m_download(std::make_unique<UnavailableDrawDownload>())
+    , m_http(std::make_unique<HttpClient>())
 {
     // Relative to the working folder at start, so a later change of folder or a file URL built
     // from it still names the same place.
@@ -44,6 +47,13 @@ QDate FormModel::today() const
 DrawFile FormModel::drawFile() const
 {
     return DrawFile(Home);
+}
+
+DrawDownload& FormModel::download()
+{
+    if (!m_download)
+        throw std::logic_error("no draw download has been set");
+    return *m_download;
 }
 
 void FormModel::setDownload(std::unique_ptr<DrawDownload> download)

@@ -25,6 +25,8 @@ namespace divoziz {
 class Clock;
 class DrawDownload;
 class DrawFile;
+struct DrawRecord;
+class HttpClient;
 class UiPort;
 
 // The root of the main window's state without the window: the shared fields under their
@@ -68,8 +70,13 @@ public:
     const QLocale& locale() const { return m_locale; }
     void setLocale(const QLocale& locale) { m_locale = locale; }
 
+    // The program's one HTTP client: the download, the cart and the script refresh use it.
+    HttpClient& http() { return *m_http; }
+
     DrawFile drawFile() const;
-    DrawDownload& download() { return *m_download; }
+    // The draw download, set by whoever composes the program (the desktop program, the CLI,
+    // a test). Throws std::logic_error when none has been set.
+    DrawDownload& download();
     void setDownload(std::unique_ptr<DrawDownload> download);
 
     // Shared state fields of the main window.
@@ -95,13 +102,23 @@ public:
     std::array<bool, 6> Treffer{};
     bool Zusatz = false;
     std::array<std::array<int, 3>, 7> Statistik{};
+    // Set by the stop button of a long analysis (back-test, repetition analysis, history
+    // search); the analysis clears it when it starts and ends once it sees it set.
+    bool workStopRequested = false;
 
 Q_SIGNALS:
     // A generation run has tried `tried` of at most `limit` candidates: sent when its row phase
     // begins, whenever it lets events run, and with `running` false when it ends.
     void runProgressed(qint32 tried, qint32 limit, bool running);
+    // A long analysis has done `done` of about `total` steps; `running` is false at its end.
+    void workProgressed(qint64 done, qint64 total, bool running);
     // A language was chosen from the menu (or again at start): `sprache` holds its number.
     void languageChosen();
+    // The draw download has requested `requested` of the `total` dates it is going to ask for:
+    // sent when it starts, after every request, and with `running` false when it ends.
+    void downloadProgressed(qint32 requested, qint32 total, bool running);
+    // The draw download has stored `record` and shown its date in `Label29`.
+    void drawDownloaded(const divoziz::DrawRecord& record);
 
 private:
     const Clock& m_clock;
@@ -116,6 +133,7 @@ private:
     HeldSettings m_heldSettings;
     NumberSelectionModel m_numberSelection;
     ComponentTexts m_scriptChoiceTexts;
+    std::unique_ptr<HttpClient> m_http;
     std::unique_ptr<DrawDownload> m_download;
 };
 

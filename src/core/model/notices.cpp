@@ -5,9 +5,14 @@ using namespace Qt::StringLiterals;
 
 namespace divoziz::notices {
 
-QString downloadUnavailable()
+QString oldDrawsKept()
 {
-    return u"Kein Download"_s;
+    return u"Alte Daten behalten"_s;
+}
+
+QString proxyPortOutOfRange(const QString& text)
+{
+    return u"Proxy-Port '%1' liegt nicht zwischen 1 und 65535"_s.arg(text);
 }
 
 QString incompleteRecordIgnored(qint64 bytes)

@@ -8,7 +8,10 @@ namespace divoziz {
 // Texts of this program that the message table has no line for, kept in one place.
 namespace notices {
 
-QString downloadUnavailable();
+// The rebuild stored no draw and has put the old draw file back (status panel 0).
+QString oldDrawsKept();
+// A proxy port that is a whole number but no port.
+QString proxyPortOutOfRange(const QString& text);
 QString incompleteRecordIgnored(qint64 bytes);
 // Reading the draw file failed while showing a draw.
 QString readError();

@@ -21,6 +21,7 @@ ControlBinder::ControlBinder(FormControls& controls, QObject* parent)
     connect(&m_controls, &FormControls::textChanged, this, &ControlBinder::applyText);
     connect(&m_controls, &FormControls::hintChanged, this, &ControlBinder::applyHint);
     connect(&m_controls, &FormControls::enabledChanged, this, &ControlBinder::applyEnabled);
+    connect(&m_controls, &FormControls::visibleChanged, this, &ControlBinder::applyVisible);
 }
 
 void ControlBinder::bindTree(QObject* root)
@@ -63,6 +64,12 @@ void ControlBinder::markUnavailable(QObject* object)
     if (!m_objects.contains(name))
         m_objects.insert(name, object);
     applyEnabled(name);
+}
+
+void ControlBinder::bindVisible(QWidget* widget)
+{
+    m_visibility.insert(widget->objectName(), widget);
+    applyVisible(widget->objectName());
 }
 
 bool ControlBinder::eventFilter(QObject* watched, QEvent* event)
@@ -121,6 +128,12 @@ void ControlBinder::applyEnabled(const QString& name)
         widget->setEnabled(enabled);
     else if (auto* action = qobject_cast<QAction*>(object))
         action->setEnabled(enabled);
+}
+
+void ControlBinder::applyVisible(const QString& name)
+{
+    if (QWidget* widget = m_visibility.value(name))
+        widget->setVisible(m_controls.isVisible(name));
 }
 
 } // namespace divoziz

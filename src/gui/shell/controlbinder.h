@@ -34,6 +34,8 @@ public:
     void showHintInStatusBar(QWidget* widget);
     // Its command comes with later work: the control stays disabled whatever the model says.
     void markUnavailable(QObject* object);
+    // The widget is shown and hidden as the model's visible state of its name says.
+    void bindVisible(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,11 +44,13 @@ private:
     void applyText(const QString& name);
     void applyHint(const QString& name);
     void applyEnabled(const QString& name);
+    void applyVisible(const QString& name);
 
     FormControls& m_controls;
     QHash<QString, QPointer<QObject>> m_objects;
     QHash<QString, QPair<QPointer<QTabWidget>, QPointer<QWidget>>> m_tabs;
     QSet<QString> m_unavailable;
+    QHash<QString, QPointer<QWidget>> m_visibility;
 };
 
 } // namespace divoziz

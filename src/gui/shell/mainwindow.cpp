@@ -21,8 +21,10 @@
 #include "core/shell/localization.h"
 #include "core/shell/settings.h"
 #include "core/shell/startup.h"
+#include "gui/analysis/analysisprogressbar.h"
 #include "gui/charts/chartpage.h"
 #include "gui/draws/databasepage.h"
+#include "gui/draws/downloadprogressbar.h"
 #include "gui/draws/manualentrydialog.h"
 #include "gui/generator/calculationpage.h"
 #include "gui/generator/numberselectiondialog.h"
@@ -180,7 +182,7 @@ void MainWindow::createMenu()
     QAction* download = bar->addAction(QString());
     download->setObjectName(control::name(control::kDownloadMenuItem));
     download->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    m_binder->markUnavailable(download); // comes with the web service client
+    connectCommand(download, m_model, &downloadDraws);
 
     QAction* calculate = bar->addAction(QString());
     calculate->setObjectName(u"Berechnen1"_s);
@@ -246,9 +248,14 @@ void MainWindow::createStatusBar()
     m_panels[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(m_panels[0]);
     bar->addWidget(m_panels[1], 1);
-    // Beside the candidate line: how many candidates the run has tried of its limit.
+    // Beside the candidate line: how many candidates the run has tried of its limit, and how
+    // many dates the download has requested of those it is going to ask for.
     bar->addPermanentWidget(new RunProgressBar(m_model, bar));
+    bar->addPermanentWidget(new DownloadProgressBar(m_model, bar));
+    // The back-test, the repetition analysis and the history search, with their stop button.
+    bar->addPermanentWidget(new AnalysisProgressBar(m_model, bar));
     connect(&m_model.controls(), &FormControls::statusTextChanged, this, &MainWindow::showStatus);
+    connect(&m_model, &FormModel::downloadProgressed, this, &MainWindow::followDownload);
     showStatus(0);
     showStatus(1);
 }
@@ -276,6 +283,12 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_downloading) {
+        m_closeAfterDownload = true;
+        stopDownload(m_model);
+        event->ignore();
+        return;
+    }
     saveSettings();
     QMainWindow::closeEvent(event);
 }
@@ -292,6 +305,16 @@ void MainWindow::saveSettings()
     // Not shown to the user, who is closing the program; the error output keeps a trace.
     if (!failure.isEmpty())
         qWarning().noquote() << failure;
+}
+
+void MainWindow::followDownload(qint32, qint32, bool running)
+{
+    m_downloading = running;
+    if (!running && m_closeAfterDownload) {
+        m_closeAfterDownload = false;
+        // Once the download's command has returned.
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

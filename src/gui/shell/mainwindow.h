@@ -59,14 +59,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Closing during a download stops it; the window closes once the request in progress
+    // has ended. Closing saves the settings.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createMenu();
     void createStatusBar();
     void showStatus(int panel);
     void showLanguageChoice();
+    void followDownload(qint32 requested, qint32 total, bool running);
 
     FormModel& m_model;
     DesktopUi& m_ui;
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<NumberSelectionDialog> m_numberSelection;
     StoreKey* m_settings = nullptr;
     bool m_shown = false;
+    bool m_downloading = false;
+    bool m_closeAfterDownload = false;
 };
 
 } // namespace divoziz

@@ -118,7 +118,7 @@ TEST_F(DrawViewTest, MissingFileShowsMessage17AndStartsWithTheSeed)
     EXPECT_EQ(fx.storedDraws(), std::vector<DrawRecord>{DrawRecord::seed()});
     EXPECT_EQ(fx.model->Datum1, QDate(2005, 2, 6));
     EXPECT_EQ(fx.model->controls().dateTimePicker1(), fx.clock.today());
-    EXPECT_FALSE(fx.model->controls().statusText(0).isEmpty());
+    EXPECT_EQ(fx.download->runs, 1);
 }
 
 TEST_F(DrawViewTest, EmptyFileShowsNothingAndKeepsTheView)

@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+
+#include "cli/drawservice.h"
+#include "clisupport.h"
+#include "core/model/drawfile.h"
+#include "core/platform/httpclient.h"
+#include "scriptedhttpserver.h"
+#include "testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+namespace {
+
+QString tlsFile(const QString& name)
+{
+    return QStringLiteral(DIVOZIZ_TEST_DATA) + u"/tls/"_s + name;
+}
+
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+// The reference draw service in this process on an ephemeral loopback port.
+class DrawServiceTest : public ::testing::Test
+{
+protected:
+    DrawServiceTest()
+    {
+        test::writeDrawFile(home(), m_draws);
+        QDir(dir.path()).mkdir(u"scripts"_s);
+        writeText(dir.path() + u"/scripts/Lotto.zps"_s, "klick 1\r\n");
+        writeText(dir.path() + u"/secret.txt"_s, "not served");
+    }
+
+    QString home() const { return dir.path() + u'/'; }
+
+    void start(DrawService::Options options)
+    {
+        service = std::make_unique<DrawService>(std::move(options));
+        service->onLog = [this](const QString& line) { log.append(line); };
+        port = service->start(QHostAddress::LocalHost, 0);
+    }
+    DrawService::Options standard() const
+    {
+        return {DrawFile(home()).path(), dir.path() + u"/scripts"_s, QString(), QString()};
+    }
+
+    HttpResponse get(const QString& pathAndQuery)
+    {
+        return client.get(QUrl(u"http://127.0.0.1:%1"_s.arg(port) + pathAndQuery), 1 << 20);
+    }
+    HttpResponse draws(const QString& date)
+    {
+        return get(u"/lotto/divoziz.asp?Programm=DiVoziz&Datum="_s + date);
+    }
+
+    const std::vector<DrawRecord> m_draws = {
+        test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1),
+        test::record(QDate(2024, 1, 14), {45, 5, 34, 12, 23}, 7),
+        test::record(QDate(2024, 1, 14), {6, 7, 8, 9, 10}, 0),
+    };
+    QTemporaryDir dir;
+    HttpClient client;
+    std::unique_ptr<DrawService> service;
+    quint16 port = 0;
+    QStringList log;
+};
+
+TEST_F(DrawServiceTest, DrawRequestsAnswerTheLinesOfTheirDate)
+{
+    start(standard());
+    const HttpResponse two = draws(u"20240114"_s);
+    EXPECT_EQ(two.statusCode, 200);
+    EXPECT_EQ(two.body, "x,45,5,34,12,23,7;\r\nx,6,7,8,9,10,0;\r\n");
+    const HttpResponse none = draws(u"20240113"_s);
+    EXPECT_EQ(none.statusCode, 200);
+    EXPECT_TRUE(none.body.isEmpty());
+
+    const QString malformed[] = {
+        u"/lotto/divoziz.asp?Programm=DiVoziz&Datum=2024011"_s,
+        u"/lotto/divoziz.asp?Programm=DiVoziz&Datum=20240231"_s,
+        u"/lotto/divoziz.asp?Programm=DiVoziz&Datum=2024-1-14"_s,
+        u"/lotto/divoziz.asp?Programm=Other&Datum=20240114"_s,
+        u"/lotto/divoziz.asp?Datum=20240114"_s,
+        u"/lotto/lotto.asp?Spiel=DiVoziz&Wo=Lottoland&Tipps=zwei"_s,
+        u"/lotto/lotto.asp?Spiel=DiVoziz&Tipps=2"_s,
+    };
+    for (const QString& path : malformed)
+        EXPECT_EQ(get(path).statusCode, 400) << path.toStdString();
+    // One line per request, with the status it got.
+    EXPECT_EQ(log.size(), 2 + static_cast<qsizetype>(std::size(malformed)));
+    EXPECT_TRUE(log.front().contains(u"GET"_s) && log.front().contains(u"Datum=20240114"_s) &&
+                log.front().endsWith(u" 200 %1"_s.arg(two.body.size())))
+        << log.front().toStdString();
+}
+
+TEST_F(DrawServiceTest, ReadsAHistoryTextAndFollowsChangesOfItsFile)
+{
+    const QString csv = dir.path() + u"/history.csv"_s;
+    writeText(csv, "fecha,n1,n2,n3,n4,n5,numero_clave\r\n2024-01-14,3,9,17,30,41,4\r\n");
+    start({csv, QString(), QString(), QString()});
+    EXPECT_EQ(draws(u"20240114"_s).body, "x,3,9,17,30,41,4;\r\n");
+
+    // A later write (another size) is served without a restart.
+    writeText(csv,
+              "fecha,n1,n2,n3,n4,n5,numero_clave\r\n2024-01-14,3,9,17,30,41,4\r\n"
+              "2024-01-21,1,2,3,4,5,6\r\n");
+    EXPECT_EQ(draws(u"20240121"_s).body, "x,1,2,3,4,5,6;\r\n");
+}
+
+TEST_F(DrawServiceTest, MessageAnswersEveryDrawRequest)
+{
+    DrawService::Options options = standard();
+    options.message = u"Der Dienst ist umgezogen"_s;
+    start(options);
+    for (const QString& date : {u"20240114"_s, u"20240113"_s})
+        EXPECT_EQ(draws(date).body, "Mitteilung: Der Dienst ist umgezogen");
+}
+
+TEST_F(DrawServiceTest, CartAndScripts)
+{
+    start(standard());
+    // Without a cart base the cart request is not served, so the program uses its fallback.
+    EXPECT_EQ(get(u"/lotto/lotto.asp?Spiel=DiVoziz&Wo=Lottoland&Tipps=5"_s).statusCode, 404);
+
+    const HttpResponse script = get(u"/scripts/Lotto.zps.txt"_s);
+    EXPECT_EQ(script.statusCode, 200);
+    EXPECT_EQ(script.body, "klick 1\r\n");
+    const QDateTime modified = QFileInfo(dir.path() + u"/scripts/Lotto.zps"_s).lastModified();
+    EXPECT_EQ(script.lastModified.toSecsSinceEpoch(), modified.toSecsSinceEpoch());
+    EXPECT_EQ(get(u"/scripts/Other.zps.txt"_s).statusCode, 404);
+
+    // Names that would leave the scripts folder are refused however they are written.
+    for (const QByteArray& target : {QByteArray("/scripts/../secret.txt"),
+                                     QByteArray("/scripts/..%2Fsecret.txt"),
+                                     QByteArray("/scripts/%2E%2E%2Fsecret.txt"),
+                                     QByteArray("/scripts/..%5Csecret.txt")}) {
+        const QByteArray reply =
+            test::rawExchange(port, "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_FALSE(reply.contains("not served")) << target.toStdString();
+        EXPECT_TRUE(reply.startsWith("HTTP/1.1 400") || reply.startsWith("HTTP/1.1 404"))
+            << target.toStdString() << ": " << reply.left(40).toStdString();
+    }
+
+    // The log shows the address as it came, percent signs and all.
+    EXPECT_TRUE(log.filter(u"/scripts/..%5Csecret.txt 400 "_s).size() == 1)
+        << log.join(u'\n').toStdString();
+
+    DrawService::Options withCart = standard();
+    withCart.cartBase = u"https://shop.zelvane.example/cart?game=divoziz&"_s;
+    start(withCart);
+    EXPECT_EQ(get(u"/lotto/lotto.asp?Spiel=DiVoziz&Wo=Lottoland&Tipps=5"_s).body,
+              "https://shop.zelvane.example/cart?game=divoziz&");
+}
+
+TEST_F(DrawServiceTest, AnythingElseIsNotFound)
+{
+    start(standard());
+    for (const QString& path : {u"/"_s, u"/lotto/warenkorb2.asp?Spiel=DiVoziz&"_s, u"/scripts/"_s})
+        EXPECT_EQ(get(path).statusCode, 404) << path.toStdString();
+    const QByteArray post = test::rawExchange(
+        port,
+        "POST /lotto/divoziz.asp?Programm=DiVoziz&Datum=20240114 HTTP/1.1\r\nHost: x\r\n"
+        "Content-Length: 0\r\n\r\n");
+    EXPECT_TRUE(post.startsWith("HTTP/1.1 405")) << post.left(40).toStdString();
+    EXPECT_FALSE(post.contains("x,45"));
+}
+
+TEST_F(DrawServiceTest, ServesHttpsWithItsCertificate)
+{
+    service = std::make_unique<DrawService>(standard());
+    service->setUpTls(tlsFile(u"service.pem"_s), tlsFile(u"service.key"_s));
+    port = service->start(QHostAddress::LocalHost, 0);
+    const QUrl url(
+        u"https://127.0.0.1:%1/lotto/divoziz.asp?Programm=DiVoziz&Datum=20240107"_s.arg(port));
+
+    // Not trusted without the test authority: certificates are always checked.
+    const HttpResponse untrusted = client.get(url, 1000);
+    EXPECT_TRUE(untrusted.failed);
+
+    HttpClient trusting;
+    trusting.setHttpsOnly(true);
+    trusting.addCaCertificatesFromFile(tlsFile(u"ca.pem"_s));
+    const HttpResponse trusted = trusting.get(url, 1000);
+    EXPECT_FALSE(trusted.failed) << trusted.errorText.toStdString();
+    EXPECT_EQ(trusted.body, "x,1,2,3,4,5,1;\r\n");
+}
+
+// divoziz-cli against the reference service: download, rebuild and their options.
+class ServiceCliTest : public ::testing::Test
+{
+protected:
+    ServiceCliTest()
+    {
+        test::writeDrawFile(home(), {test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1)});
+        const QString serviceHome = serviceDir.path() + u'/';
+        test::writeDrawFile(serviceHome, served);
+        service = std::make_unique<DrawService>(
+            DrawService::Options{DrawFile(serviceHome).path(), QString(), QString(), QString()});
+        base = u"http://127.0.0.1:%1"_s.arg(service->start(QHostAddress::LocalHost, 0));
+    }
+
+    QString home() const { return dir.path() + u'/'; }
+    test::CliResult run(QStringList args)
+    {
+        return test::runCliIn(dir.path(), u"2024-01-14"_s, std::move(args), true);
+    }
+    QString dayText(QDate date) const { return QLocale().toString(date, u"ddd dd.MM.yy"_s); }
+
+    const std::vector<DrawRecord> served = {
+        test::record(QDate(2023, 12, 31), {11, 12, 13, 14, 15}, 2),
+        test::record(QDate(2024, 1, 14), {45, 5, 34, 12, 23}, 7),
+    };
+    QTemporaryDir dir;
+    QTemporaryDir serviceDir;
+    std::unique_ptr<DrawService> service;
+    QString base;
+};
+
+TEST_F(ServiceCliTest, DownloadPrintsEachStoredDrawThenTheShownDraw)
+{
+    const test::CliResult r = run({u"--service"_s, base + u'/', u"download"_s});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out,
+              dayText(QDate(2024, 1, 14)) + u"   \n"_s + dayText(QDate(2024, 1, 14)) +
+                  u"    45  5  34  12  23   R: 7\nQuersumme: 119\n"_s);
+    for (const QString& part :
+         {u"Loading\n"_s, u"200 OK\n"_s, u"Keine Gewähr für die Richtigkeit der Zahlen!\n"_s})
+        EXPECT_TRUE(r.err.contains(part)) << r.err.toStdString();
+    EXPECT_EQ(service->requests().size(), 2u);
+    EXPECT_EQ(DrawFile(home()).read().records.size(), 2u);
+}
+
+TEST_F(ServiceCliTest, MessageEndsTheDownloadWithExitCodeOne)
+{
+    DrawService talking({QString(), QString(), QString(), u"Mitteilung: Pause"_s});
+    const quint16 port = talking.start(QHostAddress::LocalHost, 0);
+    const test::CliResult r =
+        run({u"--service"_s, u"http://127.0.0.1:%1"_s.arg(port), u"download"_s});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(u"Mitteilung: Pause"_s)) << r.err.toStdString();
+    EXPECT_EQ(talking.requests().size(), 1u);
+    EXPECT_EQ(DrawFile(home()).read().records.size(), 1u);
+}
+
+TEST_F(ServiceCliTest, RebuildStartsFromTheGivenDate)
+{
+    const test::CliResult r =
+        run({u"--service"_s, base, u"rebuild"_s, u"--from"_s, u"2023-12-30"_s});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(DrawFile(home()).read().records, served);
+    EXPECT_FALSE(QFile::exists(DrawFile(home()).backupPath()));
+    EXPECT_EQ(QUrlQuery(service->requests().front().url).queryItemValue(u"Datum"_s), u"20231231"_s);
+}
+
+TEST_F(ServiceCliTest, ProxyFromTheSetOption)
+{
+    // The port is converted before each request: a text that is no number ends the command.
+    const test::CliResult bad =
+        run({u"--service"_s, base, u"--set"_s, u"ProxyPortEdit=acht"_s, u"download"_s});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_TRUE(bad.err.contains(u"'acht'"_s)) << bad.err.toStdString();
+    EXPECT_TRUE(service->requests().empty());
+
+    const QString port = QString::number(QUrl(base).port());
+    const test::CliResult r = run({u"--service"_s,
+                                   u"http://service.zelvane.example"_s,
+                                   u"--set"_s,
+                                   u"ProxyHostEdit=127.0.0.1"_s,
+                                   u"--set"_s,
+                                   u"ProxyPortEdit="_s + port,
+                                   u"download"_s});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_FALSE(service->requests().empty());
+    EXPECT_EQ(service->requests().front().host, u"service.zelvane.example"_s);
+    EXPECT_EQ(DrawFile(home()).read().records.size(), 2u);
+}
+
+TEST_F(ServiceCliTest, BadArgumentsExitWithTwo)
+{
+    const QStringList cases[] = {
+        {u"--service"_s, u"ftp://example"_s, u"download"_s},
+        {u"--service"_s, u"service.zelvane.example"_s, u"download"_s},
+        {u"download"_s, u"now"_s},
+        {u"rebuild"_s},
+        {u"rebuild"_s, u"--from"_s, u"2004-12-31"_s},
+        {u"serve"_s, u"--port"_s, u"70000"_s},
+        {u"serve"_s, u"--bind"_s, u"localhost.example"_s},
+        {u"serve"_s, u"--tls-cert"_s, tlsFile(u"service.pem"_s)},
+        {u"--ca-file"_s, tlsFile(u"missing.pem"_s), u"download"_s},
+        {u"--set"_s, u"CheckBox1=ja"_s, u"show"_s},
+    };
+    for (const QStringList& args : cases) {
+        const test::CliResult r = run(args);
+        EXPECT_EQ(r.code, 2) << args.join(u' ').toStdString() << ": " << r.err.toStdString();
+    }
+    EXPECT_TRUE(service->requests().empty());
+}
+
+} // namespace
+} // namespace divoziz

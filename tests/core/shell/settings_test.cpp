@@ -480,5 +480,41 @@ TEST(Settings, AFailedSaveIsReportedAndKeepsThePreviousFile)
     EXPECT_EQ(store.openKey(ValueStore::kProgramKey).text(u"Edit1"), u"9"_s);
 }
 
+// Each program saves only what it changed since its start, so two programs closing one after
+// the other, and an import while they ran, keep each other's changes.
+TEST(Settings, ProgramsClosingOneAfterTheOtherKeepEachOthersChanges)
+{
+    QTemporaryDir config;
+    const ValueStore store(config.path());
+    {
+        Started first(nullptr);
+        StoreKey key = store.openKey(ValueStore::kProgramKey);
+        ASSERT_EQ(saveSettings(first.model(), key, true), QString());
+    }
+    StoreKey keyA = store.openKey(ValueStore::kProgramKey);
+    StoreKey keyB = store.openKey(ValueStore::kProgramKey);
+    Started a(&keyA);
+    Started b(&keyB);
+    a.model().sheet().setField(1, 1, u"7"_s);
+    b.model().controls().setPosition(Spin::RowCount, 9);
+    {
+        StoreKey imported = store.openKey(ValueStore::kProgramKey);
+        imported.setText(u"ServiceBase"_s, u"http://127.0.0.1:9"_s);
+        imported.save();
+    }
+
+    EXPECT_EQ(saveSettings(a.model(), keyA, true), QString());
+    EXPECT_EQ(saveSettings(b.model(), keyB, false), QString());
+
+    const StoreKey stored = store.openKey(ValueStore::kProgramKey);
+    EXPECT_EQ(stored.text(u"Edit1"), u"7"_s);
+    EXPECT_EQ(stored.integer(u"UpDown8"), 9);
+    EXPECT_EQ(stored.text(u"ServiceBase"), u"http://127.0.0.1:9"_s);
+    Started third(&stored);
+    EXPECT_EQ(third.model().sheet().field(1, 1), u"7"_s);
+    EXPECT_EQ(third.model().controls().position(Spin::RowCount), 9);
+    EXPECT_EQ(third.model().services().serviceBase, u"http://127.0.0.1:9"_s);
+}
+
 } // namespace
 } // namespace divoziz

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
+#include <random>
 
 #include <QDir>
 #include <QFile>
@@ -514,6 +516,106 @@ TEST(Settings, ProgramsClosingOneAfterTheOtherKeepEachOthersChanges)
     EXPECT_EQ(third.model().sheet().field(1, 1), u"7"_s);
     EXPECT_EQ(third.model().controls().position(Spin::RowCount), 9);
     EXPECT_EQ(third.model().services().serviceBase, u"http://127.0.0.1:9"_s);
+}
+
+// Values of any type and content under every stored name: the load never fails, leaves every
+// control within what it can show, and what the close then writes loads back unchanged.
+TEST(Settings, AnyStoredValuesLoadIntoAValidWindow)
+{
+    const KeyValues names = changedSettings();
+    std::mt19937 random(20240601);
+    const auto pick = [&random](int below) {
+        return std::uniform_int_distribution<int>(0, below - 1)(random);
+    };
+    const auto anyInteger = [&]() -> qint32 {
+        switch (pick(4)) {
+        case 0:
+            return std::numeric_limits<qint32>::min();
+        case 1:
+            return std::numeric_limits<qint32>::max();
+        case 2:
+            return pick(120) - 20;
+        default:
+            return static_cast<qint32>(random());
+        }
+    };
+    const auto anyBytes = [&](int upTo) {
+        QByteArray bytes(pick(upTo + 1), '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(pick(256));
+        return bytes;
+    };
+    const auto anyText = [&]() {
+        switch (pick(3)) {
+        case 0:
+            return QString::number(anyInteger());
+        case 1:
+            return QString::fromLatin1(anyBytes(12));
+        default:
+            return QString(pick(3000), QChar(u'9'));
+        }
+    };
+
+    // The registry's types beyond text, binary and integer.
+    constexpr int kOtherKinds[] = {0, 2, 5, 6, 7, 8, 9, 10, 11};
+    for (int round = 0; round < 200; ++round) {
+        KeyValues key;
+        for (const NamedValue& v : names.list()) {
+            switch (pick(6)) {
+            case 0:
+                break; // absent
+            case 1:
+                key.set(v.name, RegistryValue::integer(anyInteger()));
+                break;
+            case 2:
+                key.set(v.name, RegistryValue::text(anyText()));
+                break;
+            case 3:
+                key.set(v.name, RegistryValue::binary(anyBytes(10)));
+                break;
+            case 4:
+                key.set(v.name, RegistryValue::other(kOtherKinds[pick(9)], anyBytes(9)));
+                break;
+            default:
+                key.set(v.name, v.value); // as the program writes it
+                break;
+            }
+        }
+        const std::string label = "round " + std::to_string(round);
+        Started loaded(&key);
+        const FormControls& controls = loaded.model().controls();
+        for (const ControlSpec& spec : controlTable()) {
+            if (spec.kind != ControlKind::Spinner)
+                continue;
+            const Spinner& spinner = controls.spinner(static_cast<Spin>(spec.number));
+            EXPECT_GE(spinner.position, spinner.minimum) << label;
+            EXPECT_LE(spinner.position, spinner.maximum) << label;
+        }
+        EXPECT_EQ(controls.spinner(Spin::NeverDrawnHits).maximum,
+                  controls.isChecked(Check::KeyCountsAsHit) ? 7 : 5)
+            << label;
+        EXPECT_GE(controls.radioGroup1(), 0) << label;
+        EXPECT_LE(controls.radioGroup1(), 2) << label;
+        for (int row = 1; row <= TipSheet::kRows; ++row) {
+            for (int column = 1; column <= TipSheet::kFields; ++column) {
+                const QString field = loaded.model().sheet().field(row, column);
+                if (field.isEmpty())
+                    continue;
+                bool number = false;
+                const int value = field.toInt(&number);
+                EXPECT_TRUE(number) << label;
+                EXPECT_EQ(QString::number(value), field) << label;
+                EXPECT_GE(value, column == TipSheet::kKeyColumn ? 0 : 1) << label;
+                EXPECT_LE(value, column == TipSheet::kKeyColumn ? 9 : 54) << label;
+            }
+        }
+        EXPECT_GE(controls.dateTimePicker2(), FormControls::kMinimumDate) << label;
+        EXPECT_LE(controls.dateTimePicker2(), kToday.addDays(-7)) << label;
+
+        const KeyValues written = loaded.written();
+        Started again(&written);
+        EXPECT_EQ(again.written().list(), written.list()) << label;
+    }
 }
 
 } // namespace

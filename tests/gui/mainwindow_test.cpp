@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <csignal>
+#include <limits>
 #include <memory>
 
 #include <QAction>
@@ -144,6 +145,7 @@ private Q_SLOTS:
     void chartPictureAtTwiceItsSize();
     void settingsSurviveCloseAndStart();
     void terminationRequestClosesAndSaves();
+    void damagedStoredSizeOpensWithinReach();
 
 private:
     void serveAndDownloadForReal(const std::vector<DrawRecord>& draws);
@@ -904,6 +906,21 @@ void MainWindowTest::terminationRequestClosesAndSaves()
                  .value_or(QString()),
              u"33"_s);
     QGuiApplication::setQuitOnLastWindowClosed(true);
+}
+
+void MainWindowTest::damagedStoredSizeOpensWithinReach()
+{
+    QTemporaryDir config;
+    {
+        StoreKey key = ValueStore(config.path()).openKey(ValueStore::kProgramKey);
+        key.setInteger(u"height"_s, std::numeric_limits<qint32>::max());
+        key.setInteger(u"width"_s, -5);
+        key.save();
+    }
+    SettingsRun run(m_dir->path(), config.path(), *m_clock, *m_ui);
+    QCOMPARE(run.window->size(),
+             QSize(MainWindow::kDesignedWidth / 4, MainWindow::kDesignedHeight * 8));
+    QTRY_COMPARE(run.window->contentScale(), 8.0);
 }
 
 } // namespace divoziz

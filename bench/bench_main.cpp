@@ -25,6 +25,8 @@
 #include "core/platform/registryfile.h"
 #include "core/platform/valuestore.h"
 #include "core/shell/localization.h"
+#include "core/shell/settings.h"
+#include "core/shell/startup.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;
@@ -412,6 +414,68 @@ void BM_SettingsFileFormat(benchmark::State& state)
         benchmark::DoNotOptimize(formatRegistryFile(sections));
 }
 BENCHMARK(BM_SettingsFileFormat)->Unit(benchmark::kMicrosecond);
+
+// A model with every stored value away from its design: a full sheet, changed rules.
+void fillForSettings(FormModel& model, int variant)
+{
+    for (int row = 1; row <= TipSheet::kRows; ++row) {
+        for (int column = 1; column <= TipSheet::kFields; ++column)
+            model.sheet().setField(row,
+                                   column,
+                                   QString::number(column == TipSheet::kKeyColumn
+                                                       ? (row + variant) % 10
+                                                       : 1 + (row * 7 + column + variant) % 54));
+    }
+    for (const ControlSpec& spec : controlTable())
+        model.controls().setValue(spec, spec.minimum + (spec.number + variant) % 2);
+    model.controls().setText(u"ProxyHostEdit"_s, u"proxy.example"_s);
+    model.controls().setDateTimePicker2(QDate(2010, 3, 7));
+}
+
+// The create step's load of the whole key: open the key from its file, then read every value
+// into the model in the load order.
+void BM_LoadSettings(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const ValueStore store(dir.path());
+    FixedClock clock(QDate(2024, 6, 1));
+    ScriptedUi ui;
+    FormModel model(dir.path(), clock, ui);
+    createForm(model, 447);
+    fillForSettings(model, 1);
+    StoreKey written = store.openKey(ValueStore::kProgramKey);
+    if (!saveSettings(model, written, true).isEmpty())
+        throw std::runtime_error("saving the settings failed");
+    state.counters["values"] = static_cast<double>(written.count());
+    for (auto _ : state) {
+        const StoreKey key = store.openKey(ValueStore::kProgramKey);
+        loadSettings(model, key);
+        benchmark::DoNotOptimize(model.sheet().field(12, 6));
+    }
+}
+BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The close handler's save of the whole key, with a changed sheet each time so every save
+// writes: lock, read the file again, write it beside, sync, replace.
+void BM_SaveSettings(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const ValueStore store(dir.path());
+    FixedClock clock(QDate(2024, 6, 1));
+    ScriptedUi ui;
+    FormModel model(dir.path(), clock, ui);
+    createForm(model, 447);
+    StoreKey key = store.openKey(ValueStore::kProgramKey);
+    int variant = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillForSettings(model, ++variant);
+        state.ResumeTiming();
+        if (!saveSettings(model, key, true).isEmpty())
+            throw std::runtime_error("saving the settings failed");
+    }
+}
+BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

@@ -7,12 +7,15 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFont>
+#include <QSessionManager>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
 
 #include "core/draws/drawdownload.h"
 #include "core/model/formmodel.h"
 #include "core/platform/clock.h"
+#include "core/platform/valuestore.h"
 #include "core/shell/localization.h"
 #include "core/shell/startup.h"
 #include "gui/shell/commandrunner.h"
@@ -20,6 +23,7 @@
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
 #include "gui/shell/qttranslations.h"
+#include "gui/shell/terminationrequest.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;
@@ -29,6 +33,7 @@ namespace {
 struct Options
 {
     QString home;
+    QString configFolder;
     QString renderFolder;
     QString language;
     bool sampleSheet = false;
@@ -36,8 +41,8 @@ struct Options
 };
 
 constexpr auto kUsage =
-    u"usage: divoziz [--home DIR] [--render-pages DIR [--sample-sheet] [--language CODE]] "
-    u"[--startup-time]\n";
+    u"usage: divoziz [--home DIR] [--config DIR] "
+    u"[--render-pages DIR [--sample-sheet] [--language CODE]] [--startup-time]\n";
 
 bool parse(const QStringList& arguments, Options& options)
 {
@@ -45,6 +50,8 @@ bool parse(const QStringList& arguments, Options& options)
         const QString& arg = arguments[i];
         if ((arg == u"--home"_s || arg == u"--render-pages"_s) && i + 1 < arguments.size()) {
             (arg == u"--home"_s ? options.home : options.renderFolder) = arguments[++i];
+        } else if (arg == u"--config"_s && i + 1 < arguments.size()) {
+            options.configFolder = arguments[++i];
         } else if (arg == u"--language"_s && i + 1 < arguments.size()) {
             options.language = arguments[++i];
             if (!findLanguageByCode(options.language))
@@ -105,7 +112,16 @@ int main(int argc, char** argv)
         err << QString::fromUtf16(kUsage);
         return 2;
     }
-    const bool unattended = !options.renderFolder.isEmpty() || options.startupTime;
+    const bool rendering = !options.renderFolder.isEmpty();
+    const bool unattended = rendering || options.startupTime;
+
+    // The stored settings: read at start, written when the window closes. Rendered pages show
+    // the designed settings, and an unattended run leaves the stored ones as they are.
+    const ValueStore store(
+        options.configFolder.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            : options.configFolder);
+    StoreKey settings = store.openKey(ValueStore::kProgramKey);
 
     SystemClock clock;
     DesktopUi ui;
@@ -113,9 +129,26 @@ int main(int argc, char** argv)
     FormModel model(
         options.home.isEmpty() ? QApplication::applicationDirPath() : options.home, clock, ui);
     model.setDownload(std::make_unique<ServiceDrawDownload>());
-    createForm(model, MainWindow::kDesignedHeight);
+    createForm(model, MainWindow::kDesignedHeight, rendering ? nullptr : &settings);
     QtTranslations qtTexts(model);
     MainWindow window(model, ui);
+    if (!unattended) {
+        window.keepSettingsIn(&settings);
+        // The end of a desktop session may end the program without closing the window.
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] {
+            window.saveSettings();
+        });
+    }
+    // A termination request closes the window as the user does; leaving every event loop, a
+    // modal dialog's too, then ends the program, also while it is still starting.
+    TerminationRequest termination;
+    bool terminated = false;
+    QObject::connect(&termination, &TerminationRequest::requested, &window, [&window, &terminated] {
+        if (window.close()) {
+            terminated = true;
+            QCoreApplication::exit(0);
+        }
+    });
     // The window has created the number selection dialog; the script choice dialog comes with
     // its own part of the program.
     runCommand(model, &applyStoredLanguage);
@@ -143,5 +176,9 @@ int main(int argc, char** argv)
     // and that must neither keep the window from appearing nor run without its stop button.
     window.show();
     runCommand(model, &showStartPicture);
+    // A termination request or a close during the start picture's download has already
+    // closed the window; the message loop would wait for nothing.
+    if (terminated || !window.isVisible())
+        return 0;
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "cli/chartcommands.h"
 #include "cli/drawcommands.h"
@@ -14,6 +15,7 @@
 #include "cli/insightcommands.h"
 #include "cli/languagecommands.h"
 #include "cli/servicecommands.h"
+#include "cli/settingscommands.h"
 #include "cli/sheetcommands.h"
 #include "core/draws/drawdownload.h"
 #include "core/generator/parameterhandlers.h"
@@ -23,6 +25,7 @@
 #include "core/model/scriptedui.h"
 #include "core/platform/clock.h"
 #include "core/platform/httpclient.h"
+#include "core/platform/valuestore.h"
 #include "core/sheet/tipfiles.h"
 #include "core/shell/localization.h"
 #include "core/shell/startup.h"
@@ -38,6 +41,8 @@ struct CommandEntry
     const char16_t* name;
     const char16_t* usage;
     int (*run)(CliContext&);
+    // The command works on the stored settings, as --settings loads them.
+    bool loadsSettings = false;
 };
 
 const std::vector<CommandEntry>& commandTable()
@@ -72,15 +77,16 @@ const std::vector<CommandEntry>& commandTable()
         {u"odds", u"odds", &cmdOdds},
         {u"categories", u"categories [--sheet FILE] [--end DATE]", &cmdCategories},
         {u"texts", u"texts [--messages | export FILE]", &cmdTexts},
+        {u"settings", u"settings [import FILE]", &cmdSettings, true},
     };
     return table;
 }
 
 QString usageText()
 {
-    QString text = u"usage: divoziz-cli [--home DIR] [--today DATE] [--start DATE] [--end DATE] "
-                   u"[--set NAME=VALUE]... [--seed N] [--language CODE] [--service URL] "
-                   u"[--ca-file FILE] COMMAND ...\ncommands:\n"_s;
+    QString text = u"usage: divoziz-cli [--home DIR] [--config DIR] [--settings] [--today DATE] "
+                   u"[--start DATE] [--end DATE] [--set NAME=VALUE]... [--seed N] "
+                   u"[--language CODE] [--service URL] [--ca-file FILE] COMMAND ...\ncommands:\n"_s;
     for (const CommandEntry& entry : commandTable())
         text += u"  "_s + QString::fromUtf16(entry.usage) + u'\n';
     return text;
@@ -176,6 +182,13 @@ bool applySheetOption(CliContext& context)
     return true;
 }
 
+QString configFolder(const CliOptions& options)
+{
+    return options.configFolder.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+               : options.configFolder;
+}
+
 QDate parseCliDate(const QString& text)
 {
     static const QRegularExpression shape(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
@@ -192,6 +205,10 @@ CliOptions parseCliOptions(const QStringList& arguments)
         const QString& arg = arguments[i];
         if (arg == u"--home"_s) {
             options.home = requireValue(arguments, i);
+        } else if (arg == u"--config"_s) {
+            options.configFolder = requireValue(arguments, i);
+        } else if (arg == u"--settings"_s) {
+            options.settings = true;
         } else if (arg == u"--today"_s) {
             options.today = parseCliDate(requireValue(arguments, i));
         } else if (arg == u"--start"_s) {
@@ -260,8 +277,6 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         FormModel model(home, *clock, ui);
         model.setDownload(parts.download ? parts.download()
                                          : std::make_unique<ServiceDrawDownload>());
-        if (!options.service.isEmpty())
-            model.services().serviceBase = options.service;
         if (!options.caFile.isEmpty()) {
             try {
                 model.http().addCaCertificatesFromFile(options.caFile);
@@ -270,12 +285,19 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
             }
         }
         FormControls& controls = model.controls();
-        createForm(model, kDesignedHeight);
+        std::optional<StoreKey> stored;
+        if (options.settings || entry->loadsSettings)
+            stored.emplace(ValueStore(configFolder(options)).openKey(ValueStore::kProgramKey));
+        createForm(model, kDesignedHeight, stored ? &*stored : nullptr);
+        // Like --set, --service overrides what the settings gave.
+        if (!options.service.isEmpty())
+            model.services().serviceBase = options.service;
         applySettings(options, controls);
         followRunLimit(model);
         if (options.seed)
             model.random().setSeed(*options.seed);
-        if (!controls.setDateTimePicker2(options.start.value_or(FormControls::kMinimumDate)) ||
+        // Without --start the chart start date stays as designed or as the settings gave it.
+        if ((options.start && !controls.setDateTimePicker2(*options.start)) ||
             !controls.setDateTimePicker1(options.end.value_or(model.today()))) {
             throw UsageError{notices::dateOutsideRange()};
         }

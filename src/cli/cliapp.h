@@ -28,6 +28,10 @@ struct UsageError
 struct CliOptions
 {
     QString home;
+    // The configuration folder of --config: the stored settings live below it.
+    QString configFolder;
+    // --settings: the stored settings are loaded as the window's create step loads them.
+    bool settings = false;
     std::optional<QDate> today;
     std::optional<QDate> start;
     std::optional<QDate> end;
@@ -66,6 +70,9 @@ struct CliContext
 // (clear all, read, show the draw of `DateTimePicker1`'s date with its sheet check). Returns
 // whether a sheet was loaded.
 bool applySheetOption(CliContext& context);
+
+// The configuration folder of --config, or the user's one.
+QString configFolder(const CliOptions& options);
 
 QDate parseCliDate(const QString& text);
 CliOptions parseCliOptions(const QStringList& arguments);

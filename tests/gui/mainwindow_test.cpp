@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <csignal>
+#include <limits>
 #include <memory>
 
 #include <QAction>
@@ -44,6 +46,8 @@
 #include "core/model/notices.h"
 #include "core/model/serviceaddresses.h"
 #include "core/model/uiport.h"
+#include "core/platform/storekey.h"
+#include "core/platform/valuestore.h"
 #include "core/shell/startup.h"
 #include "gui/analysis/chartexportbuttons.h"
 #include "gui/analysis/rulecensusdialog.h"
@@ -53,6 +57,7 @@
 #include "gui/sheet/tipfieldedit.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/shell/terminationrequest.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -116,6 +121,32 @@ bool isPrime(int n)
     return n > 1 && n != 53;
 }
 
+// One run of the desktop program on the settings of `config`: the create step reads them, and
+// closing the window saves them.
+struct SettingsRun
+{
+    SettingsRun(const QString& home, const QString& config, const Clock& clock, DesktopUi& ui)
+        : key(ValueStore(config).openKey(ValueStore::kProgramKey))
+        , model(home, clock, ui)
+    {
+        model.setLocale(QLocale::c());
+        model.setDownload(std::make_unique<test::CountingDownload>());
+        createForm(model, MainWindow::kDesignedHeight, &key);
+        window = std::make_unique<MainWindow>(model, ui);
+        window->keepSettingsIn(&key);
+        window->show();
+        showStartPicture(model);
+    }
+    template <typename T = QWidget> T* find(const QString& name) const
+    {
+        return window->findChild<T*>(name);
+    }
+
+    StoreKey key;
+    FormModel model;
+    std::unique_ptr<MainWindow> window;
+};
+
 } // namespace
 
 // Drives the real main window on the offscreen platform, over a small draw file.
@@ -159,6 +190,9 @@ private Q_SLOTS:
     void drawTextKeepsTheHeaderInPlace();
     void indicatorsAndArrowsScaleWithThePage();
     void incompleteRecordNoticeFitsItsPanel();
+    void settingsSurviveCloseAndStart();
+    void terminationRequestClosesAndSaves();
+    void damagedStoredSizeOpensWithinReach();
 
 private:
     void serveAndDownloadForReal(const std::vector<DrawRecord>& draws);
@@ -1086,6 +1120,103 @@ void MainWindowTest::incompleteRecordNoticeFitsItsPanel()
     // Whole in the panel, measured with the panel's own font.
     QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
              qPrintable(QString::number(panel->fontMetrics().horizontalAdvance(panel->text()))));
+}
+
+void MainWindowTest::settingsSurviveCloseAndStart()
+{
+    QTemporaryDir config;
+    const QString settingsFile = config.path() + u"/Zelvane/DiVoziz.reg"_s;
+    const QStringList row1 = {u"3"_s, u"9"_s, u"17"_s, u"22"_s, u"41"_s, u"4"_s};
+    const QStringList row2 = {u"5"_s, u"12"_s, u"23"_s, u"34"_s, u"45"_s, u"6"_s};
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    {
+        SettingsRun first(m_dir->path(), config.path(), *m_clock, *m_ui);
+        for (int column = 1; column <= 6; ++column) {
+            QTest::keyClicks(first.find<QLineEdit>(u"Edit"_s + QString::number(column)),
+                             row1[column - 1]);
+            QTest::keyClicks(first.find<QLineEdit>(u"Edit"_s + QString::number(column + 6)),
+                             row2[column - 1]);
+        }
+        // The key number counts as a hit: from the next start the never-drawn rule reaches 7.
+        first.find<QCheckBox>(u"CheckBox31"_s)->click();
+        QCOMPARE(first.find<QSpinBox>(u"UpDown6"_s)->maximum(), 5);
+        first.find<QCheckBox>(u"CheckBox3"_s)->click();
+        first.find<QSpinBox>(u"UpDown8"_s)->setValue(9);
+        first.find<QDateEdit>(u"DateTimePicker2"_s)->setDate(QDate(2010, 3, 7));
+        first.window->resize(700, 2 * MainWindow::kDesignedHeight);
+        QTRY_COMPARE(first.find(u"Edit1"_s)->font().pixelSize(), 26);
+        QVERIFY2(!QFile::exists(settingsFile), "nothing is saved before the close");
+        QVERIFY(first.window->close());
+        QVERIFY(QFile::exists(settingsFile));
+    }
+    {
+        SettingsRun second(m_dir->path(), config.path(), *m_clock, *m_ui);
+        for (int column = 1; column <= 6; ++column) {
+            QCOMPARE(second.find<QLineEdit>(u"Edit"_s + QString::number(column))->text(),
+                     row1[column - 1]);
+            QCOMPARE(second.find<QLineEdit>(u"Edit"_s + QString::number(column + 6))->text(),
+                     row2[column - 1]);
+        }
+        QCOMPARE(second.find<QLineEdit>(u"Edit13"_s)->text(), QString());
+        // The stored sheet was checked against the draw shown at start.
+        QCOMPARE(second.find<QLabel>(u"Label22"_s)->text(), u"4 + R"_s);
+        QVERIFY(second.find<QCheckBox>(u"CheckBox31"_s)->isChecked());
+        QVERIFY(!second.find<QCheckBox>(u"CheckBox3"_s)->isChecked());
+        QCOMPARE(second.find<QSpinBox>(u"UpDown6"_s)->maximum(), 7);
+        QCOMPARE(second.find<QSpinBox>(u"UpDown8"_s)->value(), 9);
+        QCOMPARE(second.find<QDateEdit>(u"DateTimePicker2"_s)->date(), QDate(2010, 3, 7));
+        // The stored size, and its height scales the content once the window is laid out.
+        QCOMPARE(second.window->size(), QSize(700, 2 * MainWindow::kDesignedHeight));
+        QTRY_COMPARE(second.find(u"Edit1"_s)->font().pixelSize(), 26);
+        QCOMPARE(second.window->contentScale(), 2.0);
+
+        // Closed maximised: the rows are saved, the size of the last normal close stays.
+        QTest::keyClicks(second.find<QLineEdit>(u"Edit13"_s), u"8"_s);
+        second.find<QSpinBox>(u"UpDown6"_s)->setValue(7);
+        second.window->showMaximized();
+        QTRY_VERIFY(second.window->size() != QSize(700, 2 * MainWindow::kDesignedHeight));
+        QVERIFY(second.window->close());
+    }
+    const StoreKey stored = ValueStore(config.path()).openKey(ValueStore::kProgramKey);
+    QCOMPARE(stored.text(u"Edit13").value_or(QString()), u"8"_s);
+    QCOMPARE(stored.integer(u"UpDown6").value_or(0), 7);
+    QCOMPARE(stored.integer(u"height").value_or(0), 2 * MainWindow::kDesignedHeight);
+    QCOMPARE(stored.integer(u"width").value_or(0), 700);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+}
+
+void MainWindowTest::terminationRequestClosesAndSaves()
+{
+    QTemporaryDir config;
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    SettingsRun run(m_dir->path(), config.path(), *m_clock, *m_ui);
+    TerminationRequest termination;
+    connect(&termination, &TerminationRequest::requested, run.window.get(), &QWidget::close);
+    QTest::keyClicks(run.find<QLineEdit>(u"Edit1"_s), u"33"_s);
+
+    QCOMPARE(std::raise(SIGTERM), 0);
+    QTRY_VERIFY(!run.window->isVisible());
+    QCOMPARE(ValueStore(config.path())
+                 .openKey(ValueStore::kProgramKey)
+                 .text(u"Edit1")
+                 .value_or(QString()),
+             u"33"_s);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+}
+
+void MainWindowTest::damagedStoredSizeOpensWithinReach()
+{
+    QTemporaryDir config;
+    {
+        StoreKey key = ValueStore(config.path()).openKey(ValueStore::kProgramKey);
+        key.setInteger(u"height"_s, std::numeric_limits<qint32>::max());
+        key.setInteger(u"width"_s, -5);
+        key.save();
+    }
+    SettingsRun run(m_dir->path(), config.path(), *m_clock, *m_ui);
+    QCOMPARE(run.window->size(),
+             QSize(MainWindow::kDesignedWidth / 4, MainWindow::kDesignedHeight * 8));
+    QTRY_COMPARE(run.window->contentScale(), 8.0);
 }
 
 } // namespace divoziz

@@ -112,6 +112,13 @@ inline constexpr auto kCrossSumText = u"Label13";   // "Quersumme: " and the cro
 inline constexpr auto kCalculateButton = u"BitBtn4";
 inline constexpr auto kProxyHost = u"ProxyHostEdit";
 inline constexpr auto kProxyPort = u"ProxyPortEdit";
+// Hidden edits that only the settings read and write: the two fees and the maker's address.
+inline constexpr auto kTwoDrawFee = u"Edit81";
+inline constexpr auto kOneDrawFee = u"Edit82";
+inline constexpr auto kAddressEdit = u"URLEdit";
+// The links on "Internet-Optionen": the product page and the results page.
+inline constexpr auto kUpdateLink = u"updateLink";
+inline constexpr auto kResultsLink = u"resultsLink";
 inline constexpr auto kDownloadButton = u"downloadButton";
 inline constexpr auto kHeaderDownloadButton = u"headerDownloadButton";
 inline constexpr auto kDownloadMenuItem = u"downloadMenuItem";

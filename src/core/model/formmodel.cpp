@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include "core/model/controltable.h"
 #include "core/model/designedtexts.h"
 #include "core/model/drawdownloader.h"
 #include "core/model/drawfile.h"
@@ -31,6 +32,9 @@ FormModel::FormModel(const QString& home, const Clock& clock, UiPort& ui, QObjec
         Home += u'/';
     SoundName = u"yippee.wav"_s;
     applyDesignedTexts(m_controls);
+    // The hidden fee edits carry no caption for the language files, only their designed texts.
+    m_controls.setText(control::name(control::kTwoDrawFee), u"0,50"_s);
+    m_controls.setText(control::name(control::kOneDrawFee), u"1,00"_s);
 }
 
 FormModel::~FormModel() = default;

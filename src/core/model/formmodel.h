@@ -7,11 +7,13 @@
 #include <QDate>
 #include <QLocale>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include "core/model/chartdata.h"
 #include "core/model/componenttexts.h"
 #include "core/model/formcontrols.h"
+#include "core/model/heldsettings.h"
 #include "core/model/messagetable.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/model/randomgenerator.h"
@@ -58,6 +60,9 @@ public:
     // The maker's web service and the pages opened in the browser.
     ServiceAddresses& services() { return m_services; }
     const ServiceAddresses& services() const { return m_services; }
+    // The stored values that are only read at start and written back at close.
+    HeldSettings& heldSettings() { return m_heldSettings; }
+    const HeldSettings& heldSettings() const { return m_heldSettings; }
     UiPort& ui() { return m_ui; }
     const Clock& clock() const { return m_clock; }
     QDate today() const;
@@ -86,6 +91,9 @@ public:
     std::array<int, 9> Zahl{};
     int Position = 0;
     int Groesse = 0;
+    // The main window's size in its normal state: designed, then as stored; the close handler
+    // takes the window's size into it before the settings are written.
+    QSize windowSize;
     bool sortieren = false;
     int sprache = 0;
     bool Berechnunglaeuft = false;
@@ -126,6 +134,7 @@ private:
     RandomGenerator m_random;
     ChartData m_chart;
     ServiceAddresses m_services;
+    HeldSettings m_heldSettings;
     NumberSelectionModel m_numberSelection;
     ComponentTexts m_scriptChoiceTexts;
     std::unique_ptr<HttpClient> m_http;

@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/platform/storekey.h"
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
 #include <utility>
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 #include "core/platform/commanderror.h"
 #include "core/platform/textfiles.h"
@@ -31,19 +44,80 @@ std::vector<RegistrySection> currentSections(const QString& filePath)
     }
 }
 
-QString lockFailure(const QLockFile& lock)
+constexpr auto kHeldElsewhere = u"another program holds the lock";
+
+#ifdef Q_OS_UNIX
+
+// The lock of a file's saves: an exclusive flock on a lock file beside it. The lock file stays
+// between saves: creating and removing it for each save cost a sync and an unlink in the
+// folder, more than the rest of a save. The lock ends with the process that holds it, so a
+// crash leaves no stale lock behind.
+class SaveLock
 {
-    switch (lock.error()) {
-    case QLockFile::LockFailedError:
-        return u"another program holds the lock"_s;
-    case QLockFile::PermissionError:
-        return u"permission denied"_s;
-    case QLockFile::NoError:
-    case QLockFile::UnknownError:
-        break;
+public:
+    explicit SaveLock(const QString& filePath)
+    {
+        const QString lockPath = filePath + u".lock"_s;
+        const QByteArray native = QFile::encodeName(lockPath);
+        m_fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            fail(lockPath, QString::fromLocal8Bit(std::strerror(errno)));
+        const QDeadlineTimer deadline(kLockWaitMs);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                fail(filePath, QString::fromLocal8Bit(std::strerror(errno)));
+            if (deadline.hasExpired())
+                fail(filePath, QString::fromUtf16(kHeldElsewhere));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
-    return u"unknown error"_s;
-}
+    ~SaveLock() { ::close(m_fd); } // closing releases the lock
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+private:
+    [[noreturn]] void fail(const QString& path, const QString& reason)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        throw CommandError(u"Cannot lock \""_s + path + u"\": "_s + reason);
+    }
+
+    int m_fd = -1;
+};
+
+#else
+
+// Where there is no flock, a lock file that exists only while a save runs.
+class SaveLock
+{
+public:
+    explicit SaveLock(const QString& filePath)
+        : m_lock(filePath + u".lock"_s)
+    {
+        if (!m_lock.tryLock(kLockWaitMs))
+            throw CommandError(u"Cannot lock \""_s + filePath + u"\": "_s + failure());
+    }
+
+private:
+    QString failure() const
+    {
+        switch (m_lock.error()) {
+        case QLockFile::LockFailedError:
+            return QString::fromUtf16(kHeldElsewhere);
+        case QLockFile::PermissionError:
+            return u"permission denied"_s;
+        case QLockFile::NoError:
+        case QLockFile::UnknownError:
+            break;
+        }
+        return u"unknown error"_s;
+    }
+
+    QLockFile m_lock;
+};
+
+#endif
 
 } // namespace
 
@@ -89,9 +163,7 @@ void StoreKey::save()
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder))
         throw CommandError(u"Cannot create the folder \""_s + folder + u'"');
-    QLockFile lock(m_filePath + u".lock"_s);
-    if (!lock.tryLock(kLockWaitMs))
-        throw CommandError(u"Cannot lock \""_s + m_filePath + u"\": "_s + lockFailure(lock));
+    const SaveLock lock(m_filePath);
 
     // This key's sections are merged into one at the place of the first; the others stay.
     const QString path = sectionPath();

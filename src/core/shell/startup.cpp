@@ -5,20 +5,24 @@
 #include "core/draws/drawview.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/shell/settings.h"
 
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
 
-void createForm(FormModel& model, int designedHeight)
+void createForm(FormModel& model, int designedHeight, const KeyValues* settings)
 {
     FormControls& controls = model.controls();
     model.Groesse = designedHeight;
+    model.windowSize = QSize(kDesignedWidth, designedHeight);
     model.LaufMax = 100000;
     model.sortieren = false;
     model.Berechnunglaeuft = false;
-    // The stored settings are applied here once they are kept between runs.
-    model.sortieren = true;
+    if (settings)
+        loadSettings(model, *settings); // sets `sortieren` on its way
+    else
+        model.sortieren = true;
     model.LaufMax = controls.position(Spin::RunLimitThousands) * 1000;
     if (controls.text(control::name(control::kProxyHost)).isEmpty())
         controls.setText(control::name(control::kProxyPort), u"80"_s);

@@ -4,15 +4,18 @@
 namespace divoziz {
 
 class FormModel;
+class KeyValues;
 
 // The main window's client area as designed; the page content is laid out for it.
 inline constexpr int kDesignedWidth = 536;
 inline constexpr int kDesignedHeight = 447;
 
-// The main window's create step: the state fields, the proxy port default, a clock seed for
-// the random generator, and today as the end date. `designedHeight` is the window height the
-// page content was laid out for; it starts the scaling rule.
-void createForm(FormModel& model, int designedHeight);
+// The main window's create step: the state fields, the stored settings when there are any (the
+// command-line program without them keeps every designed value), the proxy port default, a
+// clock seed for the random generator, and today as the end date. `designedHeight` is the
+// window height the page content was laid out for; it starts the scaling rule and, with the
+// designed width, the window size before the stored one is read.
+void createForm(FormModel& model, int designedHeight, const KeyValues* settings = nullptr);
 
 // The last start-up step before the message loop: the draw of `DateTimePicker1`'s date (with
 // its sheet check), then the number distribution chart.

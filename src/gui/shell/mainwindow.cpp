@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/shell/mainwindow.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QLabel>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -17,6 +20,7 @@
 #include "core/model/formmodel.h"
 #include "core/shell/closing.h"
 #include "core/shell/localization.h"
+#include "core/shell/settings.h"
 #include "core/shell/startup.h"
 #include "gui/analysis/analysisprogressbar.h"
 #include "gui/charts/chartpage.h"
@@ -43,6 +47,20 @@ namespace {
 
 constexpr int kPanel0Width = 150;
 constexpr int kPanel1Width = 50;
+
+// The size the window opens at: the stored one, kept within reach of the designed size so a
+// damaged value neither hides the window nor scales its fonts to nothing or to the absurd.
+QSize openingSize(QSize stored)
+{
+    constexpr int kSmallest = 4;
+    constexpr int kLargest = 8;
+    return {std::clamp(stored.width(),
+                       MainWindow::kDesignedWidth / kSmallest,
+                       MainWindow::kDesignedWidth * kLargest),
+            std::clamp(stored.height(),
+                       MainWindow::kDesignedHeight / kSmallest,
+                       MainWindow::kDesignedHeight * kLargest)};
+}
 
 // The pages scroll rather than clip when their scaled content outgrows the window.
 QScrollArea* scroller(QWidget* page, QWidget* parent)
@@ -110,7 +128,8 @@ MainWindow::MainWindow(FormModel& model, DesktopUi& ui, QWidget* parent)
     m_numberSelection = std::make_unique<NumberSelectionDialog>(model);
     m_ui.onNumberSelection = [this](NumberSelectionModel&) { return m_numberSelection->run(this); };
 
-    resize(kDesignedWidth, kDesignedHeight);
+    // Before the window is first shown, so a stored height scales the content once.
+    resize(openingSize(model.windowSize));
     move(366, 100);
 }
 
@@ -274,7 +293,22 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    saveSettings();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::saveSettings()
+{
+    if (!m_settings)
+        return;
+    const bool normal =
+        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (normal)
+        m_model.windowSize = size();
+    const QString failure = divoziz::saveSettings(m_model, *m_settings, normal);
+    // Not shown to the user, who is closing the program; the error output keeps a trace.
+    if (!failure.isEmpty())
+        qWarning().noquote() << failure;
 }
 
 void MainWindow::followDownload(qint32, qint32, bool running)

@@ -20,6 +20,7 @@ class DesktopUi;
 class FormModel;
 class NumberSelectionDialog;
 class PageScaler;
+class StoreKey;
 class TipPage;
 enum class Page;
 
@@ -50,11 +51,17 @@ public:
     NumberSelectionDialog& numberSelectionDialog() const { return *m_numberSelection; }
     double contentScale() const;
 
+    // The key the settings are saved into when the window closes; none saves nothing.
+    void keepSettingsIn(StoreKey* settings) { m_settings = settings; }
+    // Saves the settings into that key now, as closing does: the window's size counts only in
+    // its normal state. A failed save is not shown; the previous file stays whole.
+    void saveSettings();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Closing during a download stops it; the window closes once the request in progress
-    // has ended.
+    // has ended. Closing saves the settings.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -82,6 +89,7 @@ private:
     // A window of its own, outside this window's tree: its boxes and buttons reuse designer
     // names of the main window (`CheckBox1`, `BitBtn4`).
     std::unique_ptr<NumberSelectionDialog> m_numberSelection;
+    StoreKey* m_settings = nullptr;
     bool m_shown = false;
     bool m_downloading = false;
     bool m_closeAfterDownload = false;

@@ -21,6 +21,7 @@ namespace divoziz {
 namespace {
 
 const QByteArray kProgramSection = "[HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\DiVoziz]";
+const QStringList kFileAndLock = {u"DiVoziz.reg"_s, u"DiVoziz.reg.lock"_s};
 
 // A store on a fresh configuration folder.
 struct StoreFixture
@@ -94,7 +95,8 @@ TEST(ValueStore, FirstSaveCreatesTheFileInExportSyntax)
                   "\"Edit1\"=\"12\"\r\n"
                   "\"DateTimePicker2\"=hex:00,00,00,00,00,e0,e2,40\r\n"
                   "\r\n");
-    EXPECT_EQ(f.zelvaneEntries(), QStringList{u"DiVoziz.reg"_s}); // no lock or temporary left
+    // No temporary is left; the lock file stays for the next save.
+    EXPECT_EQ(f.zelvaneEntries(), kFileAndLock);
 
     StoreKey runner = f.store.openKey(ValueStore::kRunnerKey);
     runner.setText(u"Path"_s, u"C:\\Zelvane\\Ormask\\"_s);
@@ -318,7 +320,7 @@ TEST(StoreKey, TwoProgramsSavingAtOnceLoseNothing)
     EXPECT_EQ(key.count(), expected.count());
     for (const NamedValue& v : expected.list())
         EXPECT_EQ(key.integer(v.name), v.value.toInteger()) << v.name.toStdString();
-    EXPECT_EQ(f.zelvaneEntries(), QStringList{u"DiVoziz.reg"_s});
+    EXPECT_EQ(f.zelvaneEntries(), kFileAndLock);
 }
 
 // Saves a change while `failure` is in force: the save reports it, the previous file stays
@@ -338,7 +340,7 @@ void expectFailedSaveKeepsTheFile(
     EXPECT_THROW(key.save(), CommandError);
     restore();
     EXPECT_EQ(f.programBytes(), before);
-    EXPECT_EQ(f.zelvaneEntries(), QStringList{u"DiVoziz.reg"_s});
+    EXPECT_EQ(f.zelvaneEntries(), kFileAndLock);
     EXPECT_EQ(key.text(u"Edit1"), u"13"_s);
 
     key.save();

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include "clisupport.h"
+#include "core/platform/valuestore.h"
+#include "testsupport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+namespace {
+
+using test::record;
+
+// The command-line program with a configuration folder of its own and a short history.
+class SettingsCliTest : public ::testing::Test
+{
+protected:
+    SettingsCliTest()
+    {
+        test::writeDrawFile(home.path() + u'/',
+                            {record(QDate(2024, 1, 7), {3, 9, 17, 30, 41}, 4),
+                             record(QDate(2024, 1, 14), {1, 2, 3, 4, 5}, 0)});
+    }
+
+    test::CliResult run(QStringList args)
+    {
+        args << u"--config"_s << config.path();
+        return test::runCliIn(home.path(), u"2024-06-01"_s, args);
+    }
+    QString programFile() const { return config.path() + u"/Zelvane/DiVoziz.reg"_s; }
+    QStringList configEntries() const
+    {
+        return QDir(config.path() + u"/Zelvane"_s).entryList(QDir::Files | QDir::Hidden);
+    }
+    // The `settings` listing as name => line.
+    QStringList listing()
+    {
+        const test::CliResult r = run({u"settings"_s});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return r.out.split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir config;
+};
+
+TEST_F(SettingsCliTest, SettingsListsWhatTheCloseWouldWrite)
+{
+    const QStringList lines = listing();
+    ASSERT_EQ(lines.size(), 165);
+    EXPECT_EQ(lines.first(), u"\"NeuerSchein\"=dword:00000000"_s);
+    EXPECT_EQ(lines.last(), u"\"Onlineabgabe\"=dword:00000001"_s);
+    for (const QString& line : {u"\"Chekcbox3\"=dword:00000001"_s,
+                                u"\"height\"=dword:000001bf"_s,
+                                u"\"width\"=dword:00000218"_s,
+                                u"\"RadioGroup1\"=dword:00000002"_s,
+                                u"\"UpDown7\"=dword:00000032"_s,
+                                u"\"Edit79\"=\"\""_s,
+                                u"\"ZWEIPREIS\"=\"0,50\""_s,
+                                u"\"ProxyPortEdit\"=\"80\""_s,
+                                u"\"DateTimePicker2\"=hex:00,00,00,00,a0,be,e2,40"_s,
+                                u"\"Edit14F8\"=\"schein.jpg\""_s,
+                                u"\"DruckSchrift\"=hex:00"_s,
+                                u"\"DruckFontColor\"=dword:80000008"_s,
+                                u"\"DruckFontName\"=\"MS Sans Serif\""_s})
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    EXPECT_TRUE(configEntries().isEmpty()) << "listing writes nothing";
+
+    // --set applies after the load.
+    const test::CliResult set = run({u"settings"_s, u"--set"_s, u"CheckBox3=0"_s});
+    EXPECT_TRUE(set.out.contains(u"\"Chekcbox3\"=dword:00000000\n"_s));
+
+    EXPECT_EQ(run({u"settings"_s, u"export"_s}).code, 2);
+}
+
+TEST_F(SettingsCliTest, ImportMergesAnExportIntoTheStoreAndSettingsLoadsIt)
+{
+    const QString exported =
+        u"Windows Registry Editor Version 5.00\r\n\r\n"_s
+        u"[HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\DiVoziz]\r\n"_s
+        u"\"Edit1\"=\"3\"\r\n\"Edit2\"=\"9\"\r\n\"Edit3\"=\"17\"\r\n\"Edit4\"=\"22\"\r\n"_s
+        u"\"Edit5\"=\"41\"\r\n\"Edit6\"=\"4\"\r\n"_s
+        u"\"Chekcbox31\"=dword:00000001\r\n\"UpDown6\"=dword:00000007\r\n"_s
+        u"\"UpDown8\"=dword:00000003\r\n\"height\"=dword:00000300\r\n"_s
+        u"\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Elsewhere]\r\n\"Edit1\"=\"99\"\r\n"_s
+        u"\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\Ormask\\Settings]\r\n"_s
+        u"\"Path\"=\"D:\\\\Ormask\"\r\n"_s;
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QString file = test::writeFile(home.path() + u"/export.reg"_s, utf16.encode(exported));
+
+    const test::CliResult imported = run({u"settings"_s, u"import"_s, file});
+    ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.err,
+              u"ignored: [HKEY_CURRENT_USER\\SOFTWARE\\Elsewhere] is no key of this program\n"_s);
+    EXPECT_EQ(
+        imported.out,
+        u"HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\DiVoziz: 10 values set, 0 removed\n"
+        u"HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\Ormask\\Settings: 1 values set, 0 removed\n"_s);
+    EXPECT_EQ(ValueStore(config.path()).openKey(ValueStore::kRunnerKey).text(u"Path"),
+              u"D:\\Ormask"_s);
+
+    const QStringList lines = listing();
+    for (const QString& line : {u"\"Edit1\"=\"3\""_s,
+                                u"\"Edit6\"=\"4\""_s,
+                                u"\"Chekcbox31\"=dword:00000001"_s,
+                                u"\"UpDown6\"=dword:00000007"_s,
+                                u"\"height\"=dword:00000300"_s})
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    EXPECT_FALSE(QString::fromUtf8(test::readBytes(programFile())).contains(u"99"_s));
+
+    // Only --settings brings the stored sheet and rules into a command; --set comes after.
+    const QString rowOne = u"1. 3,9,17,22,41,4 | 4 + R | 92\n"_s;
+    const test::CliResult stored =
+        run({u"--settings"_s, u"evaluate"_s, u"--end"_s, u"2024-01-07"_s});
+    ASSERT_EQ(stored.code, 0) << stored.err.toStdString();
+    EXPECT_TRUE(stored.out.startsWith(rowOne)) << stored.out.toStdString();
+    const test::CliResult designed = run({u"evaluate"_s, u"--end"_s, u"2024-01-07"_s});
+    EXPECT_TRUE(designed.out.startsWith(u"1. ,,,,, |  | \n"_s)) << designed.out.toStdString();
+    const test::CliResult overridden =
+        run({u"--settings"_s, u"--set"_s, u"CheckBox31=0"_s, u"settings"_s});
+    EXPECT_TRUE(overridden.out.contains(u"\"UpDown6\"=dword:00000005\n"_s))
+        << "the rule follows the box set after the load";
+}
+
+TEST_F(SettingsCliTest, ImportWritesNothingFromAFileThatIsNoExport)
+{
+    const QString file = test::writeFile(home.path() + u"/notes.reg"_s,
+                                         "[HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\DiVoziz]\r\n"
+                                         "\"Edit1\"=\"12\"\r\n");
+    const test::CliResult r = run({u"settings"_s, u"import"_s, file});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(u"no registry export file"_s)) << r.err.toStdString();
+    EXPECT_TRUE(configEntries().isEmpty());
+
+    const test::CliResult missing = run({u"settings"_s, u"import"_s, home.path() + u"/none"_s});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(configEntries().isEmpty());
+}
+
+TEST_F(SettingsCliTest, ADamagedStoreGivesWhatCouldBeRead)
+{
+    QDir(config.path()).mkpath(u"Zelvane"_s);
+    QByteArray damaged = "Windows Registry Editor Version 5.00\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\DiVoziz]\r\n"
+                         "\"Edit1\"=\"3\"\r\n\"Edit2\"=dword:zz\r\n";
+    for (int i = 0; i < 3000; ++i)
+        damaged.append(static_cast<char>((i * 131 + 7) % 256));
+    damaged += "\r\n\"Chekcbox1\"=dword:00000001\r\n\"UpDown8\"=hex:01,\\\r\n";
+    test::writeFile(programFile(), damaged);
+
+    // The spinner stored as bytes ends its group: the tip fields after it stay empty, while
+    // the check box of the group before comes back.
+    const test::CliResult r = run({u"--settings"_s, u"evaluate"_s, u"--end"_s, u"2024-01-07"_s});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(u"1. ,,,,, |  | \n"_s)) << r.out.toStdString();
+    const QStringList lines = listing();
+    EXPECT_TRUE(lines.contains(u"\"Chekcbox1\"=dword:00000001"_s));
+    EXPECT_TRUE(lines.contains(u"\"UpDown8\"=dword:00000005"_s));
+    EXPECT_TRUE(lines.contains(u"\"Edit1\"=\"\""_s));
+    EXPECT_EQ(test::readBytes(programFile()), damaged) << "loading writes nothing";
+}
+
+} // namespace
+} // namespace divoziz

@@ -17,6 +17,11 @@ QString dateOutsideRange();
 // A weight list whose line holds something else than a whole number is not loaded.
 QString weightListLineNotANumber(const QString& path, int line, const QString& text);
 QString poolTooLarge(qint64 positions, qint64 limit);
+// The program folder: the per-user folder cannot be made, so the program works in `fallback`.
+QString perUserFolderNotCreated(const QString& folder, const QString& fallback);
+// The installation's data folder, the seed of the per-user folder, is not there.
+QString sharedDataMissing(const QString& folder);
+QString fileNotSeeded(const QString& from, const QString& to);
 
 } // namespace notices
 } // namespace divoziz

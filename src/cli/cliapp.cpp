@@ -21,6 +21,8 @@
 #include "core/platform/clock.h"
 #include "core/sheet/tipfiles.h"
 #include "core/shell/localization.h"
+#include "core/shell/programfolder.h"
+#include "core/shell/programidentity.h"
 #include "core/shell/startup.h"
 
 using namespace Qt::StringLiterals;
@@ -63,7 +65,8 @@ const std::vector<CommandEntry>& commandTable()
 QString usageText()
 {
     QString text = u"usage: divoziz-cli [--home DIR] [--today DATE] [--start DATE] [--end DATE] "
-                   u"[--set NAME=VALUE]... [--seed N] [--language CODE] COMMAND ...\ncommands:\n"_s;
+                   u"[--set NAME=VALUE]... [--seed N] [--language CODE] COMMAND ...\n"
+                   u"       divoziz-cli --help | --version\ncommands:\n"_s;
     for (const CommandEntry& entry : commandTable())
         text += u"  "_s + QString::fromUtf16(entry.usage) + u'\n';
     return text;
@@ -173,6 +176,10 @@ CliOptions parseCliOptions(const QStringList& arguments)
             if (!value)
                 throw UsageError{u"--set needs NAME=NUMBER: "_s + assignment};
             options.sets.emplace_back(assignment.left(eq), *value);
+        } else if (arg == u"--help"_s || arg == u"-h"_s) {
+            options.help = true;
+        } else if (arg == u"--version"_s) {
+            options.version = true;
         } else if (options.command.isEmpty() && !arg.startsWith(u"--"_s)) {
             options.command = arg;
         } else {
@@ -186,6 +193,17 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     try {
         CliOptions options = parseCliOptions(arguments);
+        if (options.help) {
+            out << usageText();
+            return 0;
+        }
+        if (options.version) {
+            out << u"divoziz-cli "_s << versionText() << u'\n';
+            return 0;
+        }
+        if (options.command.isEmpty() && !options.arguments.isEmpty())
+            throw UsageError{u"unknown option "_s + options.arguments.first() + u'\n' +
+                             usageText()};
         if (options.command.isEmpty() || options.command == u"help"_s) {
             (options.command.isEmpty() ? err : out) << usageText();
             return options.command.isEmpty() ? 2 : 0;
@@ -198,8 +216,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (!entry)
             throw UsageError{u"unknown command: "_s + options.command};
 
-        const QString home =
-            options.home.isEmpty() ? QCoreApplication::applicationDirPath() : options.home;
+        const ProgramFolder home = prepareProgramFolder(programFolderPlaces(options.home));
+        for (const QString& problem : home.problems)
+            err << problem << Qt::endl;
         std::unique_ptr<Clock> clock;
         if (options.today)
             clock = std::make_unique<FixedClock>(*options.today);
@@ -211,7 +230,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
             if (event.kind == u"message"_s || event.kind == u"error"_s)
                 err << event.text << Qt::endl;
         };
-        FormModel model(home, *clock, ui);
+        FormModel model(home.path, *clock, ui);
         FormControls& controls = model.controls();
         createForm(model, kDesignedHeight);
         applySettings(options, controls);

@@ -33,6 +33,8 @@ struct CliOptions
     std::optional<qint32> seed;
     // The language code of --language; its files are applied before the command.
     QString language;
+    bool help = false;
+    bool version = false;
     QString command;
     // The command's own arguments and options, in order, global options removed.
     QStringList arguments;

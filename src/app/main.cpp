@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFont>
@@ -66,12 +67,13 @@ std::optional<int> answerInformationOptions(int argc, char** argv)
     return std::nullopt;
 }
 
-// The icon in the sizes the build draws.
+// The icon in every size the build drew.
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(u":/icons/divoziz-%1.png"_s.arg(size), QSize(size, size));
+    QDirIterator sizes(u":/icons"_s, {u"*.png"_s}, QDir::Files);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
     return icon;
 }
 

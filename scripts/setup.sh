@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     # Qt's own dialog texts in the program's language.
     qt6-translations-l10n
+    # The desktop entry's check and the Debian package (cpack -G DEB with its shlibdeps).
+    desktop-file-utils dpkg-dev file git
 )
 
 missing=()

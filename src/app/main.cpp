@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFont>
+#include <QIcon>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -17,6 +20,8 @@
 #include "core/platform/clock.h"
 #include "core/platform/valuestore.h"
 #include "core/shell/localization.h"
+#include "core/shell/programfolder.h"
+#include "core/shell/programidentity.h"
 #include "core/shell/startup.h"
 #include "gui/shell/commandrunner.h"
 #include "gui/shell/desktopui.h"
@@ -42,9 +47,46 @@ struct Options
 
 constexpr auto kUsage =
     u"usage: divoziz [--home DIR] [--config DIR] "
-    u"[--render-pages DIR [--sample-sheet] [--language CODE]] [--startup-time]\n";
+    u"[--render-pages DIR [--sample-sheet] [--language CODE]] [--startup-time]\n"
+    u"       divoziz --help | --version\n"
+    u"  --home DIR          the program folder (default: the executable's folder for a\n"
+    u"                      portable copy, the per-user data folder for an installation)\n"
+    u"  --config DIR        keep the settings in DIR/Zelvane instead of ~/.config/Zelvane\n"
+    u"  --render-pages DIR  draw every page and dialog into PNG files in DIR, then end\n"
+    u"  --sample-sheet      fill the twelve rows before rendering\n"
+    u"  --language CODE     apply that language first (de en fr es it ru tr nl pl cz slo hu\n"
+    u"                      gr se nor fi dae)\n"
+    u"  --startup-time      print the milliseconds to the first drawn window, then end\n";
 
-bool parse(const QStringList& arguments, Options& options)
+// Answers --help and --version before the application starts, so they work without a display.
+std::optional<int> answerInformationOptions(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == u"--help"_s || arg == u"-h"_s) {
+            QTextStream(stdout) << QString::fromUtf16(kUsage);
+            return 0;
+        }
+        if (arg == u"--version"_s) {
+            QTextStream(stdout) << u"divoziz "_s << versionText() << u'\n';
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+// The icon in every size the build drew.
+QIcon programIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(u":/icons"_s, {u"*.png"_s}, QDir::Files);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
+
+// Reads the options; returns the problem with the first one that is not understood.
+std::optional<QString> parse(const QStringList& arguments, Options& options)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -55,16 +97,18 @@ bool parse(const QStringList& arguments, Options& options)
         } else if (arg == u"--language"_s && i + 1 < arguments.size()) {
             options.language = arguments[++i];
             if (!findLanguageByCode(options.language))
-                return false;
+                return u"unknown language code: "_s + options.language;
         } else if (arg == u"--sample-sheet"_s) {
             options.sampleSheet = true;
         } else if (arg == u"--startup-time"_s) {
             options.startupTime = true;
+        } else if (arg == u"--home"_s || arg == u"--render-pages"_s || arg == u"--language"_s) {
+            return arg + u" needs a value"_s;
         } else {
-            return false;
+            return u"unknown option "_s + arg;
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 // Reports when the window has drawn its first frame, then ends the program.
@@ -99,17 +143,22 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    if (const std::optional<int> code = answerInformationOptions(argc, argv))
+        return *code;
     QApplication app(argc, argv);
-    // The application title; message boxes carry it as their caption.
-    QApplication::setApplicationName(u"Zelvanes Quintaro DiVoziz"_s);
+    // The name gives the window class and the per-user folder; the desktop file name ties the
+    // windows to the desktop entry. No display name: Qt would append it to every window title.
+    applyProgramIdentity();
+    QApplication::setDesktopFileName(QString::fromUtf16(kDesktopFileName));
+    QApplication::setWindowIcon(programIcon());
     QFont font(u"Arial"_s);
     font.setPixelSize(13);
     QApplication::setFont(font);
 
     Options options;
     QTextStream err(stderr);
-    if (!parse(QApplication::arguments(), options)) {
-        err << QString::fromUtf16(kUsage);
+    if (const std::optional<QString> problem = parse(QApplication::arguments(), options)) {
+        err << u"divoziz: "_s << *problem << u'\n' << QString::fromUtf16(kUsage);
         return 2;
     }
     const bool rendering = !options.renderFolder.isEmpty();
@@ -126,12 +175,15 @@ int main(int argc, char** argv)
     SystemClock clock;
     DesktopUi ui;
     ui.setInteractive(!unattended);
-    FormModel model(
-        options.home.isEmpty() ? QApplication::applicationDirPath() : options.home, clock, ui);
+    const ProgramFolder home = prepareProgramFolder(programFolderPlaces(options.home));
+    for (const QString& problem : home.problems)
+        ui.showMessage(problem);
+    FormModel model(home.path, clock, ui);
     model.setDownload(std::make_unique<ServiceDrawDownload>());
     createForm(model, MainWindow::kDesignedHeight, rendering ? nullptr : &settings);
     QtTranslations qtTexts(model);
     MainWindow window(model, ui);
+    window.setDownloadAtFirstShow(!unattended);
     if (!unattended) {
         window.keepSettingsIn(&settings);
         // The end of a desktop session may end the program without closing the window.

@@ -28,6 +28,8 @@
 #include "core/platform/valuestore.h"
 #include "core/sheet/tipfiles.h"
 #include "core/shell/localization.h"
+#include "core/shell/programfolder.h"
+#include "core/shell/programidentity.h"
 #include "core/shell/startup.h"
 
 using namespace Qt::StringLiterals;
@@ -86,7 +88,8 @@ QString usageText()
 {
     QString text = u"usage: divoziz-cli [--home DIR] [--config DIR] [--settings] [--today DATE] "
                    u"[--start DATE] [--end DATE] [--set NAME=VALUE]... [--seed N] "
-                   u"[--language CODE] [--service URL] [--ca-file FILE] COMMAND ...\ncommands:\n"_s;
+                   u"[--language CODE] [--service URL] [--ca-file FILE] COMMAND ...\n"
+                   u"       divoziz-cli --help | --version\ncommands:\n"_s;
     for (const CommandEntry& entry : commandTable())
         text += u"  "_s + QString::fromUtf16(entry.usage) + u'\n';
     return text;
@@ -236,6 +239,10 @@ CliOptions parseCliOptions(const QStringList& arguments)
             options.service = parseServiceBase(requireValue(arguments, i));
         } else if (arg == u"--ca-file"_s) {
             options.caFile = requireValue(arguments, i);
+        } else if (arg == u"--help"_s || arg == u"-h"_s) {
+            options.help = true;
+        } else if (arg == u"--version"_s) {
+            options.version = true;
         } else if (options.command.isEmpty() && !arg.startsWith(u"--"_s)) {
             options.command = arg;
         } else {
@@ -249,6 +256,17 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
 {
     try {
         CliOptions options = parseCliOptions(arguments);
+        if (options.help) {
+            out << usageText();
+            return 0;
+        }
+        if (options.version) {
+            out << u"divoziz-cli "_s << versionText() << u'\n';
+            return 0;
+        }
+        if (options.command.isEmpty() && !options.arguments.isEmpty())
+            throw UsageError{u"unknown option "_s + options.arguments.first() + u'\n' +
+                             usageText()};
         if (options.command.isEmpty() || options.command == u"help"_s) {
             (options.command.isEmpty() ? err : out) << usageText();
             return options.command.isEmpty() ? 2 : 0;
@@ -261,8 +279,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         if (!entry)
             throw UsageError{u"unknown command: "_s + options.command};
 
-        const QString home =
-            options.home.isEmpty() ? QCoreApplication::applicationDirPath() : options.home;
+        const ProgramFolder home = prepareProgramFolder(programFolderPlaces(options.home));
+        for (const QString& problem : home.problems)
+            err << problem << Qt::endl;
         std::unique_ptr<Clock> clock;
         if (options.today)
             clock = std::make_unique<FixedClock>(*options.today);
@@ -274,7 +293,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
             if (event.kind == u"message"_s || event.kind == u"error"_s)
                 err << event.text << Qt::endl;
         };
-        FormModel model(home, *clock, ui);
+        FormModel model(home.path, *clock, ui);
         model.setDownload(parts.download ? parts.download()
                                          : std::make_unique<ServiceDrawDownload>());
         if (!options.caFile.isEmpty()) {

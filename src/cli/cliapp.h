@@ -44,6 +44,8 @@ struct CliOptions
     // The service base for this run, and certificate authorities to trust besides the system's.
     QString service;
     QString caFile;
+    bool help = false;
+    bool version = false;
     QString command;
     // The command's own arguments and options, in order, global options removed.
     QStringList arguments;

@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 
 #include "cli/cliapp.h"
+#include "core/shell/programidentity.h"
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    divoziz::applyProgramIdentity();
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();

@@ -82,6 +82,7 @@ TEST_F(CliTest, BadArgumentsAndFailuresExitNonZeroWithAMessage)
         {{u"delete"_s, u"2024-01-07"_s}, 1, u"ZahlenGor.dat"_s},
         {{u"import"_s, u"/nonexistent/file.csv"_s}, 1, u"Cannot open"_s},
         {{u"show"_s, u"--bogus"_s}, 2, u"unknown option"_s},
+        {{u"--bogus"_s}, 2, u"unknown option --bogus"_s},
         {{u"show"_s, u"--set"_s, u"UpDown99=1"_s}, 2, u"UpDown99"_s},
     };
     for (const Case& c : cases) {
@@ -90,6 +91,21 @@ TEST_F(CliTest, BadArgumentsAndFailuresExitNonZeroWithAMessage)
         EXPECT_EQ(r.code, c.code);
         EXPECT_TRUE(r.err.contains(c.errorPart)) << r.err.toStdString();
     }
+}
+
+TEST_F(CliTest, HelpAndVersionAnswerOnStandardOutput)
+{
+    const Result help = run({u"--help"_s});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.startsWith(u"usage: divoziz-cli"_s)) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(u"  show [--end DATE]\n"_s));
+    EXPECT_TRUE(help.err.isEmpty());
+
+    const Result version = run({u"show"_s, u"--version"_s});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_TRUE(version.out.startsWith(u"divoziz-cli 1.8"_s)) << version.out.toStdString();
+    // It answers before anything else: no draw file is made.
+    EXPECT_FALSE(QFile::exists(dir.path() + u"/ZahlenGor.dat"_s));
 }
 
 TEST_F(CliTest, ImportWithABadLineWritesNothing)

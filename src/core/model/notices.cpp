@@ -56,4 +56,21 @@ QString addressNotOpened(const QString& address)
         address);
 }
 
+QString perUserFolderNotCreated(const QString& folder, const QString& fallback)
+{
+    return u"Der Datenordner \"%1\" lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien "
+           u"in \"%2\"."_s.arg(folder, fallback);
+}
+
+QString sharedDataMissing(const QString& folder)
+{
+    return u"Die mitgelieferten Dateien fehlen (\"%1\"): DiVoziz startet ohne Sprachdateien, "
+           u"Gewinnton und Beispielskript."_s.arg(folder);
+}
+
+QString fileNotSeeded(const QString& from, const QString& to)
+{
+    return u"\"%1\" ließ sich nicht nach \"%2\" kopieren."_s.arg(from, to);
+}
+
 } // namespace divoziz::notices

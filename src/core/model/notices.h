@@ -24,6 +24,11 @@ QString poolTooLarge(qint64 positions, qint64 limit);
 // The desktop found no program to show a file a command wrote, or no browser for an address.
 QString fileNotOpened(const QString& path);
 QString addressNotOpened(const QString& address);
+// The program folder: the per-user folder cannot be made, so the program works in `fallback`.
+QString perUserFolderNotCreated(const QString& folder, const QString& fallback);
+// The installation's data folder, the seed of the per-user folder, is not there.
+QString sharedDataMissing(const QString& folder);
+QString fileNotSeeded(const QString& from, const QString& to);
 
 } // namespace notices
 } // namespace divoziz

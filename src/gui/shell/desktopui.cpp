@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "core/shell/programidentity.h"
+
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
@@ -34,7 +36,7 @@ void DesktopUi::showMessage(const QString& text)
         qWarning().noquote() << text;
         return;
     }
-    QMessageBox::information(m_parent, QApplication::applicationName(), text);
+    QMessageBox::information(m_parent, QString::fromUtf16(kProgramTitle), text);
 }
 
 void DesktopUi::showError(const QString& text)
@@ -43,7 +45,7 @@ void DesktopUi::showError(const QString& text)
         qWarning().noquote() << text;
         return;
     }
-    QMessageBox::critical(m_parent, QApplication::applicationName(), text);
+    QMessageBox::critical(m_parent, QString::fromUtf16(kProgramTitle), text);
 }
 
 bool DesktopUi::askYesNo(const QString& caption, const QString& text)

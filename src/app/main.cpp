@@ -7,12 +7,14 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFont>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
 
 #include "core/draws/drawdownload.h"
 #include "core/model/formmodel.h"
 #include "core/platform/clock.h"
+#include "core/platform/valuestore.h"
 #include "core/shell/localization.h"
 #include "core/shell/startup.h"
 #include "gui/shell/commandrunner.h"
@@ -20,6 +22,7 @@
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
 #include "gui/shell/qttranslations.h"
+#include "keychain/keychainsecretstore.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;
@@ -29,6 +32,7 @@ namespace {
 struct Options
 {
     QString home;
+    QString configFolder;
     QString renderFolder;
     QString language;
     bool sampleSheet = false;
@@ -36,8 +40,8 @@ struct Options
 };
 
 constexpr auto kUsage =
-    u"usage: divoziz [--home DIR] [--render-pages DIR [--sample-sheet] [--language CODE]] "
-    u"[--startup-time]\n";
+    u"usage: divoziz [--home DIR] [--config DIR] "
+    u"[--render-pages DIR [--sample-sheet] [--language CODE]] [--startup-time]\n";
 
 bool parse(const QStringList& arguments, Options& options)
 {
@@ -45,6 +49,8 @@ bool parse(const QStringList& arguments, Options& options)
         const QString& arg = arguments[i];
         if ((arg == u"--home"_s || arg == u"--render-pages"_s) && i + 1 < arguments.size()) {
             (arg == u"--home"_s ? options.home : options.renderFolder) = arguments[++i];
+        } else if (arg == u"--config"_s && i + 1 < arguments.size()) {
+            options.configFolder = arguments[++i];
         } else if (arg == u"--language"_s && i + 1 < arguments.size()) {
             options.language = arguments[++i];
             if (!findLanguageByCode(options.language))
@@ -107,17 +113,24 @@ int main(int argc, char** argv)
     }
     const bool unattended = !options.renderFolder.isEmpty() || options.startupTime;
 
+    // The per-user store (the runner's key and the script dialog's values) and the desktop's
+    // secret store for TEXT2.
+    ValueStore store(options.configFolder.isEmpty()
+                         ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                         : options.configFolder);
+    KeychainSecretStore secrets;
     SystemClock clock;
     DesktopUi ui;
     ui.setInteractive(!unattended);
     FormModel model(
         options.home.isEmpty() ? QApplication::applicationDirPath() : options.home, clock, ui);
     model.setDownload(std::make_unique<ServiceDrawDownload>());
+    model.setValueStore(&store);
+    model.secrets().setStore(&secrets);
     createForm(model, MainWindow::kDesignedHeight);
     QtTranslations qtTexts(model);
     MainWindow window(model, ui);
-    // The window has created the number selection dialog; the script choice dialog comes with
-    // its own part of the program.
+    // The window has created the number selection dialog and the script selection dialog.
     runCommand(model, &applyStoredLanguage);
     if (const Language* language = findLanguageByCode(options.language)) {
         const int number = language->number;

@@ -7,11 +7,13 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "cli/chartcommands.h"
 #include "cli/drawcommands.h"
 #include "cli/generatorcommands.h"
 #include "cli/languagecommands.h"
+#include "cli/onlinecommands.h"
 #include "cli/servicecommands.h"
 #include "cli/sheetcommands.h"
 #include "core/draws/drawdownload.h"
@@ -22,9 +24,11 @@
 #include "core/model/scriptedui.h"
 #include "core/platform/clock.h"
 #include "core/platform/httpclient.h"
+#include "core/platform/valuestore.h"
 #include "core/sheet/tipfiles.h"
 #include "core/shell/localization.h"
 #include "core/shell/startup.h"
+#include "keychain/keychainsecretstore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,13 +69,18 @@ const std::vector<CommandEntry>& commandTable()
          u"tips [--sheet FILE]",
          &cmdChart},
         {u"texts", u"texts [--messages | export FILE]", &cmdTexts},
+        {u"cart", u"cart [--sheet FILE]", &cmdCart},
+        {u"handover",
+         u"handover [--sheet FILE] [--script PATH] [--zahl1 V] [--zahl2 V] [--text1 V] "
+         u"[--text2 V]",
+         &cmdHandover},
     };
     return table;
 }
 
 QString usageText()
 {
-    QString text = u"usage: divoziz-cli [--home DIR] [--today DATE] [--start DATE] [--end DATE] "
+    QString text = u"usage: divoziz-cli [--home DIR] [--config DIR] [--today DATE] [--start DATE] [--end DATE] "
                    u"[--set NAME=VALUE]... [--seed N] [--language CODE] [--service URL] "
                    u"[--ca-file FILE] COMMAND ...\ncommands:\n"_s;
     for (const CommandEntry& entry : commandTable())
@@ -169,6 +178,13 @@ bool applySheetOption(CliContext& context)
     return true;
 }
 
+QString configFolder(const CliOptions& options)
+{
+    return options.configFolder.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+               : options.configFolder;
+}
+
 QDate parseCliDate(const QString& text)
 {
     static const QRegularExpression shape(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
@@ -185,6 +201,8 @@ CliOptions parseCliOptions(const QStringList& arguments)
         const QString& arg = arguments[i];
         if (arg == u"--home"_s) {
             options.home = requireValue(arguments, i);
+        } else if (arg == u"--config"_s) {
+            options.configFolder = requireValue(arguments, i);
         } else if (arg == u"--today"_s) {
             options.today = parseCliDate(requireValue(arguments, i));
         } else if (arg == u"--start"_s) {
@@ -253,6 +271,11 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         FormModel model(home, *clock, ui);
         model.setDownload(parts.download ? parts.download()
                                          : std::make_unique<ServiceDrawDownload>());
+        ValueStore store(configFolder(options));
+        model.setValueStore(&store);
+        const std::unique_ptr<SecretStore> secrets =
+            parts.secrets ? parts.secrets() : std::make_unique<KeychainSecretStore>();
+        model.secrets().setStore(secrets.get());
         if (!options.service.isEmpty())
             model.services().serviceBase = options.service;
         if (!options.caFile.isEmpty()) {

@@ -17,6 +17,7 @@ namespace divoziz {
 class DrawDownload;
 class FormModel;
 class ScriptedUi;
+class SecretStore;
 
 // A usage or argument error: reported with exit code 2.
 struct UsageError
@@ -28,6 +29,8 @@ struct UsageError
 struct CliOptions
 {
     QString home;
+    // The configuration folder of --config: the per-user value store lives below it.
+    QString configFolder;
     std::optional<QDate> today;
     std::optional<QDate> start;
     std::optional<QDate> end;
@@ -67,6 +70,9 @@ struct CliContext
 // whether a sheet was loaded.
 bool applySheetOption(CliContext& context);
 
+// The configuration folder of --config, or the user's one.
+QString configFolder(const CliOptions& options);
+
 QDate parseCliDate(const QString& text);
 CliOptions parseCliOptions(const QStringList& arguments);
 
@@ -75,6 +81,8 @@ CliOptions parseCliOptions(const QStringList& arguments);
 struct CliParts
 {
     std::function<std::unique_ptr<DrawDownload>()> download;
+    // The secret store; the program's own is the desktop's keyring.
+    std::function<std::unique_ptr<SecretStore>()> secrets;
 };
 
 // Runs the program for a command line (without the program name) and returns the exit code.

@@ -20,6 +20,20 @@ QString dateOutsideRange();
 // A weight list whose line holds something else than a whole number is not loaded.
 QString weightListLineNotANumber(const QString& path, int line, const QString& text);
 QString poolTooLarge(qint64 positions, qint64 limit);
+// A cart address that a browser may not take whole; it is neither opened nor cut.
+QString cartUrlTooLong(qsizetype length, qsizetype limit);
+// The cart address built from the service's answer is no http or https address.
+QString cartUrlInvalid(const QString& url);
+// TEXT2 of the script dialog could not go into the desktop's secret store (status panel 0).
+QString text2NotSaved();
+// The click-script runner could not be started.
+QString runnerNotStarted(const QString& path);
+// A click script that cannot be handed over as it is.
+QString scriptNotAFile(const QString& path);
+QString scriptTooLarge(const QString& path, qint64 bytes, qint64 limit);
+QString scriptNotText(const QString& path);
+// The filled script holds a character the script's own encoding cannot write.
+QString scriptNotEncodable(const QString& path);
 
 } // namespace notices
 } // namespace divoziz

@@ -20,6 +20,7 @@ class DesktopUi;
 class FormModel;
 class NumberSelectionDialog;
 class PageScaler;
+class ScriptChoiceDialog;
 class TipPage;
 enum class Page;
 
@@ -48,6 +49,8 @@ public:
     CalculationPage* calculationPage() const { return m_calculationPage; }
     // The number selection dialog `TForm6`, created with the window and kept for its lifetime.
     NumberSelectionDialog& numberSelectionDialog() const { return *m_numberSelection; }
+    // The script selection dialog `ZPSForm`, created with the window as well.
+    ScriptChoiceDialog& scriptChoiceDialog() const { return *m_scriptChoice; }
     double contentScale() const;
 
 protected:
@@ -80,6 +83,7 @@ private:
     // A window of its own, outside this window's tree: its boxes and buttons reuse designer
     // names of the main window (`CheckBox1`, `BitBtn4`).
     std::unique_ptr<NumberSelectionDialog> m_numberSelection;
+    std::unique_ptr<ScriptChoiceDialog> m_scriptChoice;
     bool m_shown = false;
     bool m_downloading = false;
     bool m_closeAfterDownload = false;

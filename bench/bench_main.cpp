@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 
 #include "benchsupport.h"
+#include "core/analysis/backtestbaseline.h"
+#include "core/analysis/datahealth.h"
 #include "core/analysis/historicalanalysis.h"
+#include "core/analysis/rulecensus.h"
 #include "core/charts/drawcharts.h"
 #include "core/charts/tipchart.h"
 #include "core/draws/drawimport.h"
@@ -209,6 +212,54 @@ void BM_SettingsBacktest(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_SettingsBacktest)->Unit(benchmark::kMillisecond);
+
+// The whole rule table (every active rule alone and all together over the 31,625,100 rows, and
+// the rejected draws of the window) on the real history with the default rules, reading the
+// draw file as the command does.
+void BM_RuleCensusDefaults(benchmark::State& state)
+{
+    RealHistory h;
+    for (auto _ : state) {
+        const RuleCensus census = ruleCensus(h.model);
+        if (census.possibleRows != 31625100 || census.rules.empty())
+            state.SkipWithError("the census did not count every row");
+    }
+}
+BENCHMARK(BM_RuleCensusDefaults)->Unit(benchmark::kMillisecond);
+
+// The same with the key number counting as a hit (CheckBox31): the history rules then mark the
+// combinations one number short of their limit per key number.
+void BM_RuleCensusKeyCounts(benchmark::State& state)
+{
+    RealHistory h;
+    h.model.controls().setChecked(Check::KeyCountsAsHit, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ruleCensus(h.model));
+}
+BENCHMARK(BM_RuleCensusKeyCounts)->Unit(benchmark::kMillisecond);
+
+void BM_DrawHealthCheck(benchmark::State& state)
+{
+    RealHistory h;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkDrawHealth(h.model));
+}
+BENCHMARK(BM_DrawHealthCheck)->Unit(benchmark::kMillisecond);
+
+// The baseline's simulation: 1,000 random sheets of five rows over 1,000 weeks.
+void BM_BacktestBaseline(benchmark::State& state)
+{
+    std::vector<BacktestWeek> weeks(1000);
+    for (size_t i = 0; i < weeks.size(); ++i) {
+        weeks[i].draw = {0, 3, 9, 17, 30, 41, 0, static_cast<int>(i % 10), 0};
+        weeks[i].statistik[0][0] = 3;
+        weeks[i].statistik[1][0] = 2;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(computeBaseline(weeks, 1000, 4711));
+}
+BENCHMARK(BM_BacktestBaseline)->Unit(benchmark::kMillisecond);
+
 void BM_Komplettcheck(benchmark::State& state)
 {
     ChartBench bench;

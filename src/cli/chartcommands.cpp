@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "cli/cliapp.h"
+#include "cli/insightcommands.h"
+#include "core/analysis/chartexport.h"
 #include "core/charts/drawcharts.h"
 #include "core/charts/tipchart.h"
 #include "core/model/formmodel.h"
@@ -37,13 +39,24 @@ QString chartUsage()
     QString names;
     for (const ChartCommand& chart : kCharts)
         names += (names.isEmpty() ? u""_s : u"|"_s) + QString::fromUtf16(chart.name);
-    return u"usage: divoziz-cli chart "_s + names + u" [--sheet FILE]"_s;
+    return u"usage: divoziz-cli chart "_s + names +
+           u" [--sheet FILE] [--csv FILE] [--png FILE [--scale N]]"_s;
 }
 
 } // namespace
 
 int cmdChart(CliContext& context)
 {
+    const std::optional<QString> csv = context.takeOption(u"--csv"_s);
+    const std::optional<QString> png = context.takeOption(u"--png"_s);
+    const std::optional<QString> scaleText = context.takeOption(u"--scale"_s);
+    int scale = 1;
+    if (scaleText) {
+        bool ok = false;
+        scale = scaleText->toInt(&ok);
+        if (!ok || scale < 1 || scale > 8)
+            throw UsageError{u"--scale needs a number 1..8: "_s + *scaleText};
+    }
     // "--sheet FILE" belongs to the tip chart; any other chart refuses it as an unknown option.
     QStringList named = context.options.arguments;
     const qsizetype sheetAt = named.indexOf(u"--sheet"_s);
@@ -73,6 +86,10 @@ int cmdChart(CliContext& context)
         out << bar.x << u' ' << bar.y << u' '
             << (bar.colour == ChartData::Colour::Red ? u"red"_s : u"green"_s) << u'\n';
     }
+    if (csv)
+        writeExport(*csv, chartCsv(chart));
+    if (png)
+        writeExport(*png, chartPng(chart, kChartPictureWidth, kChartPictureHeight, scale));
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "cli/chartcommands.h"
 #include "cli/drawcommands.h"
 #include "cli/generatorcommands.h"
+#include "cli/insightcommands.h"
 #include "cli/languagecommands.h"
 #include "cli/onlinecommands.h"
 #include "cli/servicecommands.h"
@@ -58,16 +59,22 @@ const std::vector<CommandEntry>& commandTable()
          u"[--message TEXT] [--tls-cert FILE --tls-key FILE]",
          &cmdServe},
         {u"generate", u"generate [--sheet FILE] [--lock R,R,...]", &cmdGenerate},
-        {u"backtest", u"backtest --from DATE", &cmdBacktest},
-        {u"repetition", u"repetition --from DATE [--threshold N]", &cmdRepetition},
+        {u"backtest", u"backtest --from DATE [--baseline N] [--csv FILE]", &cmdBacktest},
+        {u"repetition", u"repetition --from DATE [--threshold N] [--csv FILE]", &cmdRepetition},
         {u"pool", u"pool", &cmdPool},
-        {u"evaluate", u"evaluate [--sheet FILE] [--end DATE]", &cmdEvaluate},
-        {u"search", u"search [--sheet FILE] [--threshold N]", &cmdSearch},
+        {u"evaluate", u"evaluate [--sheet FILE] [--end DATE] [--csv FILE]", &cmdEvaluate},
+        {u"search",
+         u"search [--sheet FILE] [--threshold N] [--categories] [--csv FILE]",
+         &cmdSearch},
         {u"print", u"print [--sheet FILE] [--end DATE]", &cmdPrint},
         {u"chart",
          u"chart numbers|cross-sums|pairs|triples|quadruples|overdue|keys|overdue-keys|"
-         u"tips [--sheet FILE]",
+         u"tips [--sheet FILE] [--csv FILE] [--png FILE [--scale N]]",
          &cmdChart},
+        {u"rules", u"rules [--end DATE]", &cmdRules},
+        {u"check", u"check   (exit 1 when a fault is found; pauses are notes)", &cmdCheck},
+        {u"odds", u"odds", &cmdOdds},
+        {u"categories", u"categories [--sheet FILE] [--end DATE]", &cmdCategories},
         {u"texts", u"texts [--messages | export FILE]", &cmdTexts},
         {u"cart", u"cart [--sheet FILE]", &cmdCart},
         {u"handover",

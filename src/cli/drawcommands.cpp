@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "cli/cliapp.h"
+#include "core/analysis/datahealth.h"
 #include "core/draws/drawimport.h"
 #include "core/draws/drawview.h"
 #include "core/model/controltable.h"
@@ -114,6 +115,11 @@ int cmdImport(CliContext& context)
     }
     const int count = storeImportedDraws(context.model.drawFile(), parsed.records);
     context.out << u"imported "_s << count << u" draws"_s << u'\n';
+    // The import keeps its own output; what the health check finds goes to the error stream.
+    for (const HealthFinding& finding : checkDrawHealth(context.model)) {
+        if (finding.isProblem())
+            context.err << finding.line() << Qt::endl;
+    }
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "cli/cliapp.h"
+#include "cli/insightcommands.h"
+#include "core/analysis/chartexport.h"
 #include "core/analysis/historicalanalysis.h"
 #include "core/generator/generationrun.h"
 #include "core/model/formmodel.h"
@@ -76,24 +78,39 @@ int cmdGenerate(CliContext& context)
 
 int cmdBacktest(CliContext& context)
 {
-    const QString usage = u"backtest --from DATE"_s;
+    const QString usage = u"backtest --from DATE [--baseline N] [--csv FILE]"_s;
     setStartDate(context, usage);
+    const std::optional<QString> baseline = context.takeOption(u"--baseline"_s);
+    const std::optional<QString> csv = context.takeOption(u"--csv"_s);
     expectNoArguments(context, usage);
+    int sheets = 0;
+    if (baseline) {
+        bool ok = false;
+        sheets = baseline->toInt(&ok);
+        if (!ok || sheets < 1)
+            throw UsageError{u"--baseline needs a number of random sheets, 1 or more: "_s +
+                             *baseline};
+    }
     context.ui.yesNoAnswers.push_back(true);
     if (context.options.seed)
         context.ui.inputAnswers.push_back(QString::number(*context.options.seed));
-    const AnalysisResult result = runSettingsBacktest(context.model);
+    const AnalysisResult result = sheets > 0
+                                      ? runSettingsBacktestWithBaseline(context.model, sheets)
+                                      : runSettingsBacktest(context.model);
     if (result.outcome != AnalysisResult::Outcome::Completed)
         return 1;
     printReport(context, result.report);
+    if (csv)
+        writeExport(*csv, csvText(result.csv));
     return 0;
 }
 
 int cmdRepetition(CliContext& context)
 {
-    const QString usage = u"repetition --from DATE [--threshold N]"_s;
+    const QString usage = u"repetition --from DATE [--threshold N] [--csv FILE]"_s;
     setStartDate(context, usage);
     const std::optional<QString> threshold = context.takeOption(u"--threshold"_s);
+    const std::optional<QString> csv = context.takeOption(u"--csv"_s);
     expectNoArguments(context, usage);
     // Every match is answered yes; there may be very many.
     context.ui.keepEvents = false;
@@ -104,6 +121,8 @@ int cmdRepetition(CliContext& context)
     if (result.outcome != AnalysisResult::Outcome::Completed)
         return 1;
     printReport(context, result.report);
+    if (csv)
+        writeExport(*csv, csvText(result.csv));
     return 0;
 }
 

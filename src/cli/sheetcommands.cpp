@@ -2,7 +2,10 @@
 #include "cli/sheetcommands.h"
 
 #include "cli/cliapp.h"
+#include "cli/insightcommands.h"
+#include "core/analysis/chartexport.h"
 #include "core/analysis/historysearch.h"
+#include "core/analysis/prizecategories.h"
 #include "core/draws/drawview.h"
 #include "core/evaluation/sheetcheck.h"
 #include "core/model/formmodel.h"
@@ -30,7 +33,8 @@ void prepareSheet(CliContext& context, const QString& usage)
 
 int cmdEvaluate(CliContext& context)
 {
-    prepareSheet(context, u"evaluate [--sheet FILE] [--end DATE]"_s);
+    const std::optional<QString> csv = context.takeOption(u"--csv"_s);
+    prepareSheet(context, u"evaluate [--sheet FILE] [--end DATE] [--csv FILE]"_s);
     const TipSheet& sheet = context.model.sheet();
     for (int row = 1; row <= TipSheet::kRows; ++row) {
         QStringList fields;
@@ -41,6 +45,8 @@ int cmdEvaluate(CliContext& context)
     }
     // The sheet is already checked; a second check changes nothing and yields the score.
     context.out << u"score: "_s << Komplettcheck(context.model) << u'\n';
+    if (csv)
+        writeExport(*csv, csvText(evaluationCsv(context.model)));
     return 0;
 }
 
@@ -48,12 +54,23 @@ int cmdSearch(CliContext& context)
 {
     if (const std::optional<QString> threshold = context.takeOption(u"--threshold"_s))
         context.ui.inputAnswers.push_back(*threshold);
-    prepareSheet(context, u"search [--sheet FILE] [--threshold N]"_s);
+    const std::optional<QString> csv = context.takeOption(u"--csv"_s);
+    QStringList& args = context.options.arguments;
+    const bool categories = args.removeAll(u"--categories"_s) > 0;
+    prepareSheet(context, u"search [--sheet FILE] [--threshold N] [--categories] [--csv FILE]"_s);
     context.ui.defaultYesNo = true;
-    searchHistory(context.model, [&context](const HistorySearchHit& hit) {
-        context.out << hit.date.toString(u"yyyy-MM-dd"_s) << u' ' << hit.row << u' ' << hit.count
-                    << u'\n';
+    std::vector<HistorySearchHit> hits;
+    searchHistory(context.model, [&](const HistorySearchHit& hit) {
+        context.out << hit.date.toString(u"yyyy-MM-dd"_s) << u' ' << hit.row << u' ' << hit.count;
+        if (categories) {
+            const std::optional<PrizeCategory> category = prizeCategory(hit.hits, hit.keyHit);
+            context.out << u' ' << (category ? categoryName(*category) : u"-"_s);
+        }
+        context.out << u'\n';
+        hits.push_back(hit);
     });
+    if (csv)
+        writeExport(*csv, csvText(searchCsv(hits)));
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -17,12 +18,14 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include "cli/drawservice.h"
+#include "core/analysis/rulecensus.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
 #include "core/model/chartdata.h"
@@ -31,6 +34,9 @@
 #include "core/model/serviceaddresses.h"
 #include "core/model/uiport.h"
 #include "core/shell/startup.h"
+#include "gui/analysis/chartexportbuttons.h"
+#include "gui/analysis/rulecensusdialog.h"
+#include "gui/charts/chartpage.h"
 #include "gui/charts/chartview.h"
 #include "gui/draws/manualentrydialog.h"
 #include "gui/sheet/tipfieldedit.h"
@@ -102,6 +108,10 @@ private Q_SLOTS:
     void downloadButtonsShowStopAndProgress();
     void stopButtonAndClosingEndTheDownload();
     void rebuildAsksFirst();
+    void staleHistoryShowsANote();
+    void ruleCensusDialogListsTheActiveRules();
+    void analysisProgressHasAStop();
+    void chartPictureAtTwiceItsSize();
 
 private:
     void serveAndDownloadForReal(const std::vector<DrawRecord>& draws);
@@ -259,6 +269,7 @@ void MainWindowTest::leavingAFieldEvaluatesAgainstTheShownDraw()
     QCOMPARE(hits->text(), u"4 + R"_s);
     QCOMPARE(hits->palette().color(QPalette::WindowText), kRed);
     QCOMPARE(find<QLabel>(u"Label36"_s)->text(), u"92"_s);
+    QCOMPARE(hits->toolTip(), u"Gewinnklasse: 4 + Nº Clave (Chance 1 : 129.082)"_s);
     QVERIFY(!m_ui->sounds.isEmpty());
     QCOMPARE(m_ui->sounds.constLast(), m_model->Home + u"yippee.wav"_s);
 
@@ -721,6 +732,64 @@ void MainWindowTest::rebuildAsksFirst()
     QCOMPARE(m_ui->questions.size(), 1);
     QVERIFY(m_ui->questions.front().startsWith(u"Ziehungsdaten löschen?: Wollen Sie wirklich"_s));
     QCOMPARE(m_model->drawFile().read().records, std::vector<DrawRecord>{draw});
+}
+
+void MainWindowTest::staleHistoryShowsANote()
+{
+    // Today is 30 January; the newest draw of 21 January is nine days old.
+    auto* note = find<QLabel>(u"staleHistoryNote"_s);
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), u"Ziehungen 9 Tage alt!"_s);
+    QVERIFY(note->toolTip().contains(u"2024-01-21"_s));
+
+    // A draw of 28 January brings the history up to date.
+    test::writeDrawFile(
+        m_dir->path() + u'/',
+        {m_first, m_second, m_third, test::record(QDate(2024, 1, 28), {11, 12, 13, 14, 15}, 5)});
+    m_model->controls().setDateTimePicker1(QDate(2024, 1, 28));
+    QVERIFY(!note->isVisible());
+}
+
+void MainWindowTest::ruleCensusDialogListsTheActiveRules()
+{
+    const RuleCensus census = ruleCensus(*m_model);
+    RuleCensusDialog dialog(census, m_window.get());
+    QTableWidget* table = dialog.table();
+    QCOMPARE(table->rowCount(), static_cast<int>(census.rules.size()) + 1);
+    // The rules by their captions, with the designer name as the tip.
+    QCOMPARE(census.rules.front().name, u"CheckBox18"_s);
+    QCOMPARE(table->item(0, 0)->text(), u"keine Dreier, Vierer... Gruppen"_s);
+    QCOMPARE(table->item(0, 0)->toolTip(), u"CheckBox18"_s);
+    QCOMPARE(table->item(1, 0)->text(), u"Quersumme von 50 bis 200"_s);
+    QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), u"alle Regeln zusammen"_s);
+    QCOMPARE(table->item(table->rowCount() - 1, 1)->text(),
+             QLocale(QLocale::German, QLocale::Germany).toString(census.allPassing));
+    QVERIFY(find(u"ruleCensusButton"_s));
+}
+
+void MainWindowTest::analysisProgressHasAStop()
+{
+    QWidget* progress = find(u"analysisProgress"_s);
+    QVERIFY(progress);
+    QVERIFY(!progress->isVisible());
+    Q_EMIT m_model->workProgressed(3, 10, true);
+    QVERIFY(progress->isVisible());
+    QTest::mouseClick(find(u"analysisStopButton"_s), Qt::LeftButton);
+    QVERIFY(m_model->workStopRequested);
+    Q_EMIT m_model->workProgressed(10, 10, false);
+    QVERIFY(!progress->isVisible());
+}
+
+void MainWindowTest::chartPictureAtTwiceItsSize()
+{
+    m_window->pageControl()->setCurrentWidget(m_window->tabOf(m_window->chartPage()));
+    QWidget* view = m_window->chartPage()->chart();
+    const QString path = m_dir->path() + u"/chart.png"_s;
+    ChartExportButtons::savePicture(view, 2, path);
+    const QImage image(path);
+    QCOMPARE(image.size(), view->size() * 2);
+    QVERIFY(find(u"chartPngDoubleButton"_s));
 }
 
 } // namespace divoziz

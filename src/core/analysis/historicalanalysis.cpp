@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/analysis/chartexport.h"
+#include "core/analysis/insighttexts.h"
+#include "core/analysis/workprogress.h"
 #include "core/draws/drawview.h"
 #include "core/evaluation/hitcounter.h"
 #include "core/generator/generationrun.h"
@@ -29,9 +32,20 @@ QString shortDate(const FormModel& model, QDate date)
     return model.locale().toString(date, QLocale::ShortFormat);
 }
 
-void saveReport(const FormModel& model, const QStringList& lines)
+void saveReport(const FormModel& model, const AnalysisResult& result)
 {
-    writeFileAtomically(analysisReportPath(model), crlfText(lines));
+    writeFileAtomically(analysisReportPath(model), crlfText(result.report));
+    writeFileAtomically(analysisCsvPath(model), csvText(result.csv));
+}
+
+// Draws stored after `date`: about the steps an analysis starting there makes.
+qint64 drawsAfter(FormModel& model, QDate date)
+{
+    const double day = dayCountFromDate(date);
+    qint64 count = 0;
+    for (const DrawRecord& record : readDraws(model))
+        count += record.date > day ? 1 : 0;
+    return count;
 }
 
 // Puts CheckBox20 back however the back-test ends.
@@ -58,7 +72,14 @@ QString analysisReportPath(const FormModel& model)
     return model.Home + u"Test.rtf"_s;
 }
 
-AnalysisResult runSettingsBacktest(FormModel& model)
+QString analysisCsvPath(const FormModel& model)
+{
+    return model.Home + u"Test.csv"_s;
+}
+
+namespace {
+
+AnalysisResult settingsBacktest(FormModel& model, int baselineSheets)
 {
     FormControls& controls = model.controls();
     UiPort& ui = model.ui();
@@ -94,6 +115,7 @@ AnalysisResult runSettingsBacktest(FormModel& model)
     // draw the runs have nothing to move through: no pass.
     const qint64 draws = static_cast<qint64>(readDraws(model).size());
     const qint64 maximumPasses = draws == 0 ? 0 : draws + 1;
+    WorkProgress progress(model, std::min(drawsAfter(model, cur) + 1, maximumPasses), false);
     while (passes < maximumPasses && prev != cur) {
         prev = cur;
         model.random().setSeed(bits);
@@ -105,7 +127,14 @@ AnalysisResult runSettingsBacktest(FormModel& model)
             for (size_t k = 0; k <= 2; ++k)
                 sum[h][k] += model.Statistik[h][k];
         }
+        result.weeks.push_back({model.Zahl, model.Statistik});
         cur = controls.dateTimePicker1();
+        if (!progress.advance(passes)) {
+            controls.setStatusText(1, insight::stopped());
+            result.weeks.clear();
+            result.outcome = AnalysisResult::Outcome::Stopped;
+            return result;
+        }
     }
 
     QStringList& lines = result.report;
@@ -121,10 +150,49 @@ AnalysisResult runSettingsBacktest(FormModel& model)
     lines << model.message(7) + QString::number(passes) + u"      "_s + model.message(28) +
                  u": "_s + QString::number(tips) + u" => "_s +
                  QString::number(qint64(tips) * passes) + model.message(45);
-    saveReport(model, lines);
+    result.csv << QStringList{u"hits"_s, u"without_key"_s, u"with_key"_s, u"third"_s};
+    for (size_t h = 0; h <= 5; ++h) {
+        result.csv << QStringList{QString::number(h),
+                                  QString::number(sum[h][0]),
+                                  QString::number(sum[h][1]),
+                                  QString::number(sum[h][2])};
+    }
+    result.csv << QStringList{u"passes"_s, QString::number(passes)}
+               << QStringList{u"rows_per_pass"_s, QString::number(tips)};
+    if (baselineSheets > 0) {
+        const BacktestBaseline baseline =
+            computeBaseline(result.weeks, baselineSheets, static_cast<quint32>(bits));
+        lines << baselineReport(baseline);
+        for (size_t h = 0; h <= 5; ++h) {
+            result.csv << QStringList{u"expected_random"_s,
+                                      QString::number(h),
+                                      QString::number(baseline.expected[h][0], 'f', 4),
+                                      QString::number(baseline.expected[h][1], 'f', 4)};
+        }
+        result.csv << QStringList{u"rules_hits"_s, QString::number(baseline.rulesHits)}
+                   << QStringList{u"expected_random_hits"_s,
+                                  QString::number(baseline.expectedHits, 'f', 4)}
+                   << QStringList{u"random_sheets"_s, QString::number(baseline.sheets)}
+                   << QStringList{u"random_sheets_at_least_as_good"_s,
+                                  QString::number(baseline.atLeastAsGood)}
+                   << QStringList{u"better_than_chance"_s, baseline.better ? u"yes"_s : u"no"_s};
+    }
+    saveReport(model, result);
     ui.openWithShell(analysisReportPath(model));
     result.outcome = AnalysisResult::Outcome::Completed;
     return result;
+}
+
+} // namespace
+
+AnalysisResult runSettingsBacktest(FormModel& model)
+{
+    return settingsBacktest(model, 0);
+}
+
+AnalysisResult runSettingsBacktestWithBaseline(FormModel& model, int sheets)
+{
+    return settingsBacktest(model, sheets);
 }
 
 AnalysisResult runRepetitionAnalysis(FormModel& model)
@@ -154,6 +222,8 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
         const BusyCursor busy(ui);
         bool firstPass = true;
         const bool any = !readDraws(model).empty();
+        WorkProgress progress(model, drawsAfter(model, model.Datum1) + 1);
+        qint64 step = 0;
         while (any && last > model.Datum1) {
             sheet.clearAll();
             for (int column = 1; column <= 5; ++column)
@@ -170,6 +240,11 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
             const double to = dayCountFromDate(model.Datum1);
             const std::array<QString, TipSheet::kFields> tip = sheet.rowTexts(1);
             for (const DrawRecord& record : readDraws(model)) {
+                if (!progress.advance(step)) {
+                    controls.setStatusText(1, insight::stopped());
+                    result.outcome = AnalysisResult::Outcome::Stopped;
+                    return result;
+                }
                 last = record.qdate();
                 if (!(from <= record.date && record.date < to))
                     continue;
@@ -189,6 +264,7 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
             nextDraw(model);
             count(following, model.Gewinn);
             firstPass = false;
+            ++step;
         }
     }
 
@@ -200,7 +276,12 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
     lines << model.message(64);
     for (size_t h = 0; h <= 5; ++h)
         lines << QString::number(h) + u"x    =>"_s + QString::number(following[h]);
-    saveReport(model, lines);
+    result.csv << QStringList{u"hits"_s, u"earlier_draws"_s, u"next_draw"_s};
+    for (size_t h = 0; h <= 5; ++h) {
+        result.csv << QStringList{
+            QString::number(h), QString::number(earlier[h]), QString::number(following[h])};
+    }
+    saveReport(model, result);
     ui.openWithShell(analysisReportPath(model));
     result.outcome = AnalysisResult::Outcome::Completed;
     return result;
@@ -214,6 +295,11 @@ void backtestSettings(FormModel& model)
 void analyseRepetitions(FormModel& model)
 {
     runRepetitionAnalysis(model);
+}
+
+void backtestSettingsWithBaseline(FormModel& model)
+{
+    runSettingsBacktestWithBaseline(model, kDefaultBaselineSheets);
 }
 
 } // namespace divoziz

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/analysis/prizecategories.h"
+#include "core/analysis/workprogress.h"
 #include "core/draws/drawview.h"
 #include "core/evaluation/hitcounter.h"
 #include "core/model/controltable.h"
@@ -31,7 +33,11 @@ void searchHistory(FormModel& model, const std::function<void(const HistorySearc
     const double end = dayCountFromDate(controls.dateTimePicker1());
     TipSheet& sheet = model.sheet();
 
+    WorkProgress progress(model, static_cast<qint64>(records.size()));
+    qint64 step = 0;
     for (const DrawRecord& record : records) {
+        if (!progress.advance(step++))
+            return;
         if (record.date < start || record.date > end)
             continue;
         makeShownDraw(model, record, DrawTextFormat::PreviousNext);
@@ -54,7 +60,7 @@ void searchHistory(FormModel& model, const std::function<void(const HistorySearc
             if (count < threshold)
                 continue;
             if (onFound)
-                onFound({model.Datum1, row, count});
+                onFound({model.Datum1, row, count, model.Gewinn, model.Zusatz});
             const QString text = model.message(12) +
                                  model.locale().toString(model.Datum1, QLocale::ShortFormat) +
                                  model.message(13);
@@ -62,6 +68,26 @@ void searchHistory(FormModel& model, const std::function<void(const HistorySearc
                 return;
         }
     }
+}
+
+} // namespace divoziz
+
+namespace divoziz {
+
+QList<QStringList> searchCsv(const std::vector<HistorySearchHit>& hits)
+{
+    QList<QStringList> rows{
+        {u"date"_s, u"row"_s, u"count"_s, u"hits"_s, u"key_hit"_s, u"category"_s}};
+    for (const HistorySearchHit& hit : hits) {
+        const std::optional<PrizeCategory> category = prizeCategory(hit.hits, hit.keyHit);
+        rows << QStringList{hit.date.toString(u"yyyy-MM-dd"_s),
+                            QString::number(hit.row),
+                            QString::number(hit.count),
+                            QString::number(hit.hits),
+                            hit.keyHit ? u"1"_s : u"0"_s,
+                            category ? categoryName(*category) : QString()};
+    }
+    return rows;
 }
 
 } // namespace divoziz

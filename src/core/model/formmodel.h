@@ -103,11 +103,16 @@ public:
     std::array<bool, 6> Treffer{};
     bool Zusatz = false;
     std::array<std::array<int, 3>, 7> Statistik{};
+    // Set by the stop button of a long analysis (back-test, repetition analysis, history
+    // search); the analysis clears it when it starts and ends once it sees it set.
+    bool workStopRequested = false;
 
 Q_SIGNALS:
     // A generation run has tried `tried` of at most `limit` candidates: sent when its row phase
     // begins, whenever it lets events run, and with `running` false when it ends.
     void runProgressed(qint32 tried, qint32 limit, bool running);
+    // A long analysis has done `done` of about `total` steps; `running` is false at its end.
+    void workProgressed(qint64 done, qint64 total, bool running);
     // A language was chosen from the menu (or again at start): `sprache` holds its number.
     void languageChosen();
     // The draw download has requested `requested` of the `total` dates it is going to ask for:

@@ -7,6 +7,7 @@
 
 #include "core/charts/drawcharts.h"
 #include "core/model/formmodel.h"
+#include "gui/analysis/chartexportbuttons.h"
 #include "gui/charts/chartview.h"
 #include "gui/draws/datepicker.h"
 #include "gui/shell/commandrunner.h"
@@ -69,7 +70,13 @@ ChartPage::ChartPage(FormModel& model, ControlBinder& binder, QWidget* parent)
     bar->addStretch(1);
     auto* startDate = new DatePicker(model.controls(), DatePicker::Which::Start, panel);
     panelLayout->addLayout(bar);
-    panelLayout->addWidget(startDate, 0, Qt::AlignLeft);
+    auto* second = new QHBoxLayout;
+    second->addWidget(startDate);
+    second->addStretch(1);
+    // Exports of the chart as shown: CSV of the bars, PNG at its size and at twice it.
+    second->addWidget(new ChartExportButtons(
+        model, [this] { return m_chart; }, panel));
+    panelLayout->addLayout(second);
 
     m_chart = new ChartView(model.chart(), this);
     page->addWidget(panel);

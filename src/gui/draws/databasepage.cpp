@@ -8,12 +8,17 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "core/analysis/chartexport.h"
+#include "core/analysis/datahealth.h"
 #include "core/analysis/historicalanalysis.h"
+#include "core/analysis/insighttexts.h"
 #include "core/charts/drawcharts.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/platform/textfiles.h"
+#include "gui/analysis/analysisprogressbar.h"
 #include "gui/draws/datepicker.h"
 #include "gui/shell/commandrunner.h"
 #include "gui/shell/controlbinder.h"
@@ -154,6 +159,28 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     page->addWidget(repetition, 0, Qt::AlignLeft);
     connectCommand(backtest, model, &backtestSettings);
     connectCommand(repetition, model, &analyseRepetitions);
+
+    // Beyond the two analyses: the back-test measured against random sheets, the draw file's
+    // health check, and the last analysis report as CSV.
+    auto* extras = new QHBoxLayout;
+    QPushButton* baseline = button(u"baselineButton"_s, this);
+    baseline->setText(insight::baselineButton());
+    connectCommand(baseline, model, &backtestSettingsWithBaseline);
+    QPushButton* check = button(u"checkHistoryButton"_s, this);
+    check->setText(insight::checkHistoryButton());
+    connectCommand(check, model, &showDrawHealth);
+    QPushButton* reportCsv = button(u"analysisCsvButton"_s, this);
+    reportCsv->setText(insight::exportCsvButton());
+    connectCommand(reportCsv, model, [](FormModel& m) {
+        saveCsvExport(m, u"Test.csv"_s, readFileBytes(analysisCsvPath(m)));
+    });
+    disableWhileBusy(model, baseline);
+    disableWhileBusy(model, check);
+    extras->addWidget(baseline);
+    extras->addWidget(check);
+    extras->addWidget(reportCsv);
+    extras->addStretch(1);
+    page->addLayout(extras);
     page->addStretch(1);
 
     for (QWidget* hinted : std::initializer_list<QWidget*>{

@@ -11,13 +11,16 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "core/analysis/insighttexts.h"
 #include "core/charts/drawcharts.h"
 #include "core/generator/parameterhandlers.h"
 #include "core/model/formmodel.h"
+#include "gui/analysis/rulecensusdialog.h"
 #include "gui/generator/captionfields.h"
 #include "gui/generator/optioncontrols.h"
 #include "gui/shell/commandrunner.h"
@@ -89,6 +92,13 @@ CalculationPage::CalculationPage(FormModel& model, ControlBinder& binder, QWidge
     m_pages->addTab(keyNumberPage(), QString());
     m_pages->addTab(generalPage(), QString());
     layout->addWidget(m_pages);
+    // What the per-row rules let pass of every possible row, and which past draws they reject.
+    auto* census = new QPushButton(insight::ruleCensusButton(), this);
+    census->setObjectName(u"ruleCensusButton"_s);
+    connect(census, &QPushButton::clicked, this, [this] {
+        divoziz::runCommand(m_model, [this](FormModel& m) { RuleCensusDialog::run(m, this); });
+    });
+    layout->addWidget(census, 0, Qt::AlignLeft);
     for (int i = 0; i < m_pages->count(); ++i)
         binder.bindTab(m_pages, m_pages->widget(i), m_pages->widget(i)->objectName());
     binder.bindTree(this);

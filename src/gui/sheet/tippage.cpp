@@ -4,12 +4,17 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 
+#include "core/analysis/chartexport.h"
+#include "core/analysis/datahealth.h"
 #include "core/analysis/historysearch.h"
+#include "core/analysis/insighttexts.h"
+#include "core/analysis/prizecategories.h"
 #include "core/charts/tipchart.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
@@ -21,6 +26,7 @@
 #include "core/model/uiport.h"
 #include "core/online/cart.h"
 #include "core/online/clickscript.h"
+#include "core/platform/commanderror.h"
 #include "core/sheet/tipedit.h"
 #include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
@@ -91,6 +97,23 @@ TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
         m_binder.showHintInStatusBar(edit);
         connectCommand(edit, m_model, [row](FormModel& m) { TippEdit(m, row); });
     }
+    // Every command that changes the shown draw or the draw file ends by moving the end date.
+    connect(
+        &m_model.controls(), &FormControls::datePickerChanged, this, &TipPage::refreshStaleNote);
+    refreshStaleNote();
+}
+
+void TipPage::refreshStaleNote()
+{
+    std::optional<qint64> age;
+    try {
+        age = staleHistoryAge(m_model);
+    } catch (const CommandError&) {
+        // An unreadable draw file is reported by the command that reads it.
+    }
+    m_staleNote->setText(age ? insight::staleHistoryShort(*age) : QString());
+    m_staleNote->setToolTip(age ? staleHistoryNote(m_model) : QString());
+    m_staleNote->setVisible(age.has_value());
 }
 
 QWidget* TipPage::createBanner(const QString& name)
@@ -160,7 +183,10 @@ QWidget* TipPage::createButtons()
     connectCommand(save, m_model, &saveTipSheet);
     connectCommand(load, m_model, &loadTipSheet);
     QPushButton* search = textButton(u"SpeedButton4"_s, buttons);
-    connectCommand(search, m_model, [](FormModel& model) { searchHistory(model); });
+    connectCommand(search, m_model, [this](FormModel& model) {
+        m_lastSearch.clear();
+        searchHistory(model, [this](const HistorySearchHit& hit) { m_lastSearch.push_back(hit); });
+    });
     QPushButton* print = textButton(u"BitBtn7"_s, buttons);
     connectCommand(print, m_model, &printTips);
     first->addWidget(clear);
@@ -179,6 +205,26 @@ QWidget* TipPage::createButtons()
     second->addSpacing(3 * kButtonHeight + 6);
     second->addWidget(distribution);
     second->addWidget(handOver);
+    // The evaluation against the shown draw and the last search's reports as CSV, behind one
+    // small button so the row keeps the page's width in every language.
+    auto* csv = new QToolButton(buttons);
+    csv->setObjectName(u"csvExportButton"_s);
+    csv->setText(insight::exportCsvButton());
+    csv->setFixedHeight(kButtonHeight);
+    csv->setPopupMode(QToolButton::InstantPopup);
+    auto* csvMenu = new QMenu(csv);
+    QAction* evaluationCsvAction = csvMenu->addAction(insight::evaluationCsvButton());
+    evaluationCsvAction->setObjectName(u"evaluationCsvAction"_s);
+    connectCommand(evaluationCsvAction, m_model, [](FormModel& model) {
+        saveCsvExport(model, u"Auswertung.csv"_s, csvText(evaluationCsv(model)));
+    });
+    QAction* searchCsvAction = csvMenu->addAction(insight::searchCsvButton());
+    searchCsvAction->setObjectName(u"searchCsvAction"_s);
+    connectCommand(searchCsvAction, m_model, [this](FormModel& model) {
+        saveCsvExport(model, u"Suche.csv"_s, csvText(searchCsv(m_lastSearch)));
+    });
+    csv->setMenu(csvMenu);
+    second->addWidget(csv);
     second->addStretch(1);
 
     layout->addLayout(first);
@@ -233,6 +279,12 @@ QWidget* TipPage::createBottomPanel()
     layout->addWidget(calculate);
     layout->addWidget(lucky);
     layout->addWidget(cart);
+    // A short note beside the buttons (the full one as its tip), so the page keeps its size.
+    m_staleNote = new QLabel(panel);
+    m_staleNote->setObjectName(u"staleHistoryNote"_s);
+    m_staleNote->setStyleSheet(u"color: #c00000; font-weight: bold;"_s);
+    m_staleNote->hide();
+    layout->addWidget(m_staleNote);
     layout->addStretch(1);
 
     for (QWidget* hinted : std::initializer_list<QWidget*>{calculate, lucky, cart})

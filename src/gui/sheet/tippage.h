@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 #include <QWidget>
+
+#include "core/analysis/historysearch.h"
+
+class QLabel;
 
 namespace divoziz {
 
@@ -20,6 +26,9 @@ public:
     TipPage(FormModel& model, ControlBinder& binder, QWidget* parent = nullptr);
 
     TipRowsWidget* rows() const { return m_rows; }
+    // The note shown while the draw history is more than eight days old.
+    QLabel* staleNote() const { return m_staleNote; }
+    void refreshStaleNote();
 
 private:
     QWidget* createBanner(const QString& name);
@@ -30,6 +39,9 @@ private:
     FormModel& m_model;
     ControlBinder& m_binder;
     TipRowsWidget* m_rows = nullptr;
+    QLabel* m_staleNote = nullptr;
+    // The rows the last history search reported, for its CSV export.
+    std::vector<HistorySearchHit> m_lastSearch;
 };
 
 } // namespace divoziz

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "core/analysis/insighttexts.h"
+#include "core/analysis/prizecategories.h"
 #include "core/evaluation/sheetcheck.h"
 #include "core/model/formmodel.h"
 #include "core/model/tipsheet.h"
@@ -139,6 +141,16 @@ void TipRowsWidget::showRow(int row)
               QPalette::WindowText,
               m_sheet.hitsColour(row) == TipSheet::HitsColour::Red ? kRed : kBlack);
     widgets.crossSum->setText(m_sheet.crossSumDisplay(row));
+    // The prize category of the row against the draw it was last compared with.
+    QString tip;
+    if (!m_sheet.hitsDisplay(row).isEmpty()) {
+        if (const std::optional<RowCategory> result = rowCategory(m_model, row)) {
+            tip = result->category ? insight::rowCategoryTip(categoryName(*result->category),
+                                                             oddsText(*result->category))
+                                   : insight::rowCategoryTip(insight::noCategory(), QString());
+        }
+    }
+    widgets.hits->setToolTip(tip);
 }
 
 } // namespace divoziz

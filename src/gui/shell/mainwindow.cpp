@@ -18,6 +18,7 @@
 #include "core/online/clickscript.h"
 #include "core/shell/localization.h"
 #include "core/shell/startup.h"
+#include "gui/analysis/analysisprogressbar.h"
 #include "gui/charts/chartpage.h"
 #include "gui/draws/databasepage.h"
 #include "gui/draws/downloadprogressbar.h"
@@ -239,6 +240,8 @@ void MainWindow::createStatusBar()
     // many dates the download has requested of those it is going to ask for.
     bar->addPermanentWidget(new RunProgressBar(m_model, bar));
     bar->addPermanentWidget(new DownloadProgressBar(m_model, bar));
+    // The back-test, the repetition analysis and the history search, with their stop button.
+    bar->addPermanentWidget(new AnalysisProgressBar(m_model, bar));
     connect(&m_model.controls(), &FormControls::statusTextChanged, this, &MainWindow::showStatus);
     connect(&m_model, &FormModel::downloadProgressed, this, &MainWindow::followDownload);
     showStatus(0);

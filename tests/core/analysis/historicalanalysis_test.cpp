@@ -141,6 +141,28 @@ TEST_F(RepetitionTest, ThresholdThatIsNoNumberEndsTheCommand)
     EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
 }
 
+// Progress is reported while the analysis runs; the stop button ends it without a report.
+TEST_F(RepetitionTest, StopEndsWithoutReport)
+{
+    std::vector<bool> running;
+    QObject::connect(&model(), &FormModel::workProgressed, [&](qint64, qint64, bool on) {
+        running.push_back(on);
+    });
+    fx.ui.onProcessEvents = [this] { model().workStopRequested = true; };
+    EXPECT_EQ(run(u"5"_s).outcome, AnalysisResult::Outcome::Stopped);
+    EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
+    ASSERT_GE(running.size(), 2u);
+    EXPECT_TRUE(running.front());
+    EXPECT_FALSE(running.back());
+    EXPECT_FALSE(model().workStopRequested); // the next analysis starts afresh
+
+    fx.ui.onProcessEvents = nullptr;
+    fx.ui.yesNoAnswers.push_back(true);
+    controls().setDateTimePicker1(week(0));
+    EXPECT_EQ(run(u"5"_s).outcome, AnalysisResult::Outcome::Completed);
+    EXPECT_TRUE(QFile::exists(analysisCsvPath(model())));
+}
+
 TEST_F(RepetitionTest, DeclinedAnalysisDoesNothing)
 {
     fx.ui.yesNoAnswers = {false};
@@ -213,6 +235,38 @@ TEST_F(BacktestTest, TwentyWeeksOfTwelveTips)
 
     // Every pass starts from the seed: the same seed gives the same report.
     EXPECT_EQ(run(week(0), u"4711"_s).report, result.report);
+}
+
+TEST_F(BacktestTest, BaselineFollowsTheUnchangedReport)
+{
+    const AnalysisResult plain = run(week(10), u"4711"_s);
+    ASSERT_EQ(plain.outcome, AnalysisResult::Outcome::Completed);
+    controls().setDateTimePicker1(week(10));
+    fx.ui.inputAnswers.push_back(u"4711"_s);
+    const AnalysisResult compared = runSettingsBacktestWithBaseline(model(), 100);
+    ASSERT_EQ(compared.outcome, AnalysisResult::Outcome::Completed);
+    ASSERT_GT(compared.report.size(), plain.report.size());
+    EXPECT_EQ(compared.report.mid(0, plain.report.size()), plain.report);
+    EXPECT_EQ(compared.report[plain.report.size() + 1], u"Vergleich mit Zufallstipps"_s);
+    EXPECT_EQ(reportFileLines(), compared.report);
+    ASSERT_EQ(compared.weeks.size(), 10u);
+    EXPECT_EQ(compared.weeks.back().draw[7], 9); // the last pass is evaluated against week 19
+    const QString csv = QString::fromUtf8(test::readBytes(analysisCsvPath(model())));
+    EXPECT_TRUE(csv.startsWith(u"hits,without_key,with_key,third\r\n"_s));
+    EXPECT_TRUE(csv.contains(u"\r\npasses,10\r\n"_s));
+    EXPECT_TRUE(csv.contains(u"\r\nrandom_sheets,100\r\n"_s));
+}
+
+TEST_F(BacktestTest, StopEndsAfterThePassInProgress)
+{
+    // The generation run of the first pass lets events run; the stop is noticed after it.
+    fx.ui.onProcessEvents = [this] { model().workStopRequested = true; };
+    const AnalysisResult result = run(week(0), u"4711"_s);
+    EXPECT_EQ(result.outcome, AnalysisResult::Outcome::Stopped);
+    EXPECT_TRUE(result.report.isEmpty());
+    EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
+    EXPECT_EQ(controls().dateTimePicker1(), week(1));
+    EXPECT_TRUE(controls().isChecked(Check::ShowSelectionList));
 }
 
 TEST_F(BacktestTest, AfterTheLastDrawTwoPassesRun)

@@ -45,6 +45,29 @@ protected:
     const DrawRecord third = record(QDate(2024, 1, 21), {10, 20, 30, 40, 50}, 4);
 };
 
+// The stop button, clicked while the search lets events run, ends it before the next draw.
+TEST_F(HistorySearchTest, StopEndsTheSearch)
+{
+    setRow(1, {u"3", u"9", u"17", u"22", u"23", u"4"});
+    fx.ui.defaultYesNo = true;
+    bool locked = false;
+    fx.ui.onProcessEvents = [&] {
+        // While events run, no second search, run or change of the draws can start.
+        locked = !controls().isEnabled(u"SpeedButton4"_s) && !controls().isEnabled(u"BitBtn4"_s) &&
+                 !controls().isEnabled(u"BitBtn9"_s);
+        fx.model->workStopRequested = true;
+    };
+    EXPECT_TRUE(search(u"0"_s).empty());
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(controls().isEnabled(u"SpeedButton4"_s));
+    EXPECT_TRUE(controls().isEnabled(u"BitBtn4"_s));
+    EXPECT_EQ(sheet().hitsDisplay(1), QString());
+    EXPECT_FALSE(fx.model->workStopRequested);
+
+    fx.ui.onProcessEvents = nullptr;
+    EXPECT_EQ(search(u"0"_s).size(), 36u); // every row of the three draws
+}
+
 TEST_F(HistorySearchTest, ThresholdZeroReportsEveryRowOfTheFirstDrawUntilNo)
 {
     setRow(1, {u"3", u"9", u"17", u"22", u"23", u"4"});

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/insightcommands.h"
+
+#include "cli/cliapp.h"
+#include "core/analysis/datahealth.h"
+#include "core/analysis/prizecategories.h"
+#include "core/analysis/rulecensus.h"
+#include "core/draws/drawview.h"
+#include "core/model/formmodel.h"
+#include "core/model/tipsheet.h"
+#include "core/platform/textfiles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace divoziz {
+
+namespace {
+
+void expectNothingMore(const CliContext& context, const QString& usage)
+{
+    if (!context.positionals().isEmpty())
+        throw UsageError{u"usage: divoziz-cli "_s + usage};
+}
+
+} // namespace
+
+void writeExport(const QString& path, const QByteArray& bytes)
+{
+    writeFileAtomically(path, bytes);
+}
+
+int cmdRules(CliContext& context)
+{
+    expectNothingMore(context, u"rules [--end DATE]"_s);
+    const RuleCensus census = ruleCensus(context.model);
+    for (const RuleCensusLine& line : census.rules)
+        context.out << line.name << u'\t' << line.passing << u'\t' << line.rejected << u'\n';
+    context.out << u"all\t"_s << census.allPassing << u'\n';
+    for (const QString& note : census.notes)
+        context.err << note << Qt::endl;
+    return 0;
+}
+
+int cmdCheck(CliContext& context)
+{
+    expectNothingMore(context, u"check"_s);
+    bool problem = false;
+    for (const HealthFinding& finding : checkDrawHealth(context.model)) {
+        context.out << finding.line() << u'\n';
+        problem = problem || finding.isProblem();
+    }
+    return problem ? 1 : 0;
+}
+
+int cmdOdds(CliContext& context)
+{
+    expectNothingMore(context, u"odds"_s);
+    for (PrizeCategory category : kPrizeCategories) {
+        context.out << categoryName(category) << u'\t' << rowsInCategory(category) << u'\t'
+                    << oddsText(category) << u'\n';
+    }
+    return 0;
+}
+
+int cmdCategories(CliContext& context)
+{
+    const QString usage = u"categories [--sheet FILE] [--end DATE]"_s;
+    if (!applySheetOption(context))
+        showDrawOfDate(context.model);
+    expectNothingMore(context, usage);
+    for (int row = 1; row <= TipSheet::kRows; ++row) {
+        const std::optional<RowCategory> result = rowCategory(context.model, row);
+        context.out << row;
+        if (result) {
+            context.out << u'\t' << result->hits << u'\t' << (result->keyHit ? 1 : 0) << u'\t';
+            if (result->category)
+                context.out << categoryName(*result->category) << u'\t'
+                            << oddsText(*result->category);
+            else
+                context.out << u"-"_s;
+        }
+        context.out << u'\n';
+    }
+    return 0;
+}
+
+} // namespace divoziz

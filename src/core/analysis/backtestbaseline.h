@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QStringList>
+#include <QtGlobal>
+
+namespace divoziz {
+
+// One pass of the settings back-test: the draw its tips were evaluated against and the sheet
+// check's statistic of that evaluation.
+struct BacktestWeek
+{
+    std::array<int, 9> draw{}; // as `Zahl`: [1..5] numbers, [7] key
+    std::array<std::array<qint32, 3>, 7> statistik{};
+};
+
+// The back-test measured against random rows played in the same weeks, as many per week as the
+// rules' sheet had evaluated rows.
+struct BacktestBaseline
+{
+    qint64 rows = 0;
+    // Expected rows with h number hits, [h][0] without and [h][1] with the key number.
+    std::array<std::array<double, 2>, 6> expected{};
+    qint64 rulesHits = 0;    // number hits of the rules' rows
+    double expectedHits = 0; // of as many random rows
+    int sheets = 0;          // simulated random sheets
+    int atLeastAsGood = 0;   // of them, those with at least the rules' number hits
+    quint32 seed = 0;
+    // Fewer than 5 % of the random sheets did at least as well.
+    bool better = false;
+};
+
+// The chance that a random row (five different numbers of 54 and a key 0..9) hits exactly
+// `hits` numbers of a draw of five different numbers, with or without its key number.
+double randomRowChance(int hits, bool keyHit);
+
+// Exact expectation plus a simulation of `sheets` random sheets from `seed`.
+BacktestBaseline computeBaseline(const std::vector<BacktestWeek>& weeks, int sheets, quint32 seed);
+
+// The report lines that follow the back-test's own lines.
+QStringList baselineReport(const BacktestBaseline& baseline);
+
+} // namespace divoziz

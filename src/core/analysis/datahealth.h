@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include "core/model/drawrecord.h"
+
+namespace divoziz {
+
+class FormModel;
+
+// One thing the health check found in the draw history.
+struct HealthFinding
+{
+    enum class Kind
+    {
+        NoDraws,
+        InvalidDate,
+        OutOfOrder,     // a record dated before the record stored before it
+        DuplicateDate,  // two draws on one date
+        MissingWeeks,   // weeks without a draw
+        Pause,          // the weeks without a draw of the known pause in spring 2020
+        ScheduleChange, // draws on another weekday than usual
+        NumberOutOfRange,
+        KeyOutOfRange,
+        RepeatedNumber,
+        Unsorted,
+        Stale, // the newest draw is more than eight days old
+    };
+
+    Kind kind = Kind::NoDraws;
+    QDate first; // the date concerned, or the first of a span
+    QDate last;  // the last of a span; equal to `first` for one date
+    QString text;
+
+    // Pauses and schedule changes are how the game was played, not faults of the file.
+    bool isProblem() const { return kind != Kind::Pause && kind != Kind::ScheduleChange; }
+    // "2025-03-16 Fehler: ..." or "2020-03-22..2020-05-24 Hinweis: ...".
+    QString line() const;
+};
+
+// A history is stale when its newest draw is more than this many days before today.
+inline constexpr int kStaleAfterDays = 8;
+
+// Checks the records as stored (in stored order) against `today`.
+std::vector<HealthFinding> checkDrawHealth(const std::vector<DrawRecord>& records, QDate today);
+// Checks the program's draw file; throws CommandError when it cannot be read.
+std::vector<HealthFinding> checkDrawHealth(FormModel& model);
+
+// To call after an import or a download has changed the draw file: checks it and, when it found
+// a problem, shows the problems in one message box. Returns every finding.
+std::vector<HealthFinding> reportDrawHealth(FormModel& model);
+
+// "Daten prüfen": shows every finding, or that there is none, in a message box.
+void showDrawHealth(FormModel& model);
+
+// The note for the tip page when the newest stored draw is stale, else empty.
+QString staleHistoryNote(FormModel& model);
+// The days since the newest stored draw when they are more than kStaleAfterDays, else nullopt.
+std::optional<qint64> staleHistoryAge(FormModel& model);
+
+} // namespace divoziz

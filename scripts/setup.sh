@@ -10,6 +10,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     # Qt's own dialog texts in the program's language.
     qt6-translations-l10n
+    # The desktop's secret store for the script dialog's TEXT2; its tests run a private session
+    # bus with a keyring daemon.
+    qtkeychain-qt6-dev dbus gnome-keyring
 )
 
 missing=()

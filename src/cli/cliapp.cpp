@@ -87,7 +87,8 @@ const std::vector<CommandEntry>& commandTable()
 
 QString usageText()
 {
-    QString text = u"usage: divoziz-cli [--home DIR] [--config DIR] [--today DATE] [--start DATE] [--end DATE] "
+    QString text = u"usage: divoziz-cli [--home DIR] [--config DIR] [--today DATE] [--start DATE] "
+                   u"[--end DATE] "
                    u"[--set NAME=VALUE]... [--seed N] [--language CODE] [--service URL] "
                    u"[--ca-file FILE] COMMAND ...\ncommands:\n"_s;
     for (const CommandEntry& entry : commandTable())

@@ -7,6 +7,7 @@
 
 #include "cli/cliapp.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
 #include "core/model/scriptchoicemodel.h"
 #include "core/model/scriptedui.h"
 #include "core/online/cart.h"
@@ -87,6 +88,8 @@ int cmdHandover(CliContext& context)
     const HandOver handOver = handOverTips(context.model);
     const ClickScriptRun& run = handOver.run;
     context.out << u"tip-file: "_s << handOver.tipFile << u'\n';
+    if (context.model.controls().statusText(0) == notices::text2NotSaved())
+        context.err << notices::text2NotSaved() << u'\n';
     if (run.outcome == ClickScriptRun::Outcome::RunnerMissing) {
         context.err << QString::fromUtf16(clickscript::kInstallQuestion) << u" ("_s
                     << (run.runner.isEmpty() ? u"no runner folder"_s : run.runner) << u")\n"_s;

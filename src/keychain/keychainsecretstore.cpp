@@ -84,8 +84,9 @@ bool KeychainSecretStore::write(const QString& keyPath,
     }
     job->setKey(name);
     const JobResult result = runJob(job, m_timeoutMs);
-    const bool kept = result.finished && (result.error == QKeychain::NoError ||
-                                          (value.isEmpty() && result.error == QKeychain::EntryNotFound));
+    const bool kept =
+        result.finished && (result.error == QKeychain::NoError ||
+                            (value.isEmpty() && result.error == QKeychain::EntryNotFound));
     if (!kept)
         errorText = result.errorText;
     return kept;

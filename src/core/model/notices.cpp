@@ -48,7 +48,7 @@ QString cartUrlTooLong(qsizetype length, qsizetype limit)
 {
     return u"Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; "
            u"nichts wurde geöffnet"_s.arg(length)
-        .arg(limit);
+               .arg(limit);
 }
 
 QString cartUrlInvalid(const QString& url)

@@ -19,9 +19,8 @@ void ScriptChoiceModel::open()
     // so the list, and the script taken when none was chosen, do not depend on the order a
     // file system happens to keep.
     const QDir folder(m_scriptFolder);
-    const QFileInfoList entries = folder.entryInfoList({u"*.zps"_s},
-                                                       QDir::Files | QDir::Hidden,
-                                                       QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = folder.entryInfoList(
+        {u"*.zps"_s}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries)
         m_scripts.append(QDir::cleanPath(entry.absoluteFilePath()));
     if (m_values.script.isEmpty() && !m_scripts.isEmpty())

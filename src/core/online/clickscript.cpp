@@ -28,7 +28,8 @@ namespace divoziz {
 
 namespace {
 
-constexpr const char16_t* kNoPlaceholders[] = {u"[MI]", u"[SA]", u"[MISA]", u"[SPIEL77]", u"[SUPER6]"};
+constexpr const char16_t* kNoPlaceholders[] = {
+    u"[MI]", u"[SA]", u"[MISA]", u"[SPIEL77]", u"[SUPER6]"};
 
 // A script's text with the encoding it came in; the hand-over script is written in the same
 // one, so everything outside the placeholders reaches the runner as the script had it.

@@ -30,8 +30,8 @@ ScriptValues readScriptValues(const StoreKey& key, SecretKeeper& secrets)
     values.zahl1 = text(key, runnerkey::kZahl1);
     values.zahl2 = text(key, runnerkey::kZahl2);
     values.text1 = text(key, runnerkey::kText1);
-    values.text2 =
-        secrets.read(key.keyPath(), QString::fromUtf16(runnerkey::kText2)).value_or(plainText2(key));
+    values.text2 = secrets.read(key.keyPath(), QString::fromUtf16(runnerkey::kText2))
+                       .value_or(plainText2(key));
     return values;
 }
 
@@ -41,7 +41,8 @@ bool storeScriptValues(StoreKey& key, SecretKeeper& secrets, const ScriptValues&
     key.setText(QString::fromUtf16(runnerkey::kZahl1), values.zahl1);
     key.setText(QString::fromUtf16(runnerkey::kZahl2), values.zahl2);
     key.setText(QString::fromUtf16(runnerkey::kText1), values.text1);
-    const bool kept = secrets.write(key.keyPath(), QString::fromUtf16(runnerkey::kText2), values.text2);
+    const bool kept =
+        secrets.write(key.keyPath(), QString::fromUtf16(runnerkey::kText2), values.text2);
     // Without the secret store a plain value from before stays where it is: removing it would
     // lose it, and TEXT2 itself is never written to the file.
     if (kept)

@@ -33,8 +33,10 @@ public:
     virtual SecretRead read(const QString& keyPath, const QString& name) = 0;
     // Keeps the secret; an empty text removes the item. Returns false, with the reason in
     // `errorText`, when the store cannot keep it.
-    virtual bool
-    write(const QString& keyPath, const QString& name, const QString& value, QString& errorText) = 0;
+    virtual bool write(const QString& keyPath,
+                       const QString& name,
+                       const QString& value,
+                       QString& errorText) = 0;
 };
 
 // The program's access to secrets: the desktop's store when there is one, and for a secret the

@@ -157,6 +157,8 @@ protected:
         // An http base: the refresh goes over https all the same.
         fx.model->services().serviceBase = u"http://127.0.0.1:%1"_s.arg(port);
         fx.model->http().addCaCertificatesFromFile(tlsFile(u"ca.pem"_s));
+        // The refresh goes direct: a proxy of the program's other requests is not asked.
+        fx.model->http().setProxy(u"127.0.0.1"_s, test::closedPort());
         QDir(fx.home()).mkdir(u"Script"_s);
         local = test::writeFile(fx.home() + u"Script/Lotto.zps"_s, "alt\r\n");
     }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,7 @@ private Q_SLOTS:
     void analysisProgressHasAStop();
     void chartPictureAtTwiceItsSize();
     void handOverGoesThroughTheScriptDialog();
+    void cartOpensTheSecondBlockLaterWhileTheWindowLives();
 
 private:
     void serveAndDownloadForReal(const std::vector<DrawRecord>& draws);
@@ -869,6 +871,30 @@ void MainWindowTest::handOverGoesThroughTheScriptDialog()
     });
     QTest::mouseClick(find(u"OnlineTipp"_s), Qt::LeftButton);
     QCOMPARE(m_ui->started.size(), 1);
+}
+
+void MainWindowTest::cartOpensTheSecondBlockLaterWhileTheWindowLives()
+{
+    const QString home = m_dir->path() + u"/service/"_s;
+    QVERIFY(QDir().mkpath(home));
+    test::writeDrawFile(home, {m_first});
+    m_service = std::make_unique<DrawService>(DrawService::Options{
+        DrawFile(home).path(), QString(), u"https://portal.example/k?"_s, QString()});
+    m_model->services().serviceBase =
+        u"http://127.0.0.1:%1"_s.arg(m_service->start(QHostAddress::LocalHost, 0));
+    type(u"Edit1"_s, u"5"_s);
+    type(u"Edit"_s + QString::number(TipSheet::editNumber(7, 1)), u"9"_s);
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(find(u"Warenkorb"_s), Qt::LeftButton);
+    // The click has returned with block 1 open; block 2 follows while events run.
+    QCOMPARE(m_ui->opened.size(), 1);
+    QVERIFY(m_ui->opened[0].endsWith(u"&Tipps=1"_s));
+    QCOMPARE(statusPanel(1), u"Überprüfen Sie den Tipp im Warenkorb!!!"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ui->opened.size(), 2, 10000);
+    QVERIFY(clock.elapsed() >= 1900);
+    QVERIFY(m_ui->opened[1].startsWith(u"https://portal.example/k?kasten1=9,,,,,&"_s));
 }
 
 } // namespace divoziz

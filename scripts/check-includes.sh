@@ -34,7 +34,7 @@ while IFS= read -r file; do
                 status=1
             fi
             ;;
-        gui/* | cli/* | app/*)
+        gui/* | cli/* | app/* | keychain/*)
             echo "$file:$line: the core must not include $target" >&2
             status=1
             ;;

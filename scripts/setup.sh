@@ -12,6 +12,9 @@ packages=(
     qt6-translations-l10n
     # The desktop entry's check and the Debian package (cpack -G DEB with its shlibdeps).
     desktop-file-utils dpkg-dev file git
+    # The desktop's secret store for the script dialog's TEXT2; its tests run a private session
+    # bus with a keyring daemon.
+    qtkeychain-qt6-dev dbus gnome-keyring
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <QDirIterator>
 #include <QFile>
 
 #include "core/draws/drawimport.h"
@@ -101,6 +102,48 @@ void ModelFixture::writeDraws(const std::vector<DrawRecord>& records) const
 std::vector<DrawRecord> ModelFixture::storedDraws() const
 {
     return model->drawFile().read().records;
+}
+
+SecretRead MemorySecretStore::read(const QString& keyPath, const QString& name)
+{
+    if (!*available)
+        return {SecretRead::Status::Unavailable, QString(), u"no secret store"_s};
+    const auto found = items->constFind(keyPath + u'|' + name);
+    if (found == items->cend())
+        return {SecretRead::Status::NotFound, QString(), QString()};
+    return {SecretRead::Status::Found, *found, QString()};
+}
+
+bool MemorySecretStore::write(const QString& keyPath,
+                              const QString& name,
+                              const QString& value,
+                              QString& errorText)
+{
+    if (!*available) {
+        errorText = u"no secret store"_s;
+        return false;
+    }
+    if (value.isEmpty())
+        items->remove(keyPath + u'|' + name);
+    else
+        items->insert(keyPath + u'|' + name, value);
+    return true;
+}
+
+QStringList filesContaining(const QString& folder, const QString& text)
+{
+    QStringList found;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QByteArray bytes = readBytes(path);
+        const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()),
+                               text.size() * qsizetype(sizeof(char16_t)));
+        if (bytes.contains(text.toUtf8()) || bytes.contains(utf16) ||
+            bytes.contains(text.toLatin1()))
+            found.append(path);
+    }
+    return found;
 }
 
 } // namespace divoziz::test

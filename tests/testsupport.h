@@ -12,6 +12,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/scriptedui.h"
 #include "core/platform/clock.h"
+#include "core/platform/secretstore.h"
 
 namespace divoziz::test {
 
@@ -54,5 +55,25 @@ struct ModelFixture
     void writeDraws(const std::vector<DrawRecord>& records) const;
     std::vector<DrawRecord> storedDraws() const;
 };
+
+// A secret store in memory standing in for the desktop's: copies share their items, and an
+// unavailable one refuses every request, as a store without a session bus does.
+class MemorySecretStore final : public SecretStore
+{
+public:
+    using Items = QHash<QString, QString>;
+
+    SecretRead read(const QString& keyPath, const QString& name) override;
+    bool write(const QString& keyPath,
+               const QString& name,
+               const QString& value,
+               QString& errorText) override;
+
+    std::shared_ptr<Items> items = std::make_shared<Items>();
+    std::shared_ptr<bool> available = std::make_shared<bool>(true);
+};
+
+// Every file below `folder` whose bytes contain `text` in UTF-8, UTF-16 or Latin-1.
+QStringList filesContaining(const QString& folder, const QString& text);
 
 } // namespace divoziz::test

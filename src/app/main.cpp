@@ -29,6 +29,7 @@
 #include "gui/shell/pagerenderer.h"
 #include "gui/shell/qttranslations.h"
 #include "gui/shell/terminationrequest.h"
+#include "keychain/keychainsecretstore.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;
@@ -166,12 +167,13 @@ int main(int argc, char** argv)
 
     // The stored settings: read at start, written when the window closes. Rendered pages show
     // the designed settings, and an unattended run leaves the stored ones as they are.
-    const ValueStore store(
-        options.configFolder.isEmpty()
-            ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-            : options.configFolder);
+    // The per-user store also keeps the runner's key and the script dialog's values; TEXT2 goes
+    // into the desktop's secret store.
+    ValueStore store(options.configFolder.isEmpty()
+                         ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                         : options.configFolder);
     StoreKey settings = store.openKey(ValueStore::kProgramKey);
-
+    KeychainSecretStore secrets;
     SystemClock clock;
     DesktopUi ui;
     ui.setInteractive(!unattended);
@@ -180,6 +182,8 @@ int main(int argc, char** argv)
         ui.showMessage(problem);
     FormModel model(home.path, clock, ui);
     model.setDownload(std::make_unique<ServiceDrawDownload>());
+    model.setValueStore(&store);
+    model.secrets().setStore(&secrets);
     createForm(model, MainWindow::kDesignedHeight, rendering ? nullptr : &settings);
     QtTranslations qtTexts(model);
     MainWindow window(model, ui);
@@ -201,8 +205,7 @@ int main(int argc, char** argv)
             QCoreApplication::exit(0);
         }
     });
-    // The window has created the number selection dialog; the script choice dialog comes with
-    // its own part of the program.
+    // The window has created the number selection dialog and the script selection dialog.
     runCommand(model, &applyStoredLanguage);
     if (const Language* language = findLanguageByCode(options.language)) {
         const int number = language->number;

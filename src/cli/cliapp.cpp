@@ -14,6 +14,7 @@
 #include "cli/generatorcommands.h"
 #include "cli/insightcommands.h"
 #include "cli/languagecommands.h"
+#include "cli/onlinecommands.h"
 #include "cli/servicecommands.h"
 #include "cli/settingscommands.h"
 #include "cli/sheetcommands.h"
@@ -31,6 +32,7 @@
 #include "core/shell/programfolder.h"
 #include "core/shell/programidentity.h"
 #include "core/shell/startup.h"
+#include "keychain/keychainsecretstore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +82,11 @@ const std::vector<CommandEntry>& commandTable()
         {u"categories", u"categories [--sheet FILE] [--end DATE]", &cmdCategories},
         {u"texts", u"texts [--messages | export FILE]", &cmdTexts},
         {u"settings", u"settings [import FILE]", &cmdSettings, true},
+        {u"cart", u"cart [--sheet FILE]", &cmdCart},
+        {u"handover",
+         u"handover [--sheet FILE] [--script PATH] [--zahl1 V] [--zahl2 V] [--text1 V] "
+         u"[--text2 V]",
+         &cmdHandover},
     };
     return table;
 }
@@ -296,6 +303,11 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         FormModel model(home.path, *clock, ui);
         model.setDownload(parts.download ? parts.download()
                                          : std::make_unique<ServiceDrawDownload>());
+        ValueStore store(configFolder(options));
+        model.setValueStore(&store);
+        const std::unique_ptr<SecretStore> secrets =
+            parts.secrets ? parts.secrets() : std::make_unique<KeychainSecretStore>();
+        model.secrets().setStore(secrets.get());
         if (!options.caFile.isEmpty()) {
             try {
                 model.http().addCaCertificatesFromFile(options.caFile);

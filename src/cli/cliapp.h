@@ -17,6 +17,7 @@ namespace divoziz {
 class DrawDownload;
 class FormModel;
 class ScriptedUi;
+class SecretStore;
 
 // A usage or argument error: reported with exit code 2.
 struct UsageError
@@ -84,6 +85,8 @@ CliOptions parseCliOptions(const QStringList& arguments);
 struct CliParts
 {
     std::function<std::unique_ptr<DrawDownload>()> download;
+    // The secret store; the program's own is the desktop's keyring.
+    std::function<std::unique_ptr<SecretStore>()> secrets;
 };
 
 // Runs the program for a command line (without the program name) and returns the exit code.

@@ -10,10 +10,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsTextItem>
@@ -54,10 +56,12 @@
 #include "gui/charts/chartpage.h"
 #include "gui/charts/chartview.h"
 #include "gui/draws/manualentrydialog.h"
+#include "gui/online/scriptchoicedialog.h"
 #include "gui/sheet/tipfieldedit.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/terminationrequest.h"
+#include "scriptedhttpserver.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -86,11 +90,18 @@ public:
     }
     void showMessage(const QString& text) override { messages.append(text); }
 
+    bool startProcess(const QString& program, const QStringList& arguments) override
+    {
+        started.append(program + u' ' + arguments.join(u'|'));
+        return true;
+    }
+
     QStringList opened;
     QStringList sounds;
     QStringList questions;
     QStringList messages;
     bool shellOpens = true;
+    QStringList started;
 };
 
 // The number labels under the plot area of a chart view, as drawn, from left to right.
@@ -193,6 +204,8 @@ private Q_SLOTS:
     void settingsSurviveCloseAndStart();
     void terminationRequestClosesAndSaves();
     void damagedStoredSizeOpensWithinReach();
+    void handOverGoesThroughTheScriptDialog();
+    void cartOpensTheSecondBlockLaterWhileTheWindowLives();
 
 private:
     void serveAndDownloadForReal(const std::vector<DrawRecord>& draws);
@@ -639,9 +652,8 @@ void MainWindowTest::hintsGoToStatusPanelOne()
 
     QApplication::sendEvent(find(u"headerDownloadButton"_s), &enter);
     QCOMPARE(statusPanel(1), u"aktualieren der Datenbank über Internet"_s);
-    // A control waiting for its command shows its hint all the same.
     QWidget* handOver = find(u"OnlineTipp"_s);
-    QVERIFY(!handOver->isEnabled());
+    QVERIFY(handOver->isEnabled());
     QApplication::sendEvent(handOver, &enter);
     QCOMPARE(statusPanel(1), u"Hier können Sie den Tipp Online abgeben"_s);
 
@@ -1217,6 +1229,98 @@ void MainWindowTest::damagedStoredSizeOpensWithinReach()
     QCOMPARE(run.window->size(),
              QSize(MainWindow::kDesignedWidth / 4, MainWindow::kDesignedHeight * 8));
     QTRY_COMPARE(run.window->contentScale(), 8.0);
+}
+
+void MainWindowTest::handOverGoesThroughTheScriptDialog()
+{
+    ValueStore store(m_dir->path() + u"/config"_s);
+    test::MemorySecretStore secrets;
+    m_model->setValueStore(&store);
+    m_model->secrets().setStore(&secrets);
+    m_model->services().serviceBase = u"http://127.0.0.1:%1"_s.arg(test::closedPort());
+    const QString home = m_dir->path() + u'/';
+    QDir(home).mkpath(u"runner"_s);
+    test::writeFile(home + u"runner/Trelvix.exe"_s, "#!/bin/sh\n");
+    {
+        StoreKey key = store.openKey(ValueStore::kRunnerKey);
+        key.setText(u"Path"_s, home + u"runner"_s);
+        key.setText(u"DIVozizText2"_s, u"alt"_s);
+        key.save();
+    }
+    QDir(home).mkpath(u"Script"_s);
+    test::writeFile(home + u"Script/A.zps"_s, "[Z1_1]");
+    test::writeFile(home + u"Script/B.zps"_s, "[Z1_1];[Z6_1]");
+    type(u"Edit1"_s, u"17"_s);
+
+    m_ui->setInteractive(true);
+    ScriptChoiceDialog& dialog = m_window->scriptChoiceDialog();
+    QStringList listed;
+    QString shownScript;
+    QLineEdit::EchoMode text2Mode = QLineEdit::Normal;
+    QString shownText2;
+    QTimer::singleShot(0, this, [&] {
+        if (QApplication::activeModalWidget() != &dialog)
+            return;
+        QComboBox* scripts = dialog.findChild<QComboBox*>(u"LabeledEdit1"_s);
+        for (int i = 0; i < scripts->count(); ++i)
+            listed.append(scripts->itemText(i));
+        shownScript = scripts->currentText();
+        auto* text2 = dialog.findChild<QLineEdit*>(u"LabeledEdit5"_s);
+        text2Mode = text2->echoMode();
+        shownText2 = text2->text();
+        text2->setText(u"neu"_s);
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(u"LabeledEdit4"_s), u"a b"_s);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"BitBtn2"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find(u"OnlineTipp"_s), Qt::LeftButton);
+
+    QCOMPARE(dialog.objectName(), u"ZPSForm"_s);
+    QCOMPARE(dialog.windowTitle(), u"Script für Zahlenübergabe auswählen!"_s);
+    QCOMPARE(listed, (QStringList{home + u"Script/A.zps"_s, home + u"Script/B.zps"_s}));
+    QCOMPARE(shownScript, home + u"Script/B.zps"_s);
+    QCOMPARE(text2Mode, QLineEdit::Password);
+    QCOMPARE(shownText2, u"alt"_s);
+    const QString handOverScript = home + u"Tipps/20240130.zps"_s;
+    QCOMPARE(test::readBytes(handOverScript), QByteArray("17;"));
+    QCOMPARE(
+        m_ui->started,
+        QStringList{home + u"runner/Trelvix.exe START|"_s + handOverScript + u"|0|a|b|0|neu"_s});
+    const StoreKey key = store.openKey(ValueStore::kRunnerKey);
+    QCOMPARE(key.text(u"DIVozizZahl1"_s), std::optional<QString>(u"0"_s));
+    QCOMPARE(key.find(u"DIVozizText2"_s), nullptr);
+    QVERIFY(test::filesContaining(m_dir->path(), u"neu"_s).isEmpty());
+
+    // Cancel stores nothing and starts nothing.
+    QTimer::singleShot(0, this, [&dialog] {
+        if (QApplication::activeModalWidget() == &dialog)
+            QTest::mouseClick(dialog.findChild<QPushButton*>(u"BitBtn3"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find(u"OnlineTipp"_s), Qt::LeftButton);
+    QCOMPARE(m_ui->started.size(), 1);
+}
+
+void MainWindowTest::cartOpensTheSecondBlockLaterWhileTheWindowLives()
+{
+    const QString home = m_dir->path() + u"/service/"_s;
+    QVERIFY(QDir().mkpath(home));
+    test::writeDrawFile(home, {m_first});
+    m_service = std::make_unique<DrawService>(DrawService::Options{
+        DrawFile(home).path(), QString(), u"https://portal.example/k?"_s, QString()});
+    m_model->services().serviceBase =
+        u"http://127.0.0.1:%1"_s.arg(m_service->start(QHostAddress::LocalHost, 0));
+    type(u"Edit1"_s, u"5"_s);
+    type(u"Edit"_s + QString::number(TipSheet::editNumber(7, 1)), u"9"_s);
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(find(u"Warenkorb"_s), Qt::LeftButton);
+    // The click has returned with block 1 open; block 2 follows while events run.
+    QCOMPARE(m_ui->opened.size(), 1);
+    QVERIFY(m_ui->opened[0].endsWith(u"&Tipps=1"_s));
+    QCOMPARE(statusPanel(1), u"Überprüfen Sie den Tipp im Warenkorb!!!"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ui->opened.size(), 2, 10000);
+    QVERIFY(clock.elapsed() >= 1900);
+    QVERIFY(m_ui->opened[1].startsWith(u"https://portal.example/k?kasten1=9,,,,,&"_s));
 }
 
 } // namespace divoziz

@@ -32,21 +32,6 @@ constexpr const char16_t* kBusyControls[] = {
 // A message of the service is shown as it comes, up to this many characters.
 constexpr qsizetype kMessageLimit = 4000;
 
-void applyProxy(FormModel& model)
-{
-    const FormControls& controls = model.controls();
-    const QString host = controls.text(control::name(control::kProxyHost));
-    const QString portText = controls.text(control::name(control::kProxyPort));
-    const int port = toInteger(portText);
-    if (host.isEmpty()) {
-        model.http().setProxy(QString(), 0);
-        return;
-    }
-    if (port < 1 || port > 65535)
-        throw CommandError(notices::proxyPortOutOfRange(portText));
-    model.http().setProxy(host, static_cast<quint16>(port));
-}
-
 int datesToRequest(QDate first, QDate today)
 {
     int count = 0;
@@ -88,6 +73,21 @@ bool storeAnswer(FormModel& model, QDate date, const HttpResponse& response, int
 }
 
 } // namespace
+
+void applyProxy(FormModel& model)
+{
+    const FormControls& controls = model.controls();
+    const QString host = controls.text(control::name(control::kProxyHost));
+    const QString portText = controls.text(control::name(control::kProxyPort));
+    const int port = toInteger(portText);
+    if (host.isEmpty()) {
+        model.http().setProxy(QString(), 0);
+        return;
+    }
+    if (port < 1 || port > 65535)
+        throw CommandError(notices::proxyPortOutOfRange(portText));
+    model.http().setProxy(host, static_cast<quint16>(port));
+}
 
 DownloadResult ServiceDrawDownload::run(FormModel& model)
 {

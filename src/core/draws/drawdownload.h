@@ -24,6 +24,10 @@ private:
     bool m_running = false;
 };
 
+// Sets the model's HTTP client to the proxy of the page "Internet-Optionen" (no proxy for an
+// empty host). Throws CommandError for a port text that is not a port, also with no host.
+void applyProxy(FormModel& model);
+
 // The download command of the buttons and the menu: runs the model's download.
 void downloadDraws(FormModel& model);
 

@@ -19,6 +19,7 @@
 #include "core/model/randomgenerator.h"
 #include "core/model/serviceaddresses.h"
 #include "core/model/tipsheet.h"
+#include "core/platform/secretstore.h"
 
 namespace divoziz {
 
@@ -28,6 +29,7 @@ class DrawFile;
 struct DrawRecord;
 class HttpClient;
 class UiPort;
+class ValueStore;
 
 // The root of the main window's state without the window: the shared fields under their
 // German names, the option controls, the tip sheet, the message table and the random
@@ -76,6 +78,13 @@ public:
     // The main window is closing: long work ends at its next step and no new run starts.
     bool isClosing() const { return m_closing; }
     void setClosing() { m_closing = true; }
+
+    // The per-user value store, set by whoever composes the program; null when none is set.
+    ValueStore* valueStore() const { return m_valueStore; }
+    void setValueStore(ValueStore* store) { m_valueStore = store; }
+    // Secrets (TEXT2 of the script dialog): the desktop's secret store, set by whoever composes
+    // the program, or this run's memory.
+    SecretKeeper& secrets() { return m_secrets; }
 
     DrawFile drawFile() const;
     // The draw download, set by whoever composes the program (the desktop program, the CLI,
@@ -138,6 +147,8 @@ private:
     NumberSelectionModel m_numberSelection;
     ComponentTexts m_scriptChoiceTexts;
     std::unique_ptr<HttpClient> m_http;
+    ValueStore* m_valueStore = nullptr;
+    SecretKeeper m_secrets;
     std::unique_ptr<DrawDownload> m_download;
     bool m_closing = false;
 };

@@ -73,4 +73,49 @@ QString fileNotSeeded(const QString& from, const QString& to)
     return u"\"%1\" ließ sich nicht nach \"%2\" kopieren."_s.arg(from, to);
 }
 
+QString cartUrlTooLong(qsizetype length, qsizetype limit)
+{
+    return u"Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; "
+           u"nichts wurde geöffnet"_s.arg(length)
+               .arg(limit);
+}
+
+QString cartUrlInvalid(const QString& url)
+{
+    return u"Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1"_s
+        .arg(url);
+}
+
+QString text2NotSaved()
+{
+    return u"TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)"_s;
+}
+
+QString runnerNotStarted(const QString& path)
+{
+    return u"\"%1\" konnte nicht gestartet werden"_s.arg(path);
+}
+
+QString scriptNotAFile(const QString& path)
+{
+    return u"Das Click-Script \"%1\" ist keine lesbare Datei"_s.arg(path);
+}
+
+QString scriptTooLarge(const QString& path, qint64 bytes, qint64 limit)
+{
+    return u"Das Click-Script \"%1\" ist %2 Bytes groß, höchstens %3 sind möglich"_s.arg(
+        path, QString::number(bytes), QString::number(limit));
+}
+
+QString scriptNotText(const QString& path)
+{
+    return u"Das Click-Script \"%1\" ist keine Textdatei"_s.arg(path);
+}
+
+QString scriptNotEncodable(const QString& path)
+{
+    return u"Das ausgefüllte Click-Script enthält Zeichen, die \"%1\" in seiner Kodierung "
+           u"nicht speichern kann"_s.arg(path);
+}
+
 } // namespace divoziz::notices

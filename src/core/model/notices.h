@@ -29,6 +29,20 @@ QString perUserFolderNotCreated(const QString& folder, const QString& fallback);
 // The installation's data folder, the seed of the per-user folder, is not there.
 QString sharedDataMissing(const QString& folder);
 QString fileNotSeeded(const QString& from, const QString& to);
+// A cart address that a browser may not take whole; it is neither opened nor cut.
+QString cartUrlTooLong(qsizetype length, qsizetype limit);
+// The cart address built from the service's answer is no http or https address.
+QString cartUrlInvalid(const QString& url);
+// TEXT2 of the script dialog could not go into the desktop's secret store (status panel 0).
+QString text2NotSaved();
+// The click-script runner could not be started.
+QString runnerNotStarted(const QString& path);
+// A click script that cannot be handed over as it is.
+QString scriptNotAFile(const QString& path);
+QString scriptTooLarge(const QString& path, qint64 bytes, qint64 limit);
+QString scriptNotText(const QString& path);
+// The filled script holds a character the script's own encoding cannot write.
+QString scriptNotEncodable(const QString& path);
 
 } // namespace notices
 } // namespace divoziz

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/model/scriptedui.h"
 
+#include "core/model/scriptchoicemodel.h"
+
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
@@ -75,7 +77,7 @@ bool ScriptedUi::openWithShell(const QString& target)
 bool ScriptedUi::startProcess(const QString& program, const QStringList& arguments)
 {
     log(u"process"_s, program + u' ' + arguments.join(u' '));
-    return true;
+    return onStartProcess ? onStartProcess(program, arguments) : true;
 }
 
 void ScriptedUi::playSound(const QString& file)
@@ -99,6 +101,12 @@ void ScriptedUi::processEvents()
         onProcessEvents();
 }
 
+void ScriptedUi::runLater(int delayMs, std::function<void()> action)
+{
+    log(u"later"_s, QString::number(delayMs));
+    action();
+}
+
 bool ScriptedUi::manualEntry(ManualEntryModel& dialog)
 {
     log(u"dialog"_s, u"manual entry"_s);
@@ -114,7 +122,12 @@ SelectionResult ScriptedUi::numberSelection(NumberSelectionModel& dialog)
 bool ScriptedUi::scriptChoice(ScriptChoiceModel& dialog)
 {
     log(u"dialog"_s, u"script choice"_s);
-    return onScriptChoice ? onScriptChoice(dialog) : true;
+    const bool ok = onScriptChoice ? onScriptChoice(dialog) : true;
+    if (ok)
+        dialog.confirm();
+    else
+        dialog.cancel();
+    return ok;
 }
 
 QStringList ScriptedUi::texts(const QString& kind) const

@@ -34,9 +34,13 @@ public:
     void setActivePage(Page page) override;
     void repaint() override {}
     void processEvents() override;
+    // Runs the action at once: a script does not wait.
+    void runLater(int delayMs, std::function<void()> action) override;
 
     bool manualEntry(ManualEntryModel& dialog) override;
     SelectionResult numberSelection(NumberSelectionModel& dialog) override;
+    // The dialog script answers; then the dialog closes with OK (its OK action runs) or
+    // cancelled, as the script says.
     bool scriptChoice(ScriptChoiceModel& dialog) override;
 
     // Answers, consumed in order.
@@ -55,6 +59,9 @@ public:
     std::function<void(const Event&)> onEvent;
     // Called whenever a command lets pending events run.
     std::function<void()> onProcessEvents;
+    // Starts a program for real (the command-line program, a test with a stand-in runner);
+    // without it a start is only logged and counts as started.
+    std::function<bool(const QString&, const QStringList&)> onStartProcess;
 
     std::vector<Event> events;
     // Off: events still reach onEvent but are not kept (long analyses answer many boxes).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QString>
@@ -70,6 +71,9 @@ public:
     virtual void repaint() = 0;
     // Lets pending window events run during a long command.
     virtual void processEvents() = 0;
+    // Runs `action` once after `delayMs` while the window stays alive meanwhile; the command
+    // that asked has ended by then.
+    virtual void runLater(int delayMs, std::function<void()> action) = 0;
 
     // The modal dialogs; each returns how it was closed and leaves the user's edits in the model.
     virtual bool manualEntry(ManualEntryModel& dialog) = 0;

@@ -63,6 +63,7 @@ public:
     bool isHttpsOnly() const { return m_httpsOnly; }
     // Certificate authorities trusted besides the system's.
     void addCaCertificates(const QList<QSslCertificate>& certificates);
+    const QList<QSslCertificate>& caCertificates() const { return m_extraCas; }
     // Reads PEM certificates from a file; throws CommandError when there are none.
     void addCaCertificatesFromFile(const QString& path);
 

@@ -29,6 +29,8 @@
 #include "core/model/serviceaddresses.h"
 #include "core/model/shellopen.h"
 #include "core/model/uiport.h"
+#include "core/online/cart.h"
+#include "core/online/clickscript.h"
 #include "core/platform/commanderror.h"
 #include "core/sheet/tipedit.h"
 #include "core/sheet/tipfiles.h"
@@ -227,6 +229,7 @@ QWidget* TipPage::createButtons()
     QPushButton* distribution = textButton(u"Button6"_s, buttons);
     connectCommand(distribution, m_model, &showTipChart);
     QPushButton* handOver = textButton(u"OnlineTipp"_s, buttons);
+    connectCommand(handOver, m_model, [](FormModel& model) { handOverTips(model); });
     second->addSpacing(3 * kButtonHeight + 6);
     second->addWidget(distribution);
     second->addWidget(handOver);
@@ -255,7 +258,6 @@ QWidget* TipPage::createButtons()
     layout->addLayout(first);
     layout->addLayout(second);
 
-    m_binder.markUnavailable(handOver); // comes with the online submission
     for (QWidget* hinted :
          std::initializer_list<QWidget*>{clear, save, load, search, print, distribution, handOver})
         m_binder.showHintInStatusBar(hinted);
@@ -299,7 +301,7 @@ QWidget* TipPage::createBottomPanel()
     lucky->setFixedSize(kButtonHeight, kButtonHeight);
     connectCommand(lucky, m_model, &chooseLuckyNumber);
     QPushButton* cart = textButton(u"Warenkorb"_s, panel);
-    m_binder.markUnavailable(cart); // the cart comes with the online hand-over
+    connectCommand(cart, m_model, &openCart); // WarenkorbClick
 
     layout->addWidget(tipCount);
     layout->addWidget(calculate);

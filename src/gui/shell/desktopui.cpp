@@ -171,6 +171,11 @@ void DesktopUi::processEvents()
     QApplication::processEvents();
 }
 
+void DesktopUi::runLater(int delayMs, std::function<void()> action)
+{
+    QTimer::singleShot(delayMs, &m_laterContext, std::move(action));
+}
+
 bool DesktopUi::manualEntry(ManualEntryModel& dialog)
 {
     return m_interactive && onManualEntry ? onManualEntry(dialog) : false;

@@ -43,6 +43,7 @@ public:
     void setActivePage(Page page) override;
     void repaint() override;
     void processEvents() override;
+    void runLater(int delayMs, std::function<void()> action) override;
 
     bool manualEntry(ManualEntryModel& dialog) override;
     SelectionResult numberSelection(NumberSelectionModel& dialog) override;
@@ -64,6 +65,8 @@ private:
     QSoundEffect* m_sound = nullptr;
     // Ends a pending sound start together with this object.
     QObject m_soundContext;
+    // Ends pending later actions together with this object.
+    QObject m_laterContext;
     bool m_busy = false;
     bool m_interactive = true;
 };

@@ -18,6 +18,7 @@
 #include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/online/clickscript.h"
 #include "core/shell/closing.h"
 #include "core/shell/localization.h"
 #include "core/shell/settings.h"
@@ -30,6 +31,7 @@
 #include "gui/generator/calculationpage.h"
 #include "gui/generator/numberselectiondialog.h"
 #include "gui/generator/runprogressbar.h"
+#include "gui/online/scriptchoicedialog.h"
 #include "gui/sheet/tippage.h"
 #include "gui/shell/commandrunner.h"
 #include "gui/shell/compacttabstyle.h"
@@ -127,6 +129,10 @@ MainWindow::MainWindow(FormModel& model, DesktopUi& ui, QWidget* parent)
     };
     m_numberSelection = std::make_unique<NumberSelectionDialog>(model);
     m_ui.onNumberSelection = [this](NumberSelectionModel&) { return m_numberSelection->run(this); };
+    m_scriptChoice = std::make_unique<ScriptChoiceDialog>(model);
+    m_ui.onScriptChoice = [this](ScriptChoiceModel& dialog) {
+        return m_scriptChoice->run(dialog, this);
+    };
 
     // Before the window is first shown, so a stored height scales the content once.
     resize(openingSize(model.windowSize));
@@ -138,6 +144,7 @@ MainWindow::~MainWindow()
     m_ui.onActivePage = nullptr;
     m_ui.onManualEntry = nullptr;
     m_ui.onNumberSelection = nullptr;
+    m_ui.onScriptChoice = nullptr;
     m_ui.setParentWidget(nullptr);
 }
 
@@ -214,7 +221,7 @@ void MainWindow::createMenu()
     QAction* handOver = bar->addAction(QString());
     handOver->setObjectName(u"Abgeben1"_s);
     handOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    m_binder->markUnavailable(handOver); // comes with the online hand-over
+    connectCommand(handOver, m_model, [](FormModel& model) { handOverTips(model); });
 
     QAction* close = bar->addAction(QString());
     close->setObjectName(u"closeMenuItem"_s);

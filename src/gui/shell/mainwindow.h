@@ -21,6 +21,7 @@ class FormModel;
 class NumberSelectionDialog;
 class PageScaler;
 class StoreKey;
+class ScriptChoiceDialog;
 class TipPage;
 enum class Page;
 
@@ -49,6 +50,8 @@ public:
     CalculationPage* calculationPage() const { return m_calculationPage; }
     // The number selection dialog `TForm6`, created with the window and kept for its lifetime.
     NumberSelectionDialog& numberSelectionDialog() const { return *m_numberSelection; }
+    // The script selection dialog `ZPSForm`, created with the window as well.
+    ScriptChoiceDialog& scriptChoiceDialog() const { return *m_scriptChoice; }
     double contentScale() const;
 
     // The key the settings are saved into when the window closes; none saves nothing.
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<NumberSelectionDialog> m_numberSelection;
     StoreKey* m_settings = nullptr;
     bool m_downloadAtFirstShow = true;
+    std::unique_ptr<ScriptChoiceDialog> m_scriptChoice;
     bool m_shown = false;
     bool m_downloading = false;
     bool m_closeAfterDownload = false;

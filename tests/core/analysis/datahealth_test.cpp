@@ -56,8 +56,9 @@ TEST(DataHealthTest, RealHistoryShowsThePauseTheScheduleChangeAndTheUnsortedRow)
     EXPECT_TRUE(unsorted[0]->line().startsWith(u"2025-03-16 Fehler: "_s));
 
     // Four months later the same history is stale.
-    const auto stale =
-        ofKind(checkDrawHealth(test::realHistory(), QDate(2026, 12, 16)), Kind::Stale);
+    // Kept in a variable: the findings of a kind point into it.
+    const auto later = checkDrawHealth(test::realHistory(), QDate(2026, 12, 16));
+    const auto stale = ofKind(later, Kind::Stale);
     ASSERT_EQ(stale.size(), 1u);
     EXPECT_EQ(stale[0]->first, QDate(2026, 8, 16));
 }

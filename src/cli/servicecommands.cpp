@@ -17,6 +17,7 @@
 #include "core/model/notices.h"
 #include "core/model/scriptedui.h"
 #include "core/platform/integertext.h"
+#include "core/shell/drawupdate.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,7 +52,7 @@ int cmdDownload(CliContext& context)
 {
     if (!context.positionals().isEmpty())
         throw UsageError{u"usage: divoziz-cli download"_s};
-    return runDownload(context, [&] { return context.model.download().run(context.model); });
+    return runDownload(context, [&] { return downloadAndCheck(context.model); });
 }
 
 int cmdRebuild(CliContext& context)
@@ -62,7 +63,7 @@ int cmdRebuild(CliContext& context)
     if (!context.model.controls().setDateTimePicker1(parseCliDate(*from)))
         throw UsageError{notices::dateOutsideRange()};
     context.ui.yesNoAnswers.push_back(true);
-    return runDownload(context, [&] { return rebuildDrawFile(context.model); });
+    return runDownload(context, [&] { return rebuildAndCheck(context.model); });
 }
 
 int cmdServe(CliContext& context)

@@ -240,6 +240,25 @@ TEST_F(ServiceCliTest, DownloadPrintsEachStoredDrawThenTheShownDraw)
         EXPECT_TRUE(r.err.contains(part)) << r.err.toStdString();
     EXPECT_EQ(service->requests().size(), 2u);
     EXPECT_EQ(DrawFile(home()).read().records.size(), 2u);
+    // The row is stored as the service sent it; the check after the download tells it is unsorted.
+    EXPECT_TRUE(r.err.contains(u"2024-01-14 Fehler"_s)) << r.err.toStdString();
+}
+
+TEST_F(ServiceCliTest, DownloadEndsWithTheHealthCheckOfWhatItStored)
+{
+    // Four weeks are missing before the stored draw; the new draw is checked together with them.
+    test::writeDrawFile(home(),
+                        {test::record(QDate(2023, 12, 3), {6, 7, 8, 9, 10}, 3),
+                         test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1)});
+    const test::CliResult r = run({u"--service"_s, base, u"download"_s});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(DrawFile(home()).read().records.size(), 3u);
+    EXPECT_TRUE(r.err.contains(u"2023-12-10..2023-12-31 Fehler"_s)) << r.err.toStdString();
+
+    // Nothing new stored: no check, so no message.
+    const test::CliResult again = run({u"--service"_s, base, u"download"_s});
+    EXPECT_EQ(again.code, 0);
+    EXPECT_FALSE(again.err.contains(u"Fehler"_s)) << again.err.toStdString();
 }
 
 TEST_F(ServiceCliTest, MessageEndsTheDownloadWithExitCodeOne)

@@ -18,6 +18,7 @@
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "core/platform/textfiles.h"
+#include "core/shell/drawupdate.h"
 #include "gui/analysis/analysisprogressbar.h"
 #include "gui/draws/datepicker.h"
 #include "gui/shell/commandrunner.h"
@@ -83,8 +84,8 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     downloadRow->addWidget(rebuild);
     downloadRow->addWidget(stop);
     downloadRow->addStretch(1);
-    connectCommand(download, model, &downloadDraws);
-    connectCommand(rebuild, model, [](FormModel& target) { rebuildDrawFile(target); });
+    connectCommand(download, model, [](FormModel& target) { downloadAndCheck(target); });
+    connectCommand(rebuild, model, [](FormModel& target) { rebuildAndCheck(target); });
     connectCommand(stop, model, &stopDownload);
     // Visible only while a download runs.
     binder.bindVisible(stop);

@@ -35,6 +35,7 @@
 #include "core/sheet/tipedit.h"
 #include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
+#include "core/shell/drawupdate.h"
 #include "gui/sheet/tiprowswidget.h"
 #include "gui/shell/clickablelabel.h"
 #include "gui/shell/commandrunner.h"
@@ -175,7 +176,7 @@ QWidget* TipPage::createHeader()
     crossSum->setTextFormat(Qt::PlainText);
     QToolButton* download =
         iconButton(control::name(control::kHeaderDownloadButton), QStyle::SP_ArrowDown, header);
-    connectCommand(download, m_model, &downloadDraws);
+    connectCommand(download, m_model, [](FormModel& target) { downloadAndCheck(target); });
 
     layout->addWidget(previous);
     layout->addWidget(drawText);

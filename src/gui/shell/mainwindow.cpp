@@ -20,6 +20,7 @@
 #include "core/model/formmodel.h"
 #include "core/online/clickscript.h"
 #include "core/shell/closing.h"
+#include "core/shell/drawupdate.h"
 #include "core/shell/localization.h"
 #include "core/shell/settings.h"
 #include "core/shell/startup.h"
@@ -190,7 +191,7 @@ void MainWindow::createMenu()
     QAction* download = bar->addAction(QString());
     download->setObjectName(control::name(control::kDownloadMenuItem));
     download->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    connectCommand(download, m_model, &downloadDraws);
+    connectCommand(download, m_model, [](FormModel& target) { downloadAndCheck(target); });
 
     QAction* calculate = bar->addAction(QString());
     calculate->setObjectName(u"Berechnen1"_s);
@@ -287,7 +288,7 @@ void MainWindow::showEvent(QShowEvent* event)
     // The automatic download once the window is visible; whatever fails there is ignored.
     QTimer::singleShot(0, this, [this] {
         try {
-            m_model.download().run(m_model);
+            downloadAndCheck(m_model);
         } catch (...) {
         }
     });

@@ -16,5 +16,6 @@ scripts/build.sh build
 
 echo "== sanitizer build and test"
 scripts/build.sh build-asan -DDIVOZIZ_SANITIZERS=ON -DDIVOZIZ_BUILD_BENCHMARKS=OFF
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure -j2)
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$PWD/../scripts/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j2)

@@ -59,6 +59,13 @@ constexpr auto kUsage =
     u"                      gr se nor fi dae)\n"
     u"  --startup-time      print the milliseconds to the first drawn window, then end\n";
 
+// Rendering pages and timing the start work offline: they show what is stored and fetch nothing.
+class NoDownload final : public DrawDownload
+{
+public:
+    DownloadResult run(FormModel&) override { return {}; }
+};
+
 // Answers --help and --version before the application starts, so they work without a display.
 std::optional<int> answerInformationOptions(int argc, char** argv)
 {
@@ -181,7 +188,10 @@ int main(int argc, char** argv)
     for (const QString& problem : home.problems)
         ui.showMessage(problem);
     FormModel model(home.path, clock, ui);
-    model.setDownload(std::make_unique<ServiceDrawDownload>());
+    if (unattended)
+        model.setDownload(std::make_unique<NoDownload>());
+    else
+        model.setDownload(std::make_unique<ServiceDrawDownload>());
     model.setValueStore(&store);
     model.secrets().setStore(&secrets);
     createForm(model, MainWindow::kDesignedHeight, rendering ? nullptr : &settings);

@@ -823,7 +823,8 @@ void MainWindowTest::downloadRunsOnceAtFirstShow()
     QTRY_COMPARE(m_firstShowDownload->runs, 1);
     m_window->hide();
     m_window->show();
-    QTest::qWait(20);
+    // The download is posted with a zero timer: one round of events would run a second one.
+    QCoreApplication::processEvents();
     QCOMPARE(m_firstShowDownload->runs, 1);
 }
 

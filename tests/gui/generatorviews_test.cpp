@@ -201,6 +201,8 @@ private:
     void whenDialogShown(std::function<void()> act);
     // The main window over the run draws, shown.
     MainWindow& openMainWindow();
+    // No cross sum can pass and the run limit is far: a run goes on until something stops it.
+    void makeRunsEndless();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FixedClock> m_clock;
@@ -874,14 +876,19 @@ MainWindow& GeneratorViewsTest::openMainWindow()
     return *m_window;
 }
 
+void GeneratorViewsTest::makeRunsEndless()
+{
+    FormControls& controls = m_model->controls();
+    controls.setPosition(Spin::RunLimitThousands, 30000);
+    controls.setPosition(Spin::CrossSumFrom, 250);
+    controls.setPosition(Spin::CrossSumTo, 30);
+}
+
 void GeneratorViewsTest::calculateButtonStartsAndASecondClickStops()
 {
     MainWindow& window = openMainWindow();
     FormControls& controls = m_model->controls();
-    // No cross sum can pass and the limit is far: the run goes on until it is stopped.
-    controls.setPosition(Spin::RunLimitThousands, 30000);
-    controls.setPosition(Spin::CrossSumFrom, 250);
-    controls.setPosition(Spin::CrossSumTo, 30);
+    makeRunsEndless();
     auto* calculate = window.findChild<QPushButton*>(u"BitBtn4"_s);
     auto* progress = window.findChild<RunProgressBar*>();
     auto* loadTips = window.findChild<QWidget*>(u"loadTipsButton"_s);
@@ -934,9 +941,7 @@ void GeneratorViewsTest::menuCommandStartsAndStopsTheRunToo()
 {
     MainWindow& window = openMainWindow();
     FormControls& controls = m_model->controls();
-    controls.setPosition(Spin::RunLimitThousands, 30000);
-    controls.setPosition(Spin::CrossSumFrom, 250);
-    controls.setPosition(Spin::CrossSumTo, 30);
+    makeRunsEndless();
     auto* menu = window.findChild<QAction*>(u"Berechnen1"_s);
     QVERIFY(menu);
     QCOMPARE(menu->shortcut(), QKeySequence(u"Ctrl+R"_s));
@@ -1023,11 +1028,9 @@ void GeneratorViewsTest::waitCursorEndsWithEachRun()
 {
     MainWindow& window = openMainWindow();
     FormControls& controls = m_model->controls();
-    // No cross sum can pass and the limit is far: each run goes on, with the key chart of the
-    // longest overdue drawn among its candidates, until its third event round presses stop.
-    controls.setPosition(Spin::RunLimitThousands, 30000);
-    controls.setPosition(Spin::CrossSumFrom, 250);
-    controls.setPosition(Spin::CrossSumTo, 30);
+    // Each run goes on, with the key chart of the longest overdue drawn among its candidates,
+    // until its third event round presses stop.
+    makeRunsEndless();
     controls.setRadioGroup1(2);
     auto* calculate = window.findChild<QPushButton*>(u"BitBtn4"_s);
     int eventsRun = 0;
@@ -1077,11 +1080,7 @@ void GeneratorViewsTest::waitCursorEndsWithEachRun()
 void GeneratorViewsTest::closingTheWindowStopsTheRun()
 {
     MainWindow& window = openMainWindow();
-    FormControls& controls = m_model->controls();
-    // No cross sum can pass and the limit is far: the run goes on until something stops it.
-    controls.setPosition(Spin::RunLimitThousands, 30000);
-    controls.setPosition(Spin::CrossSumFrom, 250);
-    controls.setPosition(Spin::CrossSumTo, 30);
+    makeRunsEndless();
     auto* calculate = window.findChild<QPushButton*>(u"BitBtn4"_s);
     int eventsRun = 0;
     bool closed = false;
@@ -1111,9 +1110,7 @@ void GeneratorViewsTest::closingTheWindowEndsTheBacktest()
 {
     MainWindow& window = openMainWindow();
     FormControls& controls = m_model->controls();
-    controls.setPosition(Spin::RunLimitThousands, 30000);
-    controls.setPosition(Spin::CrossSumFrom, 250);
-    controls.setPosition(Spin::CrossSumTo, 30);
+    makeRunsEndless();
     controls.setDateTimePicker1(QDate(2024, 1, 7));
     const QString report = QDir(m_model->Home).filePath(u"Test.rtf"_s);
     m_ui->answers = {u"99"_s};

@@ -370,7 +370,7 @@ TEST(RegistryFuzz, DamagedFilesYieldOnlyWhatTheyHold)
             if (kind == Damage::Delete)
                 damages.back().length = 1 + fuzz.below(8);
         }
-        // From the end backwards, so each place still means the original bytes.
+        // From the end backwards, so each offset still points into the unchanged bytes.
         std::sort(damages.begin(), damages.end(), [](const Damage& a, const Damage& b) {
             return a.at > b.at;
         });

@@ -197,7 +197,6 @@ int main(int argc, char** argv)
     createForm(model, MainWindow::kDesignedHeight, rendering ? nullptr : &settings);
     QtTranslations qtTexts(model);
     MainWindow window(model, ui);
-    window.setDownloadAtFirstShow(!unattended);
     if (!unattended) {
         window.keepSettingsIn(&settings);
         // The end of a desktop session may end the program without closing the window.

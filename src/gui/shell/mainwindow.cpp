@@ -283,8 +283,6 @@ void MainWindow::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    if (!m_downloadAtFirstShow)
-        return;
     // The automatic download once the window is visible; whatever fails there is ignored.
     QTimer::singleShot(0, this, [this] {
         try {

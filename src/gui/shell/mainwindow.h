@@ -60,9 +60,6 @@ public:
     // its normal state. A failed save is not shown; the previous file stays whole.
     void saveSettings();
 
-    // Rendering pages or timing the start brings the history up to date only when asked to.
-    void setDownloadAtFirstShow(bool download) { m_downloadAtFirstShow = download; }
-
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -96,7 +93,6 @@ private:
     // names of the main window (`CheckBox1`, `BitBtn4`).
     std::unique_ptr<NumberSelectionDialog> m_numberSelection;
     StoreKey* m_settings = nullptr;
-    bool m_downloadAtFirstShow = true;
     std::unique_ptr<ScriptChoiceDialog> m_scriptChoice;
     bool m_shown = false;
     bool m_downloading = false;

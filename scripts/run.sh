@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build
+# Only the two programs and their data; the tests and benchmarks are the test command's.
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DDIVOZIZ_BUILD_UNIT_TESTS=OFF \
+    -DDIVOZIZ_BUILD_BENCHMARKS=OFF -- divoziz divoziz-cli
 # A program folder of a new build starts from the published history the project carries, so the
 # first start fetches only the weeks since instead of every week from 2005 on.
 seed() {

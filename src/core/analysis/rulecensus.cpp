@@ -160,6 +160,19 @@ private:
     std::vector<quint64> m_words;
 };
 
+// Insertion sort of the first `size` values: at most five, and unlike std::sort on a short array
+// it gives GCC 12 at -O3 no out-of-bounds path to warn about.
+void sortPrefix(std::array<int, 5>& values, int size)
+{
+    for (int i = 1; i < size; ++i) {
+        const int value = values[static_cast<size_t>(i)];
+        int j = i;
+        for (; j > 0 && values[static_cast<size_t>(j - 1)] > value; --j)
+            values[static_cast<size_t>(j)] = values[static_cast<size_t>(j - 1)];
+        values[static_cast<size_t>(j)] = value;
+    }
+}
+
 // Colex ranks of sorted 0-based five-sets: the sum of C(c_i, i + 1).
 class Ranker
 {
@@ -249,7 +262,7 @@ void markDraw(HistoryMarks& marks,
         } else {
             continue;
         }
-        std::sort(chosen.begin(), chosen.begin() + size);
+        sortPrefix(chosen, size);
         const int need = 5 - size;
         const int restCount = static_cast<int>(rest.size());
         if (need > restCount)

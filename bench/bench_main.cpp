@@ -52,7 +52,7 @@ void BM_ShowDrawOfDate(benchmark::State& state)
     FormModel model(dir.path(), clock, ui);
     model.drawFile().replaceWith(bench::syntheticDraws(2000),
                                  model.drawFile().orderedRewriteTempPath());
-    model.controls().setDateTimePicker1(QDate(2026, 12, 16));
+    model.controls().setEndDate(QDate(2026, 12, 16));
     for (auto _ : state)
         showDrawOfDate(model);
 }
@@ -86,8 +86,8 @@ struct ChartBench
         , draws(bench::syntheticDraws(2000))
     {
         model.drawFile().replaceWith(draws, model.drawFile().orderedRewriteTempPath());
-        model.controls().setDateTimePicker2(FormControls::kMinimumDate);
-        model.controls().setDateTimePicker1(QDate(2046, 12, 31));
+        model.controls().setChartStartDate(FormControls::kMinimumDate);
+        model.controls().setEndDate(QDate(2046, 12, 31));
     }
 
     QTemporaryDir dir;
@@ -153,7 +153,7 @@ struct RealHistory
         DrawImport import = DrawImport::parse(csv.readAll());
         draws = storeImportedDraws(model.drawFile(), std::move(import.records));
         model.sortieren = true;
-        model.controls().setDateTimePicker1(clock.today());
+        model.controls().setEndDate(clock.today());
         model.controls().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
         model.LaufMax = model.controls().position(Spin::RunLimitThousands) * 1000;
     }
@@ -175,7 +175,8 @@ void BM_GenerationRunWholeLimit(benchmark::State& state)
     for (auto _ : state) {
         h.model.random().setSeed(1);
         calculateTips(h.model);
-        if (h.model.controls().statusText(1) != h.model.message(29))
+        if (h.model.controls().statusText(StatusPanel::Hint) !=
+            h.model.message(MessageId::LimitReached))
             state.SkipWithError("the run did not reach its limit");
     }
     state.SetItemsProcessed(state.iterations() * h.model.LaufMax);
@@ -203,7 +204,7 @@ void BM_SettingsBacktest(benchmark::State& state)
     const QDate from = records[records.size() - 1000].qdate();
     h.ui.keepEvents = false;
     for (auto _ : state) {
-        h.model.controls().setDateTimePicker1(from);
+        h.model.controls().setEndDate(from);
         h.ui.yesNoAnswers.push_back(true);
         h.ui.inputAnswers.push_back(u"4711"_s);
         const AnalysisResult result = runSettingsBacktest(h.model);
@@ -277,7 +278,7 @@ void BM_Komplettcheck(benchmark::State& state)
     model.Zahl[7] = 4;
     model.sortieren = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Komplettcheck(model));
+        benchmark::DoNotOptimize(Komplettcheck(model).best);
 }
 BENCHMARK(BM_Komplettcheck);
 
@@ -429,7 +430,7 @@ void fillForSettings(FormModel& model, int variant)
     for (const ControlSpec& spec : controlTable())
         model.controls().setValue(spec, spec.minimum + (spec.number + variant) % 2);
     model.controls().setText(u"ProxyHostEdit"_s, u"proxy.example"_s);
-    model.controls().setDateTimePicker2(QDate(2010, 3, 7));
+    model.controls().setChartStartDate(QDate(2010, 3, 7));
 }
 
 // The create step's load of the whole key: open the key from its file, then read every value

@@ -20,6 +20,7 @@
 #include "cli/sheetcommands.h"
 #include "core/draws/drawdownload.h"
 #include "core/generator/parameterhandlers.h"
+#include "core/model/controltable.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
@@ -118,7 +119,7 @@ std::optional<int> parseWholeNumber(const QString& text)
 
 bool isTextControl(const QString& name)
 {
-    return name == u"ProxyHostEdit"_s || name == u"ProxyPortEdit"_s;
+    return name == control::name(control::kProxyHost) || name == control::name(control::kProxyPort);
 }
 
 void setControl(FormControls& controls, const QString& name, const QString& value)
@@ -328,8 +329,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         if (options.seed)
             model.random().setSeed(*options.seed);
         // Without --start the chart start date stays as designed or as the settings gave it.
-        if ((options.start && !controls.setDateTimePicker2(*options.start)) ||
-            !controls.setDateTimePicker1(options.end.value_or(model.today()))) {
+        if ((options.start && !controls.setChartStartDate(*options.start)) ||
+            !controls.setEndDate(options.end.value_or(model.today()))) {
             throw UsageError{notices::dateOutsideRange()};
         }
 
@@ -350,7 +351,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
             err << u"divoziz-cli: "_s << QString::fromLocal8Bit(error.what()) << Qt::endl;
             code = 1;
         }
-        const QString status = controls.statusText(0);
+        const QString status = controls.statusText(StatusPanel::Status);
         if (!status.isEmpty() && !context.statusShown)
             err << status << Qt::endl;
         return code;

@@ -28,7 +28,7 @@ void expectArguments(const QStringList& args, qsizetype count, const QString& us
 
 void setShownDate(CliContext& context, QDate date)
 {
-    if (!context.model.controls().setDateTimePicker1(date))
+    if (!context.model.controls().setEndDate(date))
         throw UsageError{notices::dateOutsideRange()};
 }
 

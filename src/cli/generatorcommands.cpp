@@ -43,7 +43,7 @@ void setStartDate(CliContext& context, const QString& usage)
     const std::optional<QString> from = context.takeOption(u"--from"_s);
     if (!from)
         throw UsageError{u"usage: divoziz-cli "_s + usage};
-    if (!context.model.controls().setDateTimePicker1(parseCliDate(*from)))
+    if (!context.model.controls().setEndDate(parseCliDate(*from)))
         throw UsageError{notices::dateOutsideRange()};
 }
 
@@ -72,7 +72,7 @@ int cmdGenerate(CliContext& context)
         QStringList fields(texts.begin(), texts.end());
         context.out << fields.join(u',') << u'\n';
     }
-    context.out << u"status: "_s << context.model.controls().statusText(1) << u'\n';
+    context.out << u"status: "_s << context.model.controls().statusText(StatusPanel::Hint) << u'\n';
     return 0;
 }
 

@@ -69,7 +69,8 @@ int cmdCategories(CliContext& context)
         showDrawOfDate(context.model);
     expectNothingMore(context, usage);
     for (int row = 1; row <= TipSheet::kRows; ++row) {
-        const std::optional<RowCategory> result = rowCategory(context.model, row);
+        const std::optional<RowCategory> result =
+            rowCategory(context.model.sheet().rowTexts(row), context.model.Zahl);
         context.out << row;
         if (result) {
             context.out << u'\t' << result->hits << u'\t' << (result->keyHit ? 1 : 0) << u'\t';

@@ -44,9 +44,9 @@ int cmdEvaluate(CliContext& context)
                     << u" | "_s << sheet.crossSumDisplay(row) << u'\n';
     }
     // The sheet is already checked; a second check changes nothing and yields the score.
-    context.out << u"score: "_s << Komplettcheck(context.model) << u'\n';
+    context.out << u"score: "_s << Komplettcheck(context.model).best << u'\n';
     if (csv)
-        writeExport(*csv, csvText(evaluationCsv(context.model)));
+        writeExport(*csv, csvText(evaluationCsv(context.model.sheet(), context.model.Zahl)));
     return 0;
 }
 

@@ -8,7 +8,6 @@
 #include "core/analysis/insighttexts.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
-#include "core/model/readdraws.h"
 #include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
@@ -172,7 +171,7 @@ std::vector<HealthFinding> checkDrawHealth(FormModel& model)
 {
     // A missing draw file holds no draws; the check creates none.
     const bool stored = model.drawFile().exists();
-    return checkDrawHealth(stored ? readDraws(model) : std::vector<DrawRecord>{}, model.today());
+    return checkDrawHealth(stored ? model.readDraws() : std::vector<DrawRecord>{}, model.today());
 }
 
 std::vector<HealthFinding> reportDrawHealth(FormModel& model)
@@ -204,7 +203,7 @@ QDate newestDraw(FormModel& model)
     QDate newest;
     if (!model.drawFile().exists())
         return newest;
-    for (const DrawRecord& record : readDraws(model)) {
+    for (const DrawRecord& record : model.readDraws()) {
         const QDate date = record.qdate();
         if (date.isValid() && (!newest.isValid() || date > newest))
             newest = date;

@@ -16,7 +16,6 @@
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
-#include "core/model/readdraws.h"
 #include "core/model/shellopen.h"
 #include "core/model/uiport.h"
 #include "core/platform/integertext.h"
@@ -40,11 +39,11 @@ void saveReport(const FormModel& model, const AnalysisResult& result)
 }
 
 // Draws stored after `date`: about the steps an analysis starting there makes.
-qint64 drawsAfter(FormModel& model, QDate date)
+qint64 drawsAfter(const std::vector<DrawRecord>& records, QDate date)
 {
     const double day = dayCountFromDate(date);
     qint64 count = 0;
-    for (const DrawRecord& record : readDraws(model))
+    for (const DrawRecord& record : records)
         count += record.date > day ? 1 : 0;
     return count;
 }
@@ -85,40 +84,50 @@ AnalysisResult settingsBacktest(FormModel& model, int baselineSheets)
     FormControls& controls = model.controls();
     UiPort& ui = model.ui();
     AnalysisResult result;
-    if (!ui.askYesNo(model.message(42),
-                     model.message(40) + u' ' + shortDate(model, controls.dateTimePicker1()) +
-                         u' ' + model.message(41)))
+    if (!ui.askYesNo(model.message(MessageId::BacktestTitle),
+                     model.message(MessageId::BacktestQuestion) + u' ' +
+                         shortDate(model, controls.endDate()) + u' ' +
+                         model.message(MessageId::BacktestQuestionEnd)))
         return result;
 
     const ListOptionRestorer restorer(controls);
     controls.setChecked(Check::ShowSelectionList, false);
-    QDate cur = controls.dateTimePicker1();
+    QDate cur = controls.endDate();
     showDrawOfDate(model);
-    const QString answer =
-        ui.inputBox(model.message(35), model.message(36), QString::number(model.random().seed()));
+    const QString answer = ui.inputBox(model.message(MessageId::LuckyNumberTitle),
+                                       model.message(MessageId::LuckyNumberPrompt),
+                                       QString::number(model.random().seed()));
 
     const std::optional<Seed> seed = parseSeed(answer);
     if (!seed) {
-        ui.showMessage(model.message(46));
+        ui.showMessage(model.message(MessageId::SeedInputError));
         result.outcome = AnalysisResult::Outcome::Failed;
         return result;
     }
     const qint32 bits = static_cast<qint32>(seed->bits);
     model.random().setSeed(bits);
-    controls.setStatusText(1, model.message(37) + u' ' + seed->text + u' ' + model.message(38));
+    controls.setStatusText(StatusPanel::Hint,
+                           model.message(MessageId::LuckyNumber) + u' ' + seed->text + u' ' +
+                               model.message(MessageId::LuckyNumberSet));
 
-    std::array<std::array<qint32, 3>, 7> sum{};
+    HitStatistic sum{};
     QDate prev = model.today();
     qint32 passes = 0;
     // Each pass moves the end date on to a later draw, so there are never more passes than
     // draws and one; a draw file whose dates go backwards or that the end date cannot follow (a
     // date before the pickers' minimum) would otherwise keep the loop going for ever. Without a
     // draw the runs have nothing to move through: no pass.
-    const qint64 draws = static_cast<qint64>(readDraws(model).size());
+    const std::vector<DrawRecord> stored = model.readDraws();
+    const qint64 draws = static_cast<qint64>(stored.size());
     const qint64 maximumPasses = draws == 0 ? 0 : draws + 1;
-    WorkProgress progress(model, std::min(drawsAfter(model, cur) + 1, maximumPasses), false);
+    WorkProgress progress(model.work().backtest,
+                          controls,
+                          ui,
+                          std::min(drawsAfter(stored, cur) + 1, maximumPasses),
+                          false);
     while (passes < maximumPasses && prev != cur) {
         prev = cur;
+        model.work().backtest.setCurrentDate(cur);
         model.random().setSeed(bits);
         calculateTips(model);
         // Closing the window stops the run under way and the back-test with it: no report.
@@ -126,17 +135,17 @@ AnalysisResult settingsBacktest(FormModel& model, int baselineSheets)
             result.outcome = AnalysisResult::Outcome::Stopped;
             return result;
         }
-        controls.setDateTimePicker1(controls.dateTimePicker1().addDays(7));
-        showDrawOfDate(model);
+        controls.setEndDate(controls.endDate().addDays(7));
+        const SheetCheck check = showDrawOfDate(model);
         ++passes;
         for (size_t h = 0; h <= 5; ++h) {
             for (size_t k = 0; k <= 2; ++k)
-                sum[h][k] += model.Statistik[h][k];
+                sum[h][k] += check.statistic[h][k];
         }
-        result.weeks.push_back({model.Zahl, model.Statistik});
-        cur = controls.dateTimePicker1();
+        result.weeks.push_back({check.draw, check.statistic});
+        cur = controls.endDate();
         if (!progress.advance(passes)) {
-            controls.setStatusText(1, insight::stopped());
+            controls.setStatusText(StatusPanel::Hint, insight::stopped());
             result.weeks.clear();
             result.outcome = AnalysisResult::Outcome::Stopped;
             return result;
@@ -144,18 +153,18 @@ AnalysisResult settingsBacktest(FormModel& model, int baselineSheets)
     }
 
     QStringList& lines = result.report;
-    const QString star = model.message(33);
-    lines << model.message(43) << QString();
-    lines << model.message(44) + u"\t1x "_s + star + u"\t2x "_s + star;
+    const QString star = model.message(MessageId::Stars);
+    lines << model.message(MessageId::BacktestReportTitle) << QString();
+    lines << model.message(MessageId::WithoutStars) + u"\t1x "_s + star + u"\t2x "_s + star;
     for (size_t h = 0; h <= 5; ++h) {
         lines << QString::number(h) + u"x\t=> "_s + QString::number(sum[h][0]) + u"\t\t=> "_s +
                      QString::number(sum[h][1]) + u"\t\t=> "_s + QString::number(sum[h][2]);
     }
     const int tips = controls.position(Spin::RowCount);
     lines << QString();
-    lines << model.message(7) + QString::number(passes) + u"      "_s + model.message(28) +
-                 u": "_s + QString::number(tips) + u" => "_s +
-                 QString::number(qint64(tips) * passes) + model.message(45);
+    lines << model.message(MessageId::DrawCount) + QString::number(passes) + u"      "_s +
+                 model.message(MessageId::Tip) + u": "_s + QString::number(tips) + u" => "_s +
+                 QString::number(qint64(tips) * passes) + model.message(MessageId::Rows);
     result.csv << QStringList{u"hits"_s, u"without_key"_s, u"with_key"_s, u"third"_s};
     for (size_t h = 0; h <= 5; ++h) {
         result.csv << QStringList{QString::number(h),
@@ -207,16 +216,21 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
     UiPort& ui = model.ui();
     TipSheet& sheet = model.sheet();
     AnalysisResult result;
-    const QDate chosen = controls.dateTimePicker1();
-    if (!ui.askYesNo(model.message(57),
-                     model.message(55) + u' ' + shortDate(model, chosen) + u' ' +
-                         model.message(56)))
+    const QDate chosen = controls.endDate();
+    if (!ui.askYesNo(model.message(MessageId::RepetitionTitle),
+                     model.message(MessageId::RepetitionQuestion) + u' ' +
+                         shortDate(model, chosen) + u' ' +
+                         model.message(MessageId::RepetitionQuestionEnd)))
         return result;
 
-    showDrawOfDate(model);
+    // The hit counter's last count: the next draw's count comes from the sheet check, which
+    // keeps it when it can judge no row.
+    int lastHits = showDrawOfDate(model).lastHits().value_or(0);
     ui.setActivePage(Page::Tips);
-    QDate last = controls.dateTimePicker1().addDays(10);
-    const QString answer = ui.inputBox(model.message(58), model.message(59), u"5"_s);
+    QDate last = controls.endDate().addDays(10);
+    const QString answer = ui.inputBox(model.message(MessageId::RepetitionThresholdTitle),
+                                       model.message(MessageId::RepetitionThresholdPrompt),
+                                       u"5"_s);
     const int threshold = toInteger(answer);
 
     std::array<qint32, 7> earlier{};
@@ -227,59 +241,63 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
     {
         const BusyCursor busy(ui);
         bool firstPass = true;
-        const bool any = !readDraws(model).empty();
-        WorkProgress progress(model, drawsAfter(model, model.Datum1) + 1);
+        const std::vector<DrawRecord> stored = model.readDraws();
+        const bool any = !stored.empty();
+        WorkState& state = model.work().analysis;
+        WorkProgress progress(state, controls, ui, drawsAfter(stored, model.Datum1) + 1);
         qint64 step = 0;
         while (any && last > model.Datum1) {
+            state.setCurrentDate(model.Datum1);
             sheet.clearAll();
             for (int column = 1; column <= 5; ++column)
                 sheet.setField(1, column, QString::number(model.Zahl[static_cast<size_t>(column)]));
             sheet.setField(1, TipSheet::kKeyColumn, QString::number(model.Zahl[7]));
-            controls.setStatusText(0, shortDate(model, last));
-            controls.setStatusText(1, shortDate(model, model.Datum1));
+            controls.setStatusText(StatusPanel::Status, shortDate(model, last));
+            controls.setStatusText(StatusPanel::Hint, shortDate(model, model.Datum1));
             ui.repaint();
 
             model.chart().clear();
             model.chart().publish();
             // The window's start is inclusive, its end exclusive.
-            const double from = dayCountFromDate(firstPass ? chosen : controls.dateTimePicker2());
+            const double from = dayCountFromDate(firstPass ? chosen : controls.chartStartDate());
             const double to = dayCountFromDate(model.Datum1);
-            const std::array<QString, TipSheet::kFields> tip = sheet.rowTexts(1);
-            for (const DrawRecord& record : readDraws(model)) {
+            const TipSheet::RowTexts tip = sheet.rowTexts(1);
+            for (const DrawRecord& record : model.readDraws()) {
                 if (!progress.advance(step)) {
-                    controls.setStatusText(1, insight::stopped());
+                    controls.setStatusText(StatusPanel::Hint, insight::stopped());
                     result.outcome = AnalysisResult::Outcome::Stopped;
                     return result;
                 }
                 last = record.qdate();
                 if (!(from <= record.date && record.date < to))
                     continue;
+                // Each draw compared becomes the shown draw; where the analysis stops, it stays.
                 model.Datum1 = record.qdate();
-                for (int i = 1; i <= 8; ++i)
-                    model.Zahl[static_cast<size_t>(i)] = record.value(i);
-                Zettelcheck(model, tip[0], tip[1], tip[2], tip[3], tip[4], tip[5]);
-                count(earlier, model.Gewinn);
-                if (model.Gewinn >= threshold &&
-                    !ui.askYesNo(model.message(62),
-                                 model.message(60) + u" :  "_s + shortDate(model, record.qdate()) +
-                                     u". "_s + model.message(61))) {
+                model.Zahl = record.values();
+                lastHits = Zettelcheck(tip, model.Zahl).count;
+                count(earlier, lastHits);
+                if (lastHits >= threshold &&
+                    !ui.askYesNo(model.message(MessageId::RepetitionFoundTitle),
+                                 model.message(MessageId::RepetitionFound) + u" :  "_s +
+                                     shortDate(model, record.qdate()) + u". "_s +
+                                     model.message(MessageId::RepetitionContinue))) {
                     result.outcome = AnalysisResult::Outcome::Stopped;
                     return result;
                 }
             }
-            nextDraw(model);
-            count(following, model.Gewinn);
+            lastHits = nextDraw(model).lastHits().value_or(lastHits);
+            count(following, lastHits);
             firstPass = false;
             ++step;
         }
     }
 
     QStringList& lines = result.report;
-    lines << model.message(63);
+    lines << model.message(MessageId::RepetitionEarlierReport);
     for (size_t h = 0; h <= 5; ++h)
         lines << QString::number(h) + u"x    =>"_s + QString::number(earlier[h]);
     lines << u" "_s;
-    lines << model.message(64);
+    lines << model.message(MessageId::RepetitionNextReport);
     for (size_t h = 0; h <= 5; ++h)
         lines << QString::number(h) + u"x    =>"_s + QString::number(following[h]);
     result.csv << QStringList{u"hits"_s, u"earlier_draws"_s, u"next_draw"_s};

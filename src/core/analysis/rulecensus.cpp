@@ -10,10 +10,11 @@
 #include "core/analysis/insighttexts.h"
 #include "core/analysis/prizecategories.h"
 #include "core/generator/candidaterules.h"
+#include "core/generator/pastdraws.h"
+#include "core/model/controltable.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/primes.h"
-#include "core/model/readdraws.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,31 +43,44 @@ struct ActiveRule
     QString name;
 };
 
+QString checkBoxName(Check box)
+{
+    return controlSpec(box).designerName();
+}
+
+// The cross-sum rule has no check box: it is named after its two spinners.
+QString crossSumRuleName()
+{
+    return controlSpec(Spin::CrossSumFrom).designerName() + u'-' +
+           controlSpec(Spin::CrossSumTo).designerName();
+}
+
 // The rules passesRowRules evaluates for these options, in its order.
 std::vector<ActiveRule> activeRules(const RunOptions& o)
 {
     std::vector<ActiveRule> rules;
+    const auto add = [&rules](RuleId id, Check box) { rules.push_back({id, checkBoxName(box)}); };
     if (o.forcedPair)
-        rules.push_back({RuleId::ForcedPair, u"CheckBox8"_s});
+        add(RuleId::ForcedPair, Check::ForcedPair);
     if (o.noGroups)
-        rules.push_back({RuleId::NoGroups, u"CheckBox18"_s});
-    rules.push_back({RuleId::CrossSum, u"UpDown1-UpDown2"_s});
+        add(RuleId::NoGroups, Check::NoGroups);
+    rules.push_back({RuleId::CrossSum, crossSumRuleName()});
     if (o.lastDrawRule && o.lastDrawMaximum > 0)
-        rules.push_back({RuleId::LastDraw, u"CheckBox4"_s});
+        add(RuleId::LastDraw, Check::LastDrawRule);
     if (o.secondLastDrawRule && o.secondLastDrawMaximum > 0)
-        rules.push_back({RuleId::SecondLastDraw, u"CheckBox5"_s});
+        add(RuleId::SecondLastDraw, Check::SecondLastDrawRule);
     if (o.thirdLastDrawRule && o.thirdLastDrawMaximum > 0)
-        rules.push_back({RuleId::ThirdLastDraw, u"CheckBox23"_s});
+        add(RuleId::ThirdLastDraw, Check::ThirdLastDrawRule);
     if (o.minimumEven)
-        rules.push_back({RuleId::Even, u"CheckBox25"_s});
+        add(RuleId::Even, Check::MinimumEven);
     if (o.minimumOdd)
-        rules.push_back({RuleId::Odd, u"CheckBox26"_s});
+        add(RuleId::Odd, Check::MinimumOdd);
     if (o.neverDrawnRule)
-        rules.push_back({RuleId::NeverDrawn, u"CheckBox9"_s});
+        add(RuleId::NeverDrawn, Check::NeverDrawnRule);
     if (o.recentDrawsRule)
-        rules.push_back({RuleId::RecentDraws, u"CheckBox28"_s});
+        add(RuleId::RecentDraws, Check::RecentDrawsRule);
     if (o.minimumPrimes)
-        rules.push_back({RuleId::Primes, u"CheckBox22"_s});
+        add(RuleId::Primes, Check::MinimumPrimes);
     return rules;
 }
 
@@ -100,44 +114,20 @@ quint16 keyBit(int key)
     return key >= 0 && key <= 9 ? static_cast<quint16>(1u << key) : quint16{0};
 }
 
-// The three past draws of a run whose end date is `end`, found among `records` as the run finds
-// them. Without a draw every past draw is empty and has no key (-1).
+// The three past draws of a run whose end date is `end`, with their numbers prepared for
+// comparison.
 struct PastSet
 {
     PastDraws draws;
     std::array<NumberRow, 3> rows{};
 };
 
-PastSet pastDrawsAt(const std::vector<DrawRecord>& records,
-                    double end,
-                    double known = std::numeric_limits<double>::infinity())
+PastSet pastSetAt(const std::vector<DrawRecord>& records,
+                  double end,
+                  double known = std::numeric_limits<double>::infinity())
 {
-    // Only the records dated up to `known` were stored when the run was made. The run shows the
-    // first of them dated on or after `end`, else the newest, and steps back twice from there,
-    // never below the first record.
-    std::array<const DrawRecord*, 3> seen{};
-    const DrawRecord* first = nullptr;
-    for (const DrawRecord& record : records) {
-        if (known < std::numeric_limits<double>::infinity() && !(record.date <= known))
-            continue;
-        if (first == nullptr)
-            first = &record;
-        seen = {&record, seen[0], seen[1]};
-        if (record.date >= end)
-            break;
-    }
     PastSet past;
-    for (size_t age = 0; age < 3; ++age) {
-        DrawValues& values = past.draws.draws[age];
-        values.fill(0);
-        const DrawRecord* r = seen[age] != nullptr ? seen[age] : first;
-        if (r == nullptr) {
-            values[7] = -1; // no draw: no key to hit
-            continue;
-        }
-        for (int i = 1; i <= 8; ++i)
-            values[static_cast<size_t>(i)] = r->value(i);
-    }
+    past.draws = pastDrawsAt(records, end, known);
     for (size_t i = 0; i < 3; ++i)
         past.rows[i] = NumberRow::of(past.draws.draws[i]);
     return past;
@@ -365,7 +355,7 @@ std::vector<qint64> countRejected(const RunOptions& options,
             continue;
         ++windowDraws;
         const double dayBefore = draw.date - 1;
-        const PastSet past = pastDrawsAt(records, dayBefore, dayBefore);
+        const PastSet past = pastSetAt(records, dayBefore, dayBefore);
         Candidate row;
         row.row.values = {
             draw.number(1), draw.number(2), draw.number(3), draw.number(4), draw.number(5)};
@@ -395,7 +385,7 @@ RuleCensus computeRuleCensus(const RunOptions& options,
     const std::vector<ActiveRule> rules = activeRules(options);
     const Ranker ranker;
 
-    const PastSet past = pastDrawsAt(records, options.windowEnd);
+    const PastSet past = pastSetAt(records, options.windowEnd);
     std::array<quint64, 3> pastMasks{};
     for (size_t i = 0; i < 3; ++i) {
         for (int v : past.rows[i].values) {
@@ -580,22 +570,22 @@ RuleCensus ruleCensus(FormModel& model)
     const RunOptions options = RunOptions::read(controls);
     const bool stored = model.drawFile().exists();
     RuleCensus census =
-        computeRuleCensus(options, stored ? readDraws(model) : std::vector<DrawRecord>{});
+        computeRuleCensus(options, stored ? model.readDraws() : std::vector<DrawRecord>{});
     // The setting beside each caption, as the spinners in the caption's gaps show it.
     const std::map<QString, QString> settings = {
-        {u"CheckBox4"_s, QString::number(options.lastDrawMaximum)},
-        {u"CheckBox5"_s, QString::number(options.secondLastDrawMaximum)},
-        {u"CheckBox23"_s, QString::number(options.thirdLastDrawMaximum)},
-        {u"CheckBox25"_s, QString::number(options.evenCount)},
-        {u"CheckBox26"_s, QString::number(options.oddCount)},
-        {u"CheckBox9"_s, QString::number(options.neverDrawnHits)},
-        {u"CheckBox28"_s,
+        {checkBoxName(Check::LastDrawRule), QString::number(options.lastDrawMaximum)},
+        {checkBoxName(Check::SecondLastDrawRule), QString::number(options.secondLastDrawMaximum)},
+        {checkBoxName(Check::ThirdLastDrawRule), QString::number(options.thirdLastDrawMaximum)},
+        {checkBoxName(Check::MinimumEven), QString::number(options.evenCount)},
+        {checkBoxName(Check::MinimumOdd), QString::number(options.oddCount)},
+        {checkBoxName(Check::NeverDrawnRule), QString::number(options.neverDrawnHits)},
+        {checkBoxName(Check::RecentDrawsRule),
          QString::number(options.recentDrawsHits) + u" / "_s +
              QString::number(options.recentDrawsCount)},
-        {u"CheckBox22"_s, QString::number(options.primeCount)},
+        {checkBoxName(Check::MinimumPrimes), QString::number(options.primeCount)},
     };
     for (RuleCensusLine& line : census.rules) {
-        if (line.name == u"UpDown1-UpDown2"_s) {
+        if (line.name == crossSumRuleName()) {
             line.caption = insight::crossSumRule(options.crossSumFrom, options.crossSumTo);
             continue;
         }

@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+#include "core/charts/drawcharts.h"
 #include "core/draws/drawview.h"
 #include "core/evaluation/sheetcheck.h"
 #include "core/generator/candidaterules.h"
@@ -10,9 +11,7 @@
 #include "core/generator/runoptions.h"
 #include "core/generator/statisticsphase.h"
 #include "core/model/chartdata.h"
-#include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
-#include "core/model/readdraws.h"
 #include "core/model/uiport.h"
 #include "core/platform/integertext.h"
 
@@ -24,21 +23,30 @@ namespace {
 
 const QString kStartButton = control::name(control::kCalculateButton);
 
-// Finds the last three draws through the draw view, then shows the draw of the end date
-// again. With fewer than three draws the first draw is copied again.
-PastDraws findPastDraws(FormModel& model)
+// Finds the last three draws through the draw view: the draw of the end date, then two steps
+// back, each moving the view and checking the sheet; then shows the draw of the end date again.
+// With fewer than three draws the first draw is found again. `records` is the draw file as
+// the run reads it.
+PastDraws findPastDraws(FormModel& model, std::vector<DrawRecord>& records)
 {
     PastDraws past;
-    const QDate end = model.controls().dateTimePicker1();
-    showDrawOfDate(model);
-    past.draws[0] = model.Zahl;
-    previousDraw(model);
-    past.draws[1] = model.Zahl;
-    previousDraw(model);
-    past.draws[2] = model.Zahl;
-    model.controls().setDateTimePicker1(end);
-    showDrawOfDate(model);
+    const QDate end = model.controls().endDate();
+    // Reads the draw file itself: without one it makes one and downloads.
+    past.draws[0] = showDrawOfDate(model).draw;
+    records = model.readDraws();
+    past.draws[1] = previousDraw(model, records).draw;
+    past.draws[2] = previousDraw(model, records).draw;
+    model.controls().setEndDate(end);
+    showDrawOfDate(model, records);
     return past;
+}
+
+// Makes a draw the draw-history rules compared the shown draw's date and numbers, as they
+// leave it.
+void showComparedDraw(FormModel& model, const DrawRecord& record)
+{
+    model.Datum1 = record.qdate();
+    model.Zahl = record.values();
 }
 
 // One run, from the start of a click to the end step.
@@ -48,6 +56,7 @@ public:
     GenerationRun(FormModel& model, std::chrono::nanoseconds eventInterval)
         : m_model(model)
         , m_controls(model.controls())
+        , m_state(model.work().run)
         , m_eventInterval(eventInterval)
     {}
 
@@ -67,15 +76,19 @@ private:
     void restoreCommands();
     void rowPhase();
     std::optional<Candidate> candidateLoop(int row);
+    void chooseKey(Candidate& candidate);
     void relax();
-    bool isRunning();
+    // No stop has been asked for.
+    bool isRunning() const { return !m_state.isStopRequested(); }
     const RunOptions& options();
     void letEventsRun();
     void flush();
-    void reportProgress(bool running);
+    void showKeyChart(KeyChooser::Chart chart);
+    void reportProgress();
 
     FormModel& m_model;
     FormControls& m_controls;
+    WorkState& m_state;
     std::chrono::nanoseconds m_eventInterval;
     std::chrono::steady_clock::time_point m_lastEvents{};
 
@@ -96,12 +109,10 @@ private:
     std::optional<KeyChooser> m_keys;
     qint32 m_counter = 0;
 
-    // Options and the caption test are re-read whenever a control changes.
+    // Options are re-read whenever a control changes.
     QObject m_watch;
     RunOptions m_options;
     bool m_optionsStale = true;
-    bool m_running = false;
-    bool m_captionStale = true;
 
     // What a candidate left on screen, written to the model before events run, before a
     // repaint and at the end, instead of for every candidate.
@@ -110,7 +121,6 @@ private:
     Candidate m_lineCandidate;
     bool m_shownStale = false;
     int m_shownIndex = -1;
-    Candidate m_shownCandidate;
     ChartShown m_chartWanted = ChartShown::Earlier;
     ChartShown m_chartActual = ChartShown::Earlier;
 };
@@ -119,10 +129,11 @@ void GenerationRun::execute()
 {
     start();
     try {
-        m_past = findPastDraws(m_model);
+        std::vector<DrawRecord> records;
+        m_past = findPastDraws(m_model, records);
         for (size_t i = 0; i < 3; ++i)
             m_pastRows[i] = NumberRow::of(m_past.draws[i]);
-        m_history = DrawHistory(readDraws(m_model));
+        m_history = DrawHistory(std::move(records));
 
         m_model.sheet().clearAll();
         m_table.fill(NumberRow::of(std::array<int, 5>{}));
@@ -133,7 +144,7 @@ void GenerationRun::execute()
             m_model.sortieren = true;
             m_model.ui().setBusy(false);
             restoreCommands();
-            reportProgress(false);
+            m_state.finish();
             return;
         }
         rowPhase();
@@ -141,7 +152,6 @@ void GenerationRun::execute()
     } catch (...) {
         // Leave the program able to start the next run.
         m_model.sortieren = true;
-        m_model.Berechnunglaeuft = false;
         m_controls.setChecked(Check::ForcedPair, m_savedForcedPair);
         m_controls.setPosition(Spin::LastDrawMaximum, m_savedLastDraw);
         m_controls.setPosition(Spin::SecondLastDrawMaximum, m_savedSecondLastDraw);
@@ -149,14 +159,16 @@ void GenerationRun::execute()
         m_controls.setText(kStartButton, m_model.Tippsberechnen);
         m_model.ui().setBusy(false);
         restoreCommands();
-        reportProgress(false);
+        m_state.finish();
         throw;
     }
 }
 
 void GenerationRun::start()
 {
-    m_controls.setText(kStartButton, m_model.message(20));
+    m_state.start();
+    m_state.setCurrentDate(m_controls.endDate());
+    m_controls.setText(kStartButton, m_model.message(MessageId::Stop));
     m_model.sortieren = false;
     m_model.LaufMax = m_controls.position(Spin::RunLimitThousands) * 1000;
     m_savedForcedPair = m_controls.isChecked(Check::ForcedPair);
@@ -174,13 +186,8 @@ void GenerationRun::start()
     auto optionsChanged = [this] { m_optionsStale = true; };
     QObject::connect(&m_controls, &FormControls::checkBoxChanged, &m_watch, optionsChanged);
     QObject::connect(&m_controls, &FormControls::spinnerChanged, &m_watch, optionsChanged);
-    QObject::connect(&m_controls, &FormControls::radioGroup1Changed, &m_watch, optionsChanged);
+    QObject::connect(&m_controls, &FormControls::keyOptionChanged, &m_watch, optionsChanged);
     QObject::connect(&m_controls, &FormControls::datePickerChanged, &m_watch, optionsChanged);
-    QObject::connect(
-        &m_controls, &FormControls::textChanged, &m_watch, [this](const QString& name) {
-            if (name == kStartButton)
-                m_captionStale = true;
-        });
 }
 
 void GenerationRun::restoreCommands()
@@ -188,15 +195,6 @@ void GenerationRun::restoreCommands()
     for (const QString& name : m_disabledCommands)
         m_controls.setEnabled(name, true);
     m_disabledCommands.clear();
-}
-
-bool GenerationRun::isRunning()
-{
-    if (m_captionStale) {
-        m_running = m_controls.text(kStartButton) == m_model.message(20);
-        m_captionStale = false;
-    }
-    return m_running;
 }
 
 const RunOptions& GenerationRun::options()
@@ -210,13 +208,14 @@ const RunOptions& GenerationRun::options()
 
 void GenerationRun::rowPhase()
 {
-    m_controls.setStatusText(1, m_model.message(27));
-    m_model.Berechnunglaeuft = true;
+    m_controls.setStatusText(StatusPanel::Hint, m_model.message(MessageId::RowPhaseBegins));
     m_counter = 0;
-    reportProgress(true);
+    // From here the run counts its candidates, which is what the overdue key chart and the
+    // progress bar follow.
+    reportProgress();
     m_model.ui().setActivePage(Page::Tips);
     m_poolUsable = m_pool.distinctNumbers() >= 5;
-    m_keys.emplace(m_model, m_history.records());
+    m_keys.emplace(m_history.records(), m_model.random());
 
     TipSheet& sheet = m_model.sheet();
     int row1Key = 0;
@@ -270,17 +269,8 @@ std::optional<Candidate> GenerationRun::candidateLoop(int row)
 
         Candidate candidate;
         candidate.row.values = drawCandidateNumbers(m_model.random(), m_pool);
-        if (isRunning()) {
-            candidate.key = m_keys->choose(options(), m_past);
-            if (m_keys->lastChart() != KeyChooser::Chart::None) {
-                const ChartShown shown = m_keys->lastChart() == KeyChooser::Chart::Distribution
-                                             ? ChartShown::KeyDistribution
-                                             : ChartShown::KeyOverdue;
-                m_chartWanted = shown;
-                if (m_keys->ranRoutine())
-                    m_chartActual = shown;
-            }
-        }
+        if (isRunning())
+            chooseKey(candidate);
         candidate.finish();
         m_lineStale = true;
         m_lineRow = row;
@@ -296,12 +286,32 @@ std::optional<Candidate> GenerationRun::candidateLoop(int row)
         if (trace.lastShown >= 0) {
             m_shownStale = true;
             m_shownIndex = trace.lastShown;
-            m_shownCandidate = candidate;
         }
         if (passes)
             return candidate;
     }
     return std::nullopt;
+}
+
+void GenerationRun::chooseKey(Candidate& candidate)
+{
+    candidate.key = m_keys->choose(options(), m_past);
+    const KeyChooser::Chart chart = m_keys->lastChart();
+    if (chart == KeyChooser::Chart::None)
+        return;
+    const ChartShown shown = chart == KeyChooser::Chart::Distribution ? ChartShown::KeyDistribution
+                                                                      : ChartShown::KeyOverdue;
+    m_chartWanted = shown;
+    // A chart counted afresh is drawn at once, as its routine draws it.
+    if (m_keys->countedChart()) {
+        showKeyChart(chart);
+        m_chartActual = shown;
+    }
+}
+
+void GenerationRun::showKeyChart(KeyChooser::Chart chart)
+{
+    showDrawChart(m_model, KeyChooser::drawChart(chart), m_keys->statistics(chart));
 }
 
 void GenerationRun::relax()
@@ -325,22 +335,23 @@ void GenerationRun::letEventsRun()
     if (now - m_lastEvents < m_eventInterval)
         return;
     flush();
-    reportProgress(true);
+    reportProgress();
     m_model.ui().processEvents();
     m_lastEvents = std::chrono::steady_clock::now();
-    // Anything may have changed meanwhile, the language of the caption included.
+    // Anything may have changed meanwhile.
     m_optionsStale = true;
-    m_captionStale = true;
 }
 
 void GenerationRun::flush()
 {
     if (m_lineStale) {
-        m_controls.setStatusText(1, candidateLine(m_model, m_lineRow, m_lineCandidate));
+        m_controls.setStatusText(
+            StatusPanel::Hint,
+            candidateLine(m_model.message(MessageId::Tip), m_lineRow, m_lineCandidate));
         m_lineStale = false;
     }
     if (m_shownStale) {
-        showComparedDraw(m_model, m_history, m_shownIndex, m_shownCandidate);
+        showComparedDraw(m_model, m_history.records()[static_cast<size_t>(m_shownIndex)]);
         m_shownStale = false;
     }
     if (m_chartWanted != m_chartActual) {
@@ -348,9 +359,9 @@ void GenerationRun::flush()
             m_model.chart().clear();
             m_model.chart().publish();
         } else {
-            m_keys->redraw(m_chartWanted == ChartShown::KeyDistribution
-                               ? KeyChooser::Chart::Distribution
-                               : KeyChooser::Chart::Overdue);
+            showKeyChart(m_chartWanted == ChartShown::KeyDistribution
+                             ? KeyChooser::Chart::Distribution
+                             : KeyChooser::Chart::Overdue);
         }
         m_chartActual = m_chartWanted;
     }
@@ -363,20 +374,22 @@ void GenerationRun::finish()
     Komplettcheck(m_model);
     m_model.ui().setBusy(false);
     const bool limitReached = m_counter >= m_model.LaufMax || m_starved;
-    m_controls.setStatusText(1, m_model.message(limitReached ? 29 : 30));
+    m_controls.setStatusText(
+        StatusPanel::Hint,
+        m_model.message(limitReached ? MessageId::LimitReached : MessageId::TipsComputed));
     m_controls.setChecked(Check::ForcedPair, m_savedForcedPair);
     m_controls.setPosition(Spin::LastDrawMaximum, m_savedLastDraw);
     m_controls.setPosition(Spin::SecondLastDrawMaximum, m_savedSecondLastDraw);
     m_controls.setPosition(Spin::NeverDrawnHits, m_savedNeverDrawn);
-    m_model.Berechnunglaeuft = false;
+    reportProgress();
+    m_state.finish();
     m_controls.setText(kStartButton, m_model.Tippsberechnen);
     restoreCommands();
-    reportProgress(false);
 }
 
-void GenerationRun::reportProgress(bool running)
+void GenerationRun::reportProgress()
 {
-    Q_EMIT m_model.runProgressed(m_counter, m_model.LaufMax, running);
+    m_state.setProgress(m_counter, m_model.LaufMax);
 }
 
 } // namespace
@@ -402,7 +415,7 @@ void calculateTips(FormModel& model, std::chrono::nanoseconds eventInterval)
     FormControls& controls = model.controls();
     if (model.Tippsberechnen.isEmpty())
         model.Tippsberechnen = controls.text(kStartButton);
-    if (controls.text(kStartButton) == model.message(20)) {
+    if (model.work().run.isRunning()) {
         stopCalculation(model);
         return;
     }
@@ -414,16 +427,18 @@ void calculateTips(FormModel& model, std::chrono::nanoseconds eventInterval)
 
 void stopCalculation(FormModel& model)
 {
-    FormControls& controls = model.controls();
-    // The run sees the changed caption the next time it lets events run.
-    if (controls.text(kStartButton) == model.message(20))
-        controls.setText(kStartButton, model.Tippsberechnen);
+    WorkState& run = model.work().run;
+    if (!run.isRunning() || run.isStopRequested())
+        return;
+    // The run sees the request the next time it checks; the button is free again at once.
+    run.requestStop();
+    model.controls().setText(kStartButton, model.Tippsberechnen);
 }
 
 std::optional<NumberPool> computeNumberPool(FormModel& model)
 {
-    const PastDraws past = findPastDraws(model);
-    const std::vector<DrawRecord> draws = readDraws(model);
+    std::vector<DrawRecord> draws;
+    const PastDraws past = findPastDraws(model, draws);
     NumberPool pool;
     const bool kept = runStatisticsPhase(model, draws, past, pool);
     model.ui().setBusy(false);

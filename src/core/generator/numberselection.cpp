@@ -66,8 +66,8 @@ void fillSelectionFromPool(FormModel& model, const std::vector<int>& positions, 
 {
     NumberSelectionModel& dialog = model.numberSelection();
     model.ui().setActivePage(Page::Tips);
-    dialog.Zufall = model.message(52);
-    dialog.Stopp = model.message(53);
+    dialog.Zufall = model.message(MessageId::RandomPick);
+    dialog.Stopp = model.message(MessageId::StopPick);
     dialog.MaxZahl = NumberSelectionModel::kBoxes;
     std::array<int, NumberSelectionModel::kBoxes + 1> counts{};
     const int last = std::min(end, static_cast<int>(positions.size()) - 1);
@@ -88,8 +88,8 @@ int rebuildPoolFromSelection(FormModel& model, std::vector<int>& positions)
 {
     NumberSelectionModel& dialog = model.numberSelection();
     const int boxes = std::clamp(dialog.MaxZahl, 0, NumberSelectionModel::kBoxes);
-    dialog.Zufall = model.message(52);
-    dialog.Stopp = model.message(53);
+    dialog.Zufall = model.message(MessageId::RandomPick);
+    dialog.Stopp = model.message(MessageId::StopPick);
     qint64 total = 0;
     for (int box = 1; box <= boxes; ++box) {
         if (dialog.isChecked(box))

@@ -31,8 +31,8 @@ RunOptions RunOptions::read(const FormControls& controls)
     o.recentDrawsCount = controls.position(Spin::RecentDrawsCount);
     o.minimumPrimes = controls.isChecked(Check::MinimumPrimes);
     o.primeCount = controls.position(Spin::PrimeCount);
-    o.windowStart = dayCountFromDate(controls.dateTimePicker2());
-    o.windowEnd = dayCountFromDate(controls.dateTimePicker1());
+    o.windowStart = dayCountFromDate(controls.chartStartDate());
+    o.windowEnd = dayCountFromDate(controls.endDate());
 
     o.maximumOverlapRule = controls.isChecked(Check::MaximumOverlapRule);
     o.maximumOverlap = controls.position(Spin::MaximumOverlap);
@@ -40,7 +40,7 @@ RunOptions RunOptions::read(const FormControls& controls)
     o.minimumOverlap = controls.position(Spin::MinimumOverlap);
     o.overlapEveryRow = controls.isChecked(Check::OverlapEveryRow);
 
-    o.keyOption = controls.radioGroup1();
+    o.keyOption = controls.keyOption();
     o.avoidRecentKeys = controls.isChecked(Check::AvoidRecentKeys);
     o.recentKeyCount = controls.position(Spin::RecentKeyCount);
     return o;

@@ -14,9 +14,8 @@ namespace divoziz {
 
 namespace {
 
-using ChartRoutine = void (*)(FormModel&, const std::vector<DrawRecord>&);
-
-// One chart step: runs the routine and reads the bars back.
+// One chart step: counts the chart, draws it for the user and takes the pool's additions from
+// the same statistics. A step that follows one of the same chart keeps its statistics.
 class ChartStep
 {
 public:
@@ -26,23 +25,24 @@ public:
         , m_pool(pool)
     {}
 
-    void run(int message, ChartRoutine routine, bool showChartPage)
+    void run(MessageId message, DrawChart chart, bool showChartPage)
     {
-        m_model.controls().setStatusText(1, m_model.message(message));
-        routine(m_model, m_draws);
+        m_model.controls().setStatusText(StatusPanel::Hint, m_model.message(message));
+        m_statistics = drawStatistics(chart, m_draws, chartWindow(m_model.controls()));
+        showDrawChart(m_model, chart, m_statistics);
         if (showChartPage)
             m_model.ui().setActivePage(Page::Chart);
         m_model.ui().repaint();
         m_model.ui().setBusy(true);
     }
 
-    const ChartData& chart() const { return m_model.chart(); }
+    const BarChart& chart() const { return m_statistics.chart; }
     qint64 minimum() const { return chart().axisMinimum(); }
     qint64 maximum() const { return chart().axisMaximum(); }
 
     void showThresholds(int lower, int upper, const QString& maxTag = u"  Max: "_s)
     {
-        m_model.controls().setStatusText(1,
+        m_model.controls().setStatusText(StatusPanel::Hint,
                                          u"Min: "_s + QString::number(lower) + maxTag +
                                              QString::number(upper) + u"  "_s +
                                              QString::number(m_pool.fillCount()));
@@ -52,7 +52,7 @@ public:
     // lower < y <= upper.
     void addGroups(int lower, int upper, int groupSize)
     {
-        const ChartData& bars = chart();
+        const BarChart& bars = chart();
         for (int p = 0; p <= bars.count() - groupSize; ++p) {
             const int y = bars.y(p);
             if (lower < y && y <= upper) {
@@ -65,7 +65,7 @@ public:
     // Adds p + 1 `times` times for every bar p with lower <= y <= upper.
     void addBand(int lower, int upper, int times)
     {
-        const ChartData& bars = chart();
+        const BarChart& bars = chart();
         for (int p = 0; p < bars.count(); ++p) {
             const int y = bars.y(p);
             if (lower <= y && y <= upper)
@@ -132,6 +132,7 @@ private:
     FormModel& m_model;
     const std::vector<DrawRecord>& m_draws;
     NumberPool& m_pool;
+    DrawStatistics m_statistics;
 };
 
 bool isAmongNumbers(int entry, const DrawValues& draw)
@@ -154,49 +155,49 @@ bool runStatisticsPhase(FormModel& model,
     ChartStep step(model, draws, pool);
 
     if (controls.isChecked(Check::PreferPairs)) {
-        step.run(21, &showPairChart, true);
+        step.run(MessageId::PairStep, DrawChart::Pairs, true);
         step.addFrequentGroups(2);
     }
     if (controls.isChecked(Check::RarestPairs)) {
         if (!controls.isChecked(Check::PreferPairs))
-            step.run(21, &showPairChart, true);
+            step.run(MessageId::PairStep, DrawChart::Pairs, true);
         step.addRareGroups(2);
     }
     if (controls.isChecked(Check::PreferTriples)) {
-        step.run(22, &showTripleChart, true);
+        step.run(MessageId::TripleStep, DrawChart::Triples, true);
         step.addFrequentGroups(3);
     }
     if (controls.isChecked(Check::RarestTriples)) {
         if (!controls.isChecked(Check::PreferTriples))
-            step.run(22, &showTripleChart, true);
+            step.run(MessageId::TripleStep, DrawChart::Triples, true);
         step.addRareGroups(3);
     }
     // The quadruple chart switches to the chart page itself.
     if (controls.isChecked(Check::PreferQuadruples)) {
-        step.run(23, &showQuadrupleChart, false);
+        step.run(MessageId::QuadrupleStep, DrawChart::Quadruples, false);
         step.addFrequentGroups(4);
     }
     if (controls.isChecked(Check::RarestQuadruples)) {
         if (!controls.isChecked(Check::PreferQuadruples))
-            step.run(23, &showQuadrupleChart, false);
+            step.run(MessageId::QuadrupleStep, DrawChart::Quadruples, false);
         step.addRareGroups(4, u" Max: "_s);
     }
     if (controls.isChecked(Check::PreferFrequent)) {
-        step.run(24, &showNumberChart, true);
+        step.run(MessageId::NumberStep, DrawChart::Numbers, true);
         step.addTopBands(controls.position(Spin::FrequentPercent));
     }
     if (controls.isChecked(Check::PreferRare)) {
         if (!controls.isChecked(Check::PreferFrequent))
-            step.run(24, &showNumberChart, true);
+            step.run(MessageId::NumberStep, DrawChart::Numbers, true);
         step.addBottomBands(controls.position(Spin::RarePercent));
     }
     if (controls.isChecked(Check::PreferOverdue)) {
-        step.run(25, &showOverdueChart, true);
+        step.run(MessageId::OverdueStep, DrawChart::Overdue, true);
         step.addTopBands(controls.position(Spin::OverduePercent));
     }
 
     if (controls.isChecked(Check::PreferNeighbours)) {
-        model.controls().setStatusText(1, model.message(26));
+        model.controls().setStatusText(StatusPanel::Hint, model.message(MessageId::NeighbourStep));
         for (size_t i = 1; i <= 8; ++i) {
             const int b = past.last()[i];
             if (b > 1)

@@ -19,6 +19,8 @@ public:
     static constexpr int kRows = 12;
     static constexpr int kFields = 6;
     static constexpr int kKeyColumn = 6;
+    // The six field texts of a row: the five numbers, then the key.
+    using RowTexts = std::array<QString, kFields>;
 
     enum class FieldColour
     {
@@ -45,7 +47,7 @@ public:
     QString field(int row, int column) const { return cell(row, column).text; }
     // Writes a field through its change validation (number fields 1..54, key field 0..9).
     void setField(int row, int column, const QString& text);
-    std::array<QString, kFields> rowTexts(int row) const;
+    RowTexts rowTexts(int row) const;
 
     FieldColour fieldColour(int row, int column) const { return cell(row, column).colour; }
     void setFieldColour(int row, int column, FieldColour colour);

@@ -125,7 +125,7 @@ void openCart(FormModel& model)
 
     const QString status = QString::fromUtf16(cart::kCheckCart);
     model.ui().openWithShell(urls.constFirst());
-    model.controls().setStatusText(1, status);
+    model.controls().setStatusText(StatusPanel::Hint, status);
     if (urls.size() > 1) {
         const QString second = urls.constLast();
         const QPointer<FormModel> alive(&model);
@@ -133,7 +133,7 @@ void openCart(FormModel& model)
             if (!alive)
                 return;
             alive->ui().openWithShell(second);
-            alive->controls().setStatusText(1, status);
+            alive->controls().setStatusText(StatusPanel::Hint, status);
         });
     }
 }

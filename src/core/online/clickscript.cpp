@@ -163,7 +163,7 @@ ClickScriptRun runClickScript(FormModel& model, const QString& tipFile)
         return run;
     const ScriptValues& values = dialog.values();
     if (!storeScriptValues(key, model.secrets(), values))
-        model.controls().setStatusText(0, notices::text2NotSaved());
+        model.controls().setStatusText(StatusPanel::Status, notices::text2NotSaved());
 
     const ScriptText script = readScript(values.script);
     run.handOverScript = clickscript::handOverScriptPath(model);

@@ -21,13 +21,13 @@ void TippEdit(FormModel& model, int row)
     TipSheet& sheet = model.sheet();
     using BoxColour = NumberSelectionModel::BoxColour;
 
-    dialog.Zufall = model.message(52);
-    dialog.Stopp = model.message(53);
+    dialog.Zufall = model.message(MessageId::RandomPick);
+    dialog.Stopp = model.message(MessageId::StopPick);
     dialog.setCalculateVisible(false);
     dialog.setRandomPickVisible(true);
     dialog.MaxTipp = 5;
     dialog.MaxZahl = NumberSelectionModel::kBoxes;
-    dialog.setCaption(QString::number(row) + u'.' + model.message(51));
+    dialog.setCaption(QString::number(row) + u'.' + model.message(MessageId::RowEditCaption));
 
     for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box) {
         dialog.setChecked(box, false);
@@ -54,9 +54,9 @@ void TippEdit(FormModel& model, int row)
     dialog.setCalculateVisible(true);
     for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box)
         dialog.setColour(box, BoxColour::InfoBackground);
-    dialog.setCaption(model.message(50));
-    dialog.Zufall = model.message(52);
-    dialog.Stopp = model.message(53);
+    dialog.setCaption(model.message(MessageId::SelectionCaption));
+    dialog.Zufall = model.message(MessageId::RandomPick);
+    dialog.Stopp = model.message(MessageId::StopPick);
     Komplettcheck(model);
 }
 

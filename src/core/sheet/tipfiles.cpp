@@ -85,7 +85,7 @@ QString tipFileName(QDate date)
 
 void saveTipSheet(FormModel& model)
 {
-    const QDate date = proposedSaveDate(model.controls().dateTimePicker1());
+    const QDate date = proposedSaveDate(model.controls().endDate());
     const std::optional<QString> path =
         model.ui().saveFileName(tipFileRequest(model.Home + tipFileName(date)));
     if (path)
@@ -105,7 +105,7 @@ QString writeHandOverTipFile(FormModel& model)
     const QString folder = model.Home + u"Tipps"_s;
     if (!QDir().mkpath(folder))
         throw CommandError(u"Cannot create the folder \""_s + folder + u'"');
-    const QString path = folder + u'/' + tipFileName(model.controls().dateTimePicker1().addDays(7));
+    const QString path = folder + u'/' + tipFileName(model.controls().endDate().addDays(7));
     writeTipFile(model, path);
     return path;
 }

@@ -27,7 +27,7 @@ QString twoPlaces(const QString& text)
 QStringList tipPrintoutLines(const FormModel& model)
 {
     QStringList lines;
-    lines.append(model.message(32) +
+    lines.append(model.message(MessageId::PrintoutTitle) +
                  model.locale().toString(model.Datum1.addDays(7), QLocale::ShortFormat));
     lines.append(QString(46, u'~'));
     lines.append(QString());
@@ -38,8 +38,9 @@ QStringList tipPrintoutLines(const FormModel& model)
         QStringList numbers;
         for (int column = 1; column <= 5; ++column)
             numbers.append(twoPlaces(sheet.field(row, column)));
-        lines.append(QString::number(row).rightJustified(2, u' ') + u". "_s + model.message(28) +
-                     u": "_s + numbers.join(u"   "_s) + u"   "_s + model.message(33) + u": "_s +
+        lines.append(QString::number(row).rightJustified(2, u' ') + u". "_s +
+                     model.message(MessageId::Tip) + u": "_s + numbers.join(u"   "_s) + u"   "_s +
+                     model.message(MessageId::Stars) + u": "_s +
                      twoPlaces(sheet.field(row, TipSheet::kKeyColumn)));
     }
     return lines;

@@ -35,7 +35,6 @@ constexpr auto kDruckSchrift = u"DruckSchrift";
 constexpr auto kDruckFontColor = u"DruckFontColor";
 constexpr auto kDruckFontSize = u"DruckFontSize";
 constexpr auto kDruckFontName = u"DruckFontName";
-constexpr auto kDateTimePicker2 = u"DateTimePicker2";
 // The slip position stored last: the picture of the slip.
 constexpr int kSlipPictureNumber = 14;
 
@@ -138,17 +137,17 @@ void loadChartStartDate(FormModel& model, const KeyValues& key)
     FormControls& controls = model.controls();
     bool applied = false;
     try {
-        if (const std::optional<QByteArray> bytes = key.binary(kDateTimePicker2)) {
+        if (const std::optional<QByteArray> bytes = key.binary(control::kChartStartPicker)) {
             if (const std::optional<QDate> date = decodeDate(*bytes))
-                applied = controls.setDateTimePicker2(*date);
+                applied = controls.setChartStartDate(*date);
         }
     } catch (const ValueTypeError&) {
     }
     if (!applied)
-        controls.setDateTimePicker2(FormControls::kMinimumDate);
+        controls.setChartStartDate(FormControls::kMinimumDate);
     // A start date within the last week would leave the charts almost empty.
-    if (controls.dateTimePicker2() > model.today().addDays(-7))
-        controls.setDateTimePicker2(FormControls::kMinimumDate);
+    if (controls.chartStartDate() > model.today().addDays(-7))
+        controls.setChartStartDate(FormControls::kMinimumDate);
 }
 
 } // namespace
@@ -181,7 +180,7 @@ void loadSettings(FormModel& model, const KeyValues& key)
     });
 
     guarded([&] {
-        const ControlSpec& radio = radioGroup1Spec();
+        const ControlSpec& radio = keyOptionSpec();
         if (const std::optional<qint32> index = key.integer(radio.settingsName()))
             controls.setValue(radio, *index);
     });
@@ -296,7 +295,7 @@ void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
         setInteger(kSprache, model.sprache);
         setInteger(kTippTop, held.TippTop);
         setInteger(kTippLeft, held.TippLeft);
-        key.setInteger(radioGroup1Spec().settingsName(), controls.radioGroup1());
+        key.setInteger(keyOptionSpec().settingsName(), controls.keyOption());
         for (const ControlSpec& spec : controlTable()) {
             if (spec.kind == ControlKind::Spinner)
                 key.setInteger(spec.settingsName(), controls.value(spec));
@@ -312,7 +311,7 @@ void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
         setText(control::kAddressEdit, controls.text(name(control::kAddressEdit)));
         for (const StoredText& proxy : kProxy)
             setText(proxy.valueName, controls.text(name(proxy.control)));
-        key.setBinary(name(kDateTimePicker2), encodeDate(controls.dateTimePicker2()));
+        key.setBinary(name(control::kChartStartPicker), encodeDate(controls.chartStartDate()));
         setInteger(kLand, held.Land);
         for (const StoredAddress& address : kAddresses)
             setText(address.valueName, model.services().*address.member);

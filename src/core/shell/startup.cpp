@@ -18,7 +18,6 @@ void createForm(FormModel& model, int designedHeight, const KeyValues* settings)
     model.windowSize = QSize(kDesignedWidth, designedHeight);
     model.LaufMax = 100000;
     model.sortieren = false;
-    model.Berechnunglaeuft = false;
     if (settings)
         loadSettings(model, *settings); // sets `sortieren` on its way
     else
@@ -27,8 +26,7 @@ void createForm(FormModel& model, int designedHeight, const KeyValues* settings)
     if (controls.text(control::name(control::kProxyHost)).isEmpty())
         controls.setText(control::name(control::kProxyPort), u"80"_s);
     model.random().reseedFromClock(model.clock());
-    controls.setDateTimePicker1(model.today());
-    model.aktDatum = controls.dateTimePicker1();
+    controls.setEndDate(model.today());
 }
 
 void showStartPicture(FormModel& model)

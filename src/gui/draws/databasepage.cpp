@@ -19,10 +19,10 @@
 #include "core/model/formmodel.h"
 #include "core/platform/textfiles.h"
 #include "core/shell/drawupdate.h"
-#include "gui/analysis/analysisprogressbar.h"
 #include "gui/draws/datepicker.h"
 #include "gui/shell/commandrunner.h"
 #include "gui/shell/controlbinder.h"
+#include "gui/widgets/workprogressbar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -105,7 +105,7 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     evaluate->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     evaluate->setIconSize(QSize(16, 16));
     evaluate->setFixedSize(kButtonHeight, kButtonHeight);
-    connectCommand(evaluate, model, &showDrawOfDate);
+    connectCommand(evaluate, model, [](FormModel& m) { showDrawOfDate(m); });
     viewRow->addWidget(drawText, 1);
     viewRow->addWidget(endDate);
     viewRow->addWidget(evaluate);
@@ -175,8 +175,9 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     connectCommand(reportCsv, model, [](FormModel& m) {
         saveCsvExport(m, u"Test.csv"_s, readFileBytes(analysisCsvPath(m)));
     });
-    disableWhileBusy(model, baseline);
-    disableWhileBusy(model, check);
+    WorkStates& work = model.work();
+    for (QWidget* widget : {baseline, check})
+        disableWhileWorking(widget, {&work.run, &work.backtest, &work.analysis});
     extras->addWidget(baseline);
     extras->addWidget(check);
     extras->addWidget(reportCsv);

@@ -162,9 +162,9 @@ QWidget* TipPage::createHeader()
     layout->setSpacing(4);
 
     QToolButton* previous = iconButton(u"previousDrawButton"_s, QStyle::SP_ArrowLeft, header);
-    connectCommand(previous, m_model, &previousDraw);
+    connectCommand(previous, m_model, [](FormModel& m) { previousDraw(m); });
     QToolButton* next = iconButton(u"nextDrawButton"_s, QStyle::SP_ArrowRight, header);
-    connectCommand(next, m_model, &nextDraw);
+    connectCommand(next, m_model, [](FormModel& m) { nextDraw(m); });
 
     auto* drawText = new QLabel(header);
     drawText->setObjectName(control::name(control::kHeaderDrawText));
@@ -211,7 +211,7 @@ QWidget* TipPage::createButtons()
         iconButton(control::name(control::kLoadTipsButton), QStyle::SP_DialogOpenButton, buttons);
     connectCommand(save, m_model, &saveTipSheet);
     connectCommand(load, m_model, &loadTipSheet);
-    QPushButton* search = textButton(u"SpeedButton4"_s, buttons);
+    QPushButton* search = textButton(control::name(control::kSearchButton), buttons);
     connectCommand(search, m_model, [this](FormModel& model) {
         m_lastSearch.clear();
         searchHistory(model, [this](const HistorySearchHit& hit) { m_lastSearch.push_back(hit); });
@@ -245,7 +245,8 @@ QWidget* TipPage::createButtons()
     QAction* evaluationCsvAction = csvMenu->addAction(insight::evaluationCsvButton());
     evaluationCsvAction->setObjectName(u"evaluationCsvAction"_s);
     connectCommand(evaluationCsvAction, m_model, [](FormModel& model) {
-        saveCsvExport(model, u"Auswertung.csv"_s, csvText(evaluationCsv(model)));
+        saveCsvExport(
+            model, u"Auswertung.csv"_s, csvText(evaluationCsv(model.sheet(), model.Zahl)));
     });
     QAction* searchCsvAction = csvMenu->addAction(insight::searchCsvButton());
     searchCsvAction->setObjectName(u"searchCsvAction"_s);

@@ -144,7 +144,8 @@ void TipRowsWidget::showRow(int row)
     // The prize category of the row against the draw it was last compared with.
     QString tip;
     if (!m_sheet.hitsDisplay(row).isEmpty()) {
-        if (const std::optional<RowCategory> result = rowCategory(m_model, row)) {
+        if (const std::optional<RowCategory> result =
+                rowCategory(m_model.sheet().rowTexts(row), m_model.Zahl)) {
             tip = result->category ? insight::rowCategoryTip(categoryName(*result->category),
                                                              oddsText(*result->category))
                                    : insight::rowCategoryTip(insight::noCategory(), QString());

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "core/analysis/insighttexts.h"
 #include "core/draws/drawdownload.h"
 #include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
@@ -24,14 +25,11 @@
 #include "core/shell/localization.h"
 #include "core/shell/settings.h"
 #include "core/shell/startup.h"
-#include "gui/analysis/analysisprogressbar.h"
 #include "gui/charts/chartpage.h"
 #include "gui/draws/databasepage.h"
-#include "gui/draws/downloadprogressbar.h"
 #include "gui/draws/manualentrydialog.h"
 #include "gui/generator/calculationpage.h"
 #include "gui/generator/numberselectiondialog.h"
-#include "gui/generator/runprogressbar.h"
 #include "gui/online/scriptchoicedialog.h"
 #include "gui/sheet/tippage.h"
 #include "gui/shell/commandrunner.h"
@@ -41,6 +39,7 @@
 #include "gui/shell/internetpage.h"
 #include "gui/shell/lastdrawpage.h"
 #include "gui/shell/pagescaler.h"
+#include "gui/widgets/workprogressbar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -194,7 +193,7 @@ void MainWindow::createMenu()
     connectCommand(download, m_model, [](FormModel& target) { downloadAndCheck(target); });
 
     QAction* calculate = bar->addAction(QString());
-    calculate->setObjectName(u"Berechnen1"_s);
+    calculate->setObjectName(control::name(control::kCalculateMenuItem));
     calculate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connectCommand(calculate, m_model, command(&calculateTips)); // Berechnen1Click
 
@@ -259,22 +258,28 @@ void MainWindow::createStatusBar()
     m_panels[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(m_panels[0]);
     bar->addWidget(m_panels[1], 1);
-    // Beside the candidate line: how many candidates the run has tried of its limit, and how
-    // many dates the download has requested of those it is going to ask for.
-    bar->addPermanentWidget(new RunProgressBar(m_model, bar));
-    bar->addPermanentWidget(new DownloadProgressBar(m_model, bar));
-    // The back-test, the repetition analysis and the history search, with their stop button.
-    bar->addPermanentWidget(new AnalysisProgressBar(m_model, bar));
+    // Beside the candidate line: the share of its limit the run has tried (the counts run to
+    // eight digits each, so they stand in the tooltip), the dates the download has requested
+    // of those it is going to ask for, and the steps of the back-test, the repetition analysis
+    // and the history search, with their stop button.
+    WorkStates& work = m_model.work();
+    bar->addPermanentWidget(
+        new WorkProgressBar({&work.run}, {u"run"_s, u"%p\u00A0%"_s, 170, true, QString()}, bar));
+    bar->addPermanentWidget(new WorkProgressBar(
+        {&work.download}, {u"download"_s, u"%v / %m"_s, 120, false, QString()}, bar));
+    bar->addPermanentWidget(
+        new WorkProgressBar({&work.backtest, &work.analysis},
+                            {u"analysis"_s, u"%v / %m"_s, 170, false, insight::stopButton()},
+                            bar));
     connect(&m_model.controls(), &FormControls::statusTextChanged, this, &MainWindow::showStatus);
-    connect(&m_model, &FormModel::downloadProgressed, this, &MainWindow::followDownload);
-    showStatus(0);
-    showStatus(1);
+    connect(&work.download, &WorkState::changed, this, &MainWindow::followDownload);
+    showStatus(StatusPanel::Status);
+    showStatus(StatusPanel::Hint);
 }
 
-void MainWindow::showStatus(int panel)
+void MainWindow::showStatus(StatusPanel panel)
 {
-    if (panel == 0 || panel == 1)
-        m_panels[panel]->setText(m_model.controls().statusText(panel));
+    m_panels[static_cast<int>(panel)]->setText(m_model.controls().statusText(panel));
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -319,8 +324,9 @@ void MainWindow::saveSettings()
         qWarning().noquote() << failure;
 }
 
-void MainWindow::followDownload(qint32, qint32, bool running)
+void MainWindow::followDownload()
 {
+    const bool running = m_model.work().download.isRunning();
     m_downloading = running;
     if (!running && m_closeAfterDownload) {
         m_closeAfterDownload = false;

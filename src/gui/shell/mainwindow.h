@@ -24,6 +24,7 @@ class StoreKey;
 class ScriptChoiceDialog;
 class TipPage;
 enum class Page;
+enum class StatusPanel;
 
 // The main window `Form1`: the menu, the page control `PageControl1` with its pages and the
 // status bar `StatusBar1` with its two panels. It shows the form model and forwards the
@@ -72,9 +73,9 @@ private:
     void closing();
     void createMenu();
     void createStatusBar();
-    void showStatus(int panel);
+    void showStatus(StatusPanel panel);
     void showLanguageChoice();
-    void followDownload(qint32 requested, qint32 total, bool running);
+    void followDownload();
 
     FormModel& m_model;
     DesktopUi& m_ui;

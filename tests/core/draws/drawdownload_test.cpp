@@ -54,12 +54,14 @@ protected:
         fx.model->setDownload(std::make_unique<ServiceDrawDownload>());
         fx.model->setLocale(QLocale::c());
         fx.writeDraws(m_history);
-        QObject::connect(fx.model.get(),
-                         &FormModel::downloadProgressed,
-                         fx.model.get(),
-                         [this](qint32 requested, qint32 total, bool running) {
-                             progress.push_back({requested, total, running});
-                         });
+        // The download's reports: each count of its steps, then its end.
+        WorkState* state = &fx.model->work().download;
+        QObject::connect(state, &WorkState::changed, fx.model.get(), [this, state] {
+            if (state->isWorking() || !state->isRunning())
+                progress.push_back({static_cast<qint32>(state->done()),
+                                    static_cast<qint32>(state->total()),
+                                    state->isRunning()});
+        });
     }
 
     void serve(const std::vector<DrawRecord>& draws, const QString& message = {})
@@ -135,14 +137,14 @@ TEST_F(DrawDownloadTest, SundayToNextSundayAsksSaturdayAndSunday)
     EXPECT_EQ(result.stored, 1);
     EXPECT_EQ(storedAfterHistory(), std::vector<DrawRecord>{sunday});
     EXPECT_EQ(shown, QStringList{u"Sun 14.01.24   "_s});
-    EXPECT_EQ(fx.model->controls().statusText(0), u"200 OK"_s);
-    EXPECT_EQ(fx.model->controls().statusText(1),
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Status), u"200 OK"_s);
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Hint),
               u"Keine Gewähr für die Richtigkeit der Zahlen!"_s);
     // The end shows the newest draw, and the picker with it.
     EXPECT_EQ(fx.model->Datum1, QDate(2024, 1, 14));
     EXPECT_EQ(fx.model->controls().text(u"Label29"_s),
               u"Sun 14.01.24    8  19  27  36  50   R: 6"_s);
-    EXPECT_EQ(fx.model->controls().dateTimePicker1(), QDate(2024, 1, 14));
+    EXPECT_EQ(fx.model->controls().endDate(), QDate(2024, 1, 14));
     EXPECT_EQ(progress,
               (std::vector<Progress>{{0, 2, true}, {1, 2, true}, {2, 2, true}, {2, 2, false}}));
     expectIdleControls();
@@ -215,13 +217,11 @@ TEST_F(DrawDownloadTest, StopEndsTheDownloadAfterTheRequestInProgress)
 {
     serve({});
     fx.clock.setToday(QDate(2024, 3, 3));
-    QObject::connect(fx.model.get(),
-                     &FormModel::downloadProgressed,
-                     fx.model.get(),
-                     [this](qint32 requested, qint32, bool running) {
-                         if (running && requested == 1)
-                             stopDownload(*fx.model);
-                     });
+    WorkState* state = &fx.model->work().download;
+    QObject::connect(state, &WorkState::changed, fx.model.get(), [this, state] {
+        if (state->isWorking() && state->done() == 1)
+            stopDownload(*fx.model);
+    });
     const DownloadResult result = download();
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.requested, 1);
@@ -359,7 +359,7 @@ TEST_F(DrawRebuildTest, StoresTheDrawsFromTheChosenDateAndDropsTheOldFile)
         test::record(QDate(2024, 1, 14), {8, 9, 10, 11, 12}, 2),
     };
     serve(draws);
-    fx.model->controls().setDateTimePicker1(QDate(2023, 12, 2)); // a Saturday: Sunday first
+    fx.model->controls().setEndDate(QDate(2023, 12, 2)); // a Saturday: Sunday first
 
     const std::optional<DownloadResult> result = rebuildDrawFile(*fx.model);
 
@@ -375,7 +375,7 @@ TEST_F(DrawRebuildTest, UnreachableServiceGivesTheOldFileBack)
 {
     const QByteArray before = test::readBytes(fx.model->drawFile().path());
     fx.model->services().serviceBase = u"http://127.0.0.1:%1"_s.arg(test::closedPort());
-    fx.model->controls().setDateTimePicker1(QDate(2023, 12, 2));
+    fx.model->controls().setEndDate(QDate(2023, 12, 2));
 
     const std::optional<DownloadResult> result = rebuildDrawFile(*fx.model);
 
@@ -383,7 +383,7 @@ TEST_F(DrawRebuildTest, UnreachableServiceGivesTheOldFileBack)
     EXPECT_GT(result->requested, 0);
     EXPECT_EQ(test::readBytes(fx.model->drawFile().path()), before);
     EXPECT_FALSE(QFile::exists(fx.model->drawFile().backupPath()));
-    EXPECT_EQ(fx.model->controls().statusText(0), notices::oldDrawsKept());
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Status), notices::oldDrawsKept());
     EXPECT_EQ(fx.model->Datum1, QDate(2024, 1, 7));
 }
 
@@ -392,7 +392,7 @@ TEST_F(DrawRebuildTest, NoToTheQuestionChangesNothing)
     serve({test::record(QDate(2024, 1, 14), {8, 9, 10, 11, 12}, 2)});
     const QByteArray before = test::readBytes(fx.model->drawFile().path());
     fx.ui.yesNoAnswers.push_back(false);
-    fx.model->controls().setDateTimePicker1(QDate(2023, 12, 2));
+    fx.model->controls().setEndDate(QDate(2023, 12, 2));
     EXPECT_FALSE(rebuildDrawFile(*fx.model));
     EXPECT_TRUE(service->requests().empty());
     EXPECT_EQ(test::readBytes(fx.model->drawFile().path()), before);

@@ -50,7 +50,7 @@ protected:
     GenerationRunTest()
     {
         fx.importRealHistory();
-        controls().setDateTimePicker1(QDate(2026, 8, 20));
+        controls().setEndDate(QDate(2026, 8, 20));
         controls().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
     }
 
@@ -72,7 +72,7 @@ protected:
     {
         EXPECT_EQ(controls().text(u"BitBtn4"_s), u"Tipps berechnen"_s);
         EXPECT_TRUE(model().sortieren);
-        EXPECT_FALSE(model().Berechnunglaeuft);
+        EXPECT_FALSE(model().work().run.isRunning());
         EXPECT_FALSE(fx.ui.busy);
     }
 
@@ -83,7 +83,7 @@ TEST_F(GenerationRunTest, BusyFromStartToEndThroughTheKeyCharts)
 {
     // The key of the longest overdue draws its chart while the rows are computed; the chart's
     // own busy frame must leave the run's cursor on.
-    controls().setRadioGroup1(2);
+    controls().setKeyOption(2);
     int eventsRun = 0;
     bool alwaysBusy = true;
     fx.ui.onProcessEvents = [&] {
@@ -109,7 +109,7 @@ TEST_F(GenerationRunTest, ClosingStopsTheRunAndNoneStartsAfter)
     run();
     EXPECT_EQ(eventsRun, 1);
     expectIdle();
-    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
 
     const auto row1 = sheet().rowTexts(1);
     run();
@@ -133,7 +133,7 @@ TEST_F(GenerationRunTest, ComputesTheChosenNumberOfRowsWithOneKey)
     EXPECT_FALSE(sheet().field(1, 6).isEmpty());
     for (int row = 4; row <= 12; ++row)
         EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
-    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
     EXPECT_EQ(fx.ui.activePage, Page::Tips);
     expectIdle();
 }
@@ -153,7 +153,7 @@ TEST_F(GenerationRunTest, DefaultSheetRulesSpreadTwelveRows)
             EXPECT_TRUE(n == 1 || n == 2) << row << " against " << above << ": " << n;
         }
     }
-    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
 }
 
 TEST_F(GenerationRunTest, LockedRowsKeepTheirTipAndCountInTheSheetRules)
@@ -185,7 +185,7 @@ TEST_F(GenerationRunTest, LockedRowsKeepTheirTipAndCountInTheSheetRules)
 
 TEST_F(GenerationRunTest, AllRowsLockedDrawsNothing)
 {
-    controls().setRadioGroup1(0);
+    controls().setKeyOption(0);
     for (int row = 1; row <= 12; ++row)
         setRow(row, {u"1", u"2", u"3", u"4", u"5", u"6"}, true);
     controls().setPosition(Spin::RowCount, 12);
@@ -194,7 +194,7 @@ TEST_F(GenerationRunTest, AllRowsLockedDrawsNothing)
     EXPECT_EQ(model().random().seed(), seed);
     for (const QString& line : fx.sheetLines())
         EXPECT_EQ(line, u"1,2,3,4,5,6"_s);
-    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
     // The statistics phase still ran its charts.
     EXPECT_EQ(fx.ui.activePage, Page::Tips);
     expectIdle();
@@ -215,7 +215,7 @@ TEST_F(GenerationRunTest, SameSeedSameSheetOtherSeedOtherSheet)
     EXPECT_NE(fx.sheetLines(), first);
 
     // The random key option takes its values from the same sequence.
-    controls().setRadioGroup1(0);
+    controls().setKeyOption(0);
     model().random().setSeed(77);
     run();
     const QStringList random = fx.sheetLines();
@@ -237,9 +237,9 @@ TEST(GenerationRunPinned, OneSheetForOneSeed)
     }
     fx.writeDraws(draws);
     FormControls& controls = fx.controls();
-    controls.setDateTimePicker1(QDate(2024, 4, 1));
+    controls.setEndDate(QDate(2024, 4, 1));
     controls.setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
-    controls.setRadioGroup1(0);
+    controls.setKeyOption(0);
     controls.setPosition(Spin::RowCount, 12);
     fx.model().random().setSeed(20261216);
     calculateTips(fx.model(), 0ns);
@@ -264,8 +264,9 @@ TEST_F(GenerationRunTest, SecondClickStopsTheRun)
         if (!isEmptyRow(sheet(), 1)) {
             calculateTips(model(), 0ns);
             stopped = true;
-            // The stop request only changed the caption and returned.
-            EXPECT_TRUE(model().Berechnunglaeuft);
+            // The stop request only asked the run to stop, freed the caption and returned.
+            EXPECT_TRUE(model().work().run.isWorking());
+            EXPECT_TRUE(model().work().run.isStopRequested());
             EXPECT_EQ(controls().text(u"BitBtn4"_s), u"Tipps berechnen"_s);
         }
     };
@@ -275,13 +276,13 @@ TEST_F(GenerationRunTest, SecondClickStopsTheRun)
     EXPECT_EQ(numbersOf(sheet(), 1).size(), 5u);
     for (int row = 3; row <= 12; ++row)
         EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
-    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
     expectIdle();
 }
 
 TEST_F(GenerationRunTest, StopBeforeTheKeyIsChosenLeavesNoKey)
 {
-    controls().setRadioGroup1(0);
+    controls().setKeyOption(0);
     // Only the cross sum decides, so the first candidate is accepted.
     for (Check box : {Check::NeverDrawnRule,
                       Check::NoGroups,
@@ -353,7 +354,7 @@ TEST_F(GenerationRunTest, RunLimitRelaxesFromTheThirdRowAndRestores)
     EXPECT_EQ(controls().position(Spin::LastDrawMaximum), 0);
     EXPECT_EQ(controls().position(Spin::SecondLastDrawMaximum), 1);
     EXPECT_EQ(controls().position(Spin::NeverDrawnHits), 5);
-    EXPECT_EQ(controls().statusText(1), model().message(29));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::LimitReached));
     for (int row = 3; row <= 12; ++row)
         EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
     expectIdle();
@@ -384,7 +385,7 @@ TEST_F(GenerationRunTest, SmallLimitAndTheSecondRowNeverRelax)
         EXPECT_EQ(s.secondLastDraw, 1);
         EXPECT_EQ(s.neverDrawn, 5);
     }
-    EXPECT_EQ(controls().statusText(1), model().message(29));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::LimitReached));
 }
 
 TEST_F(GenerationRunTest, CandidateAcceptedAtTheLimitIsDiscarded)
@@ -412,7 +413,8 @@ TEST_F(GenerationRunTest, CandidateAcceptedAtTheLimitIsDiscarded)
         run();
         EXPECT_EQ(calls, 1000);
         EXPECT_EQ(numbersOf(sheet(), 1).size(), limit == 2 ? 5u : 0u);
-        EXPECT_EQ(controls().statusText(1), model().message(limit == 2 ? 30 : 29));
+        EXPECT_EQ(controls().statusText(StatusPanel::Hint),
+                  model().message(limit == 2 ? MessageId::TipsComputed : MessageId::LimitReached));
     }
 }
 
@@ -420,13 +422,13 @@ TEST_F(GenerationRunTest, PoolWithTooFewNumbersDrawsNothing)
 {
     fx.statisticsOff();
     controls().setChecked(Check::PreferredOnly, true);
-    controls().setRadioGroup1(0);
+    controls().setKeyOption(0);
     const quint32 seed = model().random().seed();
     run();
     EXPECT_EQ(model().random().seed(), seed);
     for (int row = 1; row <= 12; ++row)
         EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
-    EXPECT_EQ(controls().statusText(1), model().message(29));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::LimitReached));
     expectIdle();
 }
 
@@ -452,10 +454,13 @@ TEST_F(GenerationRunTest, ProgressCountsTheCandidatesOfTheLimit)
         bool running;
     };
     std::vector<Report> reports;
-    QObject::connect(
-        &model(), &FormModel::runProgressed, [&reports](qint32 tried, qint32 limit, bool running) {
-            reports.push_back({tried, limit, running});
-        });
+    const WorkState& state = model().work().run;
+    QObject::connect(&state, &WorkState::changed, [&reports, &state] {
+        if (state.isWorking() || !state.isRunning())
+            reports.push_back({static_cast<qint32>(state.done()),
+                               static_cast<qint32>(state.total()),
+                               state.isRunning()});
+    });
     // No cross sum can pass, so the run uses up its limit of 1000 candidates.
     controls().setPosition(Spin::RunLimitThousands, 1);
     controls().setPosition(Spin::CrossSumFrom, 250);
@@ -478,14 +483,16 @@ TEST_F(GenerationRunTest, ProgressCountsTheCandidatesOfTheLimit)
     }
     EXPECT_FALSE(reports.back().running);
     EXPECT_EQ(reports.back().tried, 1000);
-    EXPECT_EQ(controls().statusText(1), model().message(29));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::LimitReached));
 }
 
 TEST_F(GenerationRunTest, CancelledListEndsTheProgressToo)
 {
     std::vector<bool> running;
-    QObject::connect(&model(), &FormModel::runProgressed, [&running](qint32, qint32, bool r) {
-        running.push_back(r);
+    const WorkState& state = model().work().run;
+    QObject::connect(&state, &WorkState::changed, [&running, &state] {
+        if (state.isWorking() || !state.isRunning())
+            running.push_back(state.isRunning());
     });
     controls().setChecked(Check::ShowSelectionList, true);
     fx.ui.onNumberSelection = [](NumberSelectionModel&) { return SelectionResult::Abort; };
@@ -521,8 +528,9 @@ TEST_F(GenerationRunTest, HistoryRulesLeaveTheirLastDrawAndAnEmptyChart)
     model().random().setSeed(5);
     run();
     ASSERT_TRUE(isEmptyRow(sheet(), 1));
-    // The last candidate's rejecting draw is the shown draw, its hits are in Gewinn.
-    EXPECT_GE(model().Gewinn + (model().Zusatz ? 1 : 0), 3);
+    // The last candidate's rejecting draw, one of the rule's window, is the shown draw.
+    EXPECT_GT(model().Datum1, controls().chartStartDate());
+    EXPECT_LE(model().Datum1, controls().endDate());
     bool stored = false;
     for (const DrawRecord& record : fx.storedDraws()) {
         if (record.qdate() != model().Datum1)
@@ -539,7 +547,7 @@ TEST_F(GenerationRunTest, HistoryRulesLeaveTheirLastDrawAndAnEmptyChart)
     controls().setPosition(Spin::RunLimitThousands, 50);
     run();
     EXPECT_EQ(model().chart().count(), 10);
-    EXPECT_EQ(model().chart().caption(), model().message(54));
+    EXPECT_EQ(model().chart().caption(), model().message(MessageId::OverdueKeyChartCaption));
 }
 
 TEST(ParameterHandlers, KeepTheLimitsConsistent)

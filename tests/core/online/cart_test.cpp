@@ -122,7 +122,8 @@ TEST_F(CartTest, PutsTheRowsIntoOneOrTwoAddresses)
                      << u"open "_s + cartAddress(QString::fromUtf16(kBase), c.block2, c.count2);
         }
         EXPECT_EQ(actions(), expected);
-        EXPECT_EQ(fx.model->controls().statusText(1), u"Überprüfen Sie den Tipp im Warenkorb!!!"_s);
+        EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Hint),
+                  u"Überprüfen Sie den Tipp im Warenkorb!!!"_s);
     }
 }
 

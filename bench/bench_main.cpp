@@ -223,7 +223,7 @@ void BM_RuleCensusDefaults(benchmark::State& state)
 {
     RealHistory h;
     for (auto _ : state) {
-        const RuleCensus census = ruleCensus(h.model);
+        const RuleCensus census = ruleCensus(h.model.controls(), h.model.storedDraws());
         if (census.possibleRows != 31625100 || census.rules.empty())
             state.SkipWithError("the census did not count every row");
     }
@@ -237,7 +237,7 @@ void BM_RuleCensusKeyCounts(benchmark::State& state)
     RealHistory h;
     h.model.controls().setChecked(Check::KeyCountsAsHit, true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ruleCensus(h.model));
+        benchmark::DoNotOptimize(ruleCensus(h.model.controls(), h.model.storedDraws()));
 }
 BENCHMARK(BM_RuleCensusKeyCounts)->Unit(benchmark::kMillisecond);
 
@@ -245,7 +245,7 @@ void BM_DrawHealthCheck(benchmark::State& state)
 {
     RealHistory h;
     for (auto _ : state)
-        benchmark::DoNotOptimize(checkDrawHealth(h.model));
+        benchmark::DoNotOptimize(checkDrawHealth(h.model.storedDraws(), h.model.today()));
 }
 BENCHMARK(BM_DrawHealthCheck)->Unit(benchmark::kMillisecond);
 

@@ -23,12 +23,12 @@
 #include "core/shell/programfolder.h"
 #include "core/shell/programidentity.h"
 #include "core/shell/startup.h"
-#include "gui/shell/commandrunner.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
 #include "gui/shell/qttranslations.h"
 #include "gui/shell/terminationrequest.h"
+#include "gui/widgets/commandrunner.h"
 #include "keychain/keychainsecretstore.h"
 
 using namespace Qt::StringLiterals;

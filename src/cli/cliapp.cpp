@@ -19,7 +19,7 @@
 #include "cli/settingscommands.h"
 #include "cli/sheetcommands.h"
 #include "core/draws/drawdownload.h"
-#include "core/generator/parameterhandlers.h"
+#include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
@@ -182,6 +182,12 @@ QStringList CliContext::positionals() const
             throw UsageError{u"unknown option "_s + arg};
     }
     return options.arguments;
+}
+
+void CliContext::expectNothingMore(const QString& usage) const
+{
+    if (!positionals().isEmpty())
+        throw UsageError{u"usage: divoziz-cli "_s + usage};
 }
 
 bool applySheetOption(CliContext& context)

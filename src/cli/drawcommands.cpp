@@ -116,7 +116,8 @@ int cmdImport(CliContext& context)
     const int count = storeImportedDraws(context.model.drawFile(), parsed.records);
     context.out << u"imported "_s << count << u" draws"_s << u'\n';
     // The import keeps its own output; what the health check finds goes to the error stream.
-    for (const HealthFinding& finding : checkDrawHealth(context.model)) {
+    for (const HealthFinding& finding :
+         checkDrawHealth(context.model.storedDraws(), context.model.today())) {
         if (finding.isProblem())
             context.err << finding.line() << Qt::endl;
     }

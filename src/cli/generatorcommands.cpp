@@ -18,12 +18,6 @@ namespace divoziz {
 
 namespace {
 
-void expectNoArguments(const CliContext& context, const QString& usage)
-{
-    if (!context.positionals().isEmpty())
-        throw UsageError{u"usage: divoziz-cli "_s + usage};
-}
-
 std::vector<int> parseRows(const QString& text)
 {
     std::vector<int> rows;
@@ -47,10 +41,19 @@ void setStartDate(CliContext& context, const QString& usage)
         throw UsageError{notices::dateOutsideRange()};
 }
 
-void printReport(CliContext& context, const QStringList& report)
+// An analysis's report on the output and its figures in the CSV file of --csv; exit code 1
+// when it did not complete.
+int reportAnalysis(CliContext& context,
+                   const AnalysisResult& result,
+                   const std::optional<QString>& csv)
 {
-    for (const QString& line : report)
+    if (result.outcome != AnalysisResult::Outcome::Completed)
+        return 1;
+    for (const QString& line : result.report)
         context.out << line << u'\n';
+    if (csv)
+        writeExport(*csv, csvText(result.csv));
+    return 0;
 }
 
 } // namespace
@@ -61,7 +64,7 @@ int cmdGenerate(CliContext& context)
     const std::optional<QString> lock = context.takeOption(u"--lock"_s);
     const std::vector<int> rows = lock ? parseRows(*lock) : std::vector<int>{};
     applySheetOption(context);
-    expectNoArguments(context, usage);
+    context.expectNothingMore(usage);
 
     TipSheet& sheet = context.model.sheet();
     for (int row : rows)
@@ -82,7 +85,7 @@ int cmdBacktest(CliContext& context)
     setStartDate(context, usage);
     const std::optional<QString> baseline = context.takeOption(u"--baseline"_s);
     const std::optional<QString> csv = context.takeOption(u"--csv"_s);
-    expectNoArguments(context, usage);
+    context.expectNothingMore(usage);
     int sheets = 0;
     if (baseline) {
         bool ok = false;
@@ -94,15 +97,10 @@ int cmdBacktest(CliContext& context)
     context.ui.yesNoAnswers.push_back(true);
     if (context.options.seed)
         context.ui.inputAnswers.push_back(QString::number(*context.options.seed));
-    const AnalysisResult result = sheets > 0
-                                      ? runSettingsBacktestWithBaseline(context.model, sheets)
-                                      : runSettingsBacktest(context.model);
-    if (result.outcome != AnalysisResult::Outcome::Completed)
-        return 1;
-    printReport(context, result.report);
-    if (csv)
-        writeExport(*csv, csvText(result.csv));
-    return 0;
+    return reportAnalysis(context,
+                          sheets > 0 ? runSettingsBacktestWithBaseline(context.model, sheets)
+                                     : runSettingsBacktest(context.model),
+                          csv);
 }
 
 int cmdRepetition(CliContext& context)
@@ -111,24 +109,18 @@ int cmdRepetition(CliContext& context)
     setStartDate(context, usage);
     const std::optional<QString> threshold = context.takeOption(u"--threshold"_s);
     const std::optional<QString> csv = context.takeOption(u"--csv"_s);
-    expectNoArguments(context, usage);
+    context.expectNothingMore(usage);
     // Every match is answered yes; there may be very many.
     context.ui.keepEvents = false;
     context.ui.defaultYesNo = true;
     if (threshold)
         context.ui.inputAnswers.push_back(*threshold);
-    const AnalysisResult result = runRepetitionAnalysis(context.model);
-    if (result.outcome != AnalysisResult::Outcome::Completed)
-        return 1;
-    printReport(context, result.report);
-    if (csv)
-        writeExport(*csv, csvText(result.csv));
-    return 0;
+    return reportAnalysis(context, runRepetitionAnalysis(context.model), csv);
 }
 
 int cmdPool(CliContext& context)
 {
-    expectNoArguments(context, u"pool"_s);
+    context.expectNothingMore(u"pool"_s);
     const std::optional<NumberPool> pool = computeNumberPool(context.model);
     if (!pool)
         return 1;

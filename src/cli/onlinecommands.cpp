@@ -12,6 +12,7 @@
 #include "core/model/scriptedui.h"
 #include "core/online/cart.h"
 #include "core/online/clickscript.h"
+#include "core/online/handover.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,6 +11,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/scriptedui.h"
 #include "core/model/tipsheet.h"
+#include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
 
 using namespace Qt::StringLiterals;
@@ -78,7 +79,7 @@ int cmdPrint(CliContext& context)
 {
     prepareSheet(context, u"print [--sheet FILE] [--end DATE]"_s);
     printTips(context.model);
-    context.out << tipPrintoutPath(context.model) << u'\n';
+    context.out << tipPrintoutPath(context.model.Home) << u'\n';
     return 0;
 }
 

@@ -27,22 +27,22 @@
 #include <QtTest>
 
 #include "core/generator/generationrun.h"
+#include "core/generator/numberselection.h"
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
 #include "core/model/drawrecord.h"
 #include "core/model/formmodel.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/platform/clock.h"
-#include "core/sheet/tipedit.h"
 #include "core/shell/startup.h"
 #include "gui/generator/calculationpage.h"
 #include "gui/generator/captionfields.h"
 #include "gui/generator/generatorpictures.h"
 #include "gui/generator/numberselectiondialog.h"
 #include "gui/generator/optioncontrols.h"
-#include "gui/shell/controlbinder.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/widgets/controlbinder.h"
 #include "gui/widgets/workprogressbar.h"
 
 using namespace Qt::StringLiterals;

@@ -31,6 +31,7 @@
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
 #include "gui/shell/qttranslations.h"
+#include "gui/widgets/settleevents.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

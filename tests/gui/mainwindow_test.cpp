@@ -948,7 +948,7 @@ void MainWindowTest::staleHistoryShowsANote()
 
 void MainWindowTest::ruleCensusDialogListsTheActiveRules()
 {
-    const RuleCensus census = ruleCensus(*m_model);
+    const RuleCensus census = ruleCensus(m_model->controls(), m_model->storedDraws());
     RuleCensusDialog dialog(census, m_window.get());
     QTableWidget* table = dialog.table();
     QCOMPARE(table->rowCount(), static_cast<int>(census.rules.size()) + 1);

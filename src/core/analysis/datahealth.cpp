@@ -7,7 +7,6 @@
 
 #include "core/analysis/insighttexts.h"
 #include "core/model/drawfile.h"
-#include "core/model/formmodel.h"
 #include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
@@ -167,43 +166,13 @@ std::vector<HealthFinding> checkDrawHealth(const std::vector<DrawRecord>& record
     return findings;
 }
 
-std::vector<HealthFinding> checkDrawHealth(FormModel& model)
-{
-    // A missing draw file holds no draws; the check creates none.
-    const bool stored = model.drawFile().exists();
-    return checkDrawHealth(stored ? model.readDraws() : std::vector<DrawRecord>{}, model.today());
-}
-
-std::vector<HealthFinding> reportDrawHealth(FormModel& model)
-{
-    std::vector<HealthFinding> findings = checkDrawHealth(model);
-    QStringList problems;
-    for (const HealthFinding& f : findings) {
-        if (f.isProblem())
-            problems << f.line();
-    }
-    if (!problems.isEmpty())
-        model.ui().showMessage(insight::healthProblemsFound() + u'\n' + problems.join(u'\n'));
-    return findings;
-}
-
-void showDrawHealth(FormModel& model)
-{
-    QStringList lines;
-    for (const HealthFinding& f : checkDrawHealth(model))
-        lines << f.line();
-    model.ui().showMessage(lines.isEmpty() ? insight::healthAllGood() : lines.join(u'\n'));
-}
-
 namespace {
 
-// The newest valid draw date stored, or an invalid date.
-QDate newestDraw(FormModel& model)
+// The newest valid draw date among the records, or an invalid date.
+QDate newestDraw(const std::vector<DrawRecord>& records)
 {
     QDate newest;
-    if (!model.drawFile().exists())
-        return newest;
-    for (const DrawRecord& record : model.readDraws()) {
+    for (const DrawRecord& record : records) {
         const QDate date = record.qdate();
         if (date.isValid() && (!newest.isValid() || date > newest))
             newest = date;
@@ -213,20 +182,19 @@ QDate newestDraw(FormModel& model)
 
 } // namespace
 
-std::optional<qint64> staleHistoryAge(FormModel& model)
+std::optional<qint64> staleHistoryAge(const std::vector<DrawRecord>& records, QDate today)
 {
-    // Nothing stored: the draw view says so.
-    const QDate newest = newestDraw(model);
+    const QDate newest = newestDraw(records);
     if (!newest.isValid())
         return std::nullopt;
-    const qint64 age = newest.daysTo(model.today());
+    const qint64 age = newest.daysTo(today);
     return age > kStaleAfterDays ? std::optional<qint64>(age) : std::nullopt;
 }
 
-QString staleHistoryNote(FormModel& model)
+QString staleHistoryNote(const std::vector<DrawRecord>& records, QDate today)
 {
-    const std::optional<qint64> age = staleHistoryAge(model);
-    return age ? insight::staleHistoryNote(isoDate(newestDraw(model)), *age) : QString();
+    const std::optional<qint64> age = staleHistoryAge(records, today);
+    return age ? insight::staleHistoryNote(isoDate(newestDraw(records)), *age) : QString();
 }
 
 } // namespace divoziz

@@ -12,8 +12,6 @@
 
 namespace divoziz {
 
-class FormModel;
-
 // One thing the health check found in the draw history.
 struct HealthFinding
 {
@@ -49,19 +47,11 @@ inline constexpr int kStaleAfterDays = 8;
 
 // Checks the records as stored (in stored order) against `today`.
 std::vector<HealthFinding> checkDrawHealth(const std::vector<DrawRecord>& records, QDate today);
-// Checks the program's draw file; throws CommandError when it cannot be read.
-std::vector<HealthFinding> checkDrawHealth(FormModel& model);
 
-// To call after an import or a download has changed the draw file: checks it and, when it found
-// a problem, shows the problems in one message box. Returns every finding.
-std::vector<HealthFinding> reportDrawHealth(FormModel& model);
-
-// "Daten prüfen": shows every finding, or that there is none, in a message box.
-void showDrawHealth(FormModel& model);
-
-// The note for the tip page when the newest stored draw is stale, else empty.
-QString staleHistoryNote(FormModel& model);
-// The days since the newest stored draw when they are more than kStaleAfterDays, else nullopt.
-std::optional<qint64> staleHistoryAge(FormModel& model);
+// The days since the newest of the records when they are more than kStaleAfterDays, else
+// nullopt (also without a draw: the draw view says so).
+std::optional<qint64> staleHistoryAge(const std::vector<DrawRecord>& records, QDate today);
+// The note for the tip page when the newest of the records is stale, else empty.
+QString staleHistoryNote(const std::vector<DrawRecord>& records, QDate today);
 
 } // namespace divoziz

@@ -12,8 +12,7 @@
 #include "core/generator/candidaterules.h"
 #include "core/generator/pastdraws.h"
 #include "core/model/controltable.h"
-#include "core/model/drawfile.h"
-#include "core/model/formmodel.h"
+#include "core/model/formcontrols.h"
 #include "core/model/primes.h"
 
 using namespace Qt::StringLiterals;
@@ -372,6 +371,208 @@ std::vector<qint64> countRejected(const RunOptions& options,
     return rejected;
 }
 
+// What the per-row rules test of a combination of five numbers 1..n: its sum, how many are
+// even or prime and how many each past draw shares. Counted from the largest number inward.
+struct RowFigures
+{
+    int sum = 0;
+    int even = 0;
+    int prime = 0;
+    std::array<int, 3> shared{};
+};
+
+// Everything the rules look up for a combination: per value whether it is even, prime or in
+// each past draw; the past draws' keys and limits; the combinations the history rules reject.
+class RuleTables
+{
+public:
+    RuleTables(const RunOptions& options,
+               const std::vector<DrawRecord>& records,
+               const std::vector<ActiveRule>& rules,
+               int n,
+               qint64 combinations,
+               const Ranker& ranker)
+        : m_options(options)
+        , m_pastMaximum{
+              options.lastDrawMaximum, options.secondLastDrawMaximum, options.thirdLastDrawMaximum}
+    {
+        const PastSet past = pastSetAt(records, options.windowEnd);
+        std::array<quint64, 3> pastMasks{};
+        for (size_t i = 0; i < 3; ++i) {
+            for (int v : past.rows[i].values) {
+                if (v >= 1 && v <= 63)
+                    pastMasks[i] |= quint64{1} << v;
+            }
+            m_pastKeys[i] = past.draws.key(static_cast<int>(i));
+        }
+        for (int v = 1; v <= n; ++v) {
+            RowFigures& value = m_values[static_cast<size_t>(v)];
+            value.sum = v;
+            value.even = v % 2 == 0 ? 1 : 0;
+            value.prime = isPrime(v) ? 1 : 0;
+            for (size_t i = 0; i < 3; ++i)
+                value.shared[i] = ((pastMasks[i] >> v) & 1u) != 0 ? 1 : 0;
+        }
+        for (const ActiveRule& rule : rules) {
+            if (rule.id == RuleId::NeverDrawn)
+                m_neverDrawn = markHistory(records,
+                                           options.windowStart,
+                                           options.windowEnd,
+                                           options.neverDrawnHits,
+                                           options.keyCountsAsHit,
+                                           n,
+                                           combinations,
+                                           ranker);
+            if (rule.id == RuleId::RecentDraws)
+                m_recent = markHistory(records,
+                                       options.windowEnd - 14.0 * options.recentDrawsCount,
+                                       options.windowEnd,
+                                       options.recentDrawsHits,
+                                       options.keyCountsAsHit,
+                                       n,
+                                       combinations,
+                                       ranker);
+        }
+        m_neverDrawnKeys =
+            std::find(m_neverDrawn.keyUsed.begin(), m_neverDrawn.keyUsed.end(), true) !=
+            m_neverDrawn.keyUsed.end();
+        m_recentKeys = std::find(m_recent.keyUsed.begin(), m_recent.keyUsed.end(), true) !=
+                       m_recent.keyUsed.end();
+    }
+
+    // The figures of `partial` with the value v added.
+    RowFigures plus(const RowFigures& partial, int v) const
+    {
+        const RowFigures& value = m_values[static_cast<size_t>(v)];
+        RowFigures p = partial;
+        p.sum += value.sum;
+        p.even += value.even;
+        p.prime += value.prime;
+        for (size_t i = 0; i < 3; ++i)
+            p.shared[i] += value.shared[i];
+        return p;
+    }
+
+    // The keys with which the combination a < b < c < d < e of colex rank `rank` passes `rule`.
+    quint16
+    passingKeys(RuleId rule, const RowFigures& p, const std::array<int, 5>& z, qint64 rank) const
+    {
+        const auto [a, b, c, d, e] = z;
+        switch (rule) {
+        case RuleId::ForcedPair:
+            return a + 1 != b && b + 1 != c && c + 1 != d && d + 1 != e ? 0 : kAllKeys;
+        case RuleId::NoGroups:
+            // Row 1: any three in a row, or the two highest in a row.
+            return (a + 1 == b && b + 1 == c) || (b + 1 == c && c + 1 == d) ||
+                           (c + 1 == d && d + 1 == e) || d + 1 == e
+                       ? 0
+                       : kAllKeys;
+        case RuleId::CrossSum:
+            return p.sum < m_options.crossSumFrom || p.sum > m_options.crossSumTo ? 0 : kAllKeys;
+        case RuleId::LastDraw:
+        case RuleId::SecondLastDraw:
+        case RuleId::ThirdLastDraw: {
+            const size_t age = static_cast<size_t>(rule) - static_cast<size_t>(RuleId::LastDraw);
+            return pastDrawKeys(p.shared[age], m_pastMaximum[age], m_pastKeys[age]);
+        }
+        case RuleId::Even:
+            return p.even < m_options.evenCount ? 0 : kAllKeys;
+        case RuleId::Odd:
+            return 5 - p.even < m_options.oddCount ? 0 : kAllKeys;
+        case RuleId::NeverDrawn:
+            return keysOfHistory(m_neverDrawn, m_neverDrawnKeys, rank);
+        case RuleId::RecentDraws:
+            return keysOfHistory(m_recent, m_recentKeys, rank);
+        case RuleId::Primes:
+            if (p.prime >= m_options.primeCount)
+                return kAllKeys;
+            return p.prime + 1 == m_options.primeCount ? kPrimeKeys : 0;
+        }
+        return kAllKeys;
+    }
+
+private:
+    static quint16 keysOfHistory(const HistoryMarks& marks, bool anyKey, qint64 rank)
+    {
+        if (marks.rejectsEverything || marks.all.test(rank))
+            return 0;
+        return anyKey ? historyKeys(marks, rank) : kAllKeys;
+    }
+
+    const RunOptions& m_options;
+    std::array<int, 3> m_pastMaximum;
+    std::array<int, 3> m_pastKeys{};
+    std::array<RowFigures, 64> m_values{};
+    HistoryMarks m_neverDrawn;
+    HistoryMarks m_recent;
+    bool m_neverDrawnKeys = false;
+    bool m_recentKeys = false;
+};
+
+int keyCount(quint16 keys)
+{
+    static const std::array<quint8, 1024> table = [] {
+        std::array<quint8, 1024> t{};
+        for (size_t k = 1; k < t.size(); ++k)
+            t[k] = static_cast<quint8>(t[k / 2] + (k & 1u));
+        return t;
+    }();
+    return table[keys];
+}
+
+// Every row of five numbers 1..n and a key: per rule the rows that pass it alone, and those
+// that pass every rule.
+struct PassingRows
+{
+    std::vector<qint64> perRule;
+    qint64 all = 0;
+};
+
+PassingRows countPassing(const std::vector<ActiveRule>& rules, const RuleTables& tables, int n)
+{
+    PassingRows passing;
+    passing.perRule.assign(rules.size(), 0);
+    qint64 rank = 0;
+    // Colex order: the largest number outermost, so the rank is the loop count.
+    for (int e = 5; e <= n; ++e) {
+        const RowFigures pe = tables.plus({}, e);
+        for (int d = 4; d < e; ++d) {
+            const RowFigures pd = tables.plus(pe, d);
+            for (int c = 3; c < d; ++c) {
+                const RowFigures pc = tables.plus(pd, c);
+                for (int b = 2; b < c; ++b) {
+                    const RowFigures pb = tables.plus(pc, b);
+                    for (int a = 1; a < b; ++a, ++rank) {
+                        const RowFigures p = tables.plus(pb, a);
+                        const std::array<int, 5> z = {a, b, c, d, e};
+                        quint16 together = kAllKeys;
+                        for (size_t r = 0; r < rules.size(); ++r) {
+                            const quint16 keys = tables.passingKeys(rules[r].id, p, z, rank);
+                            passing.perRule[r] += keyCount(keys);
+                            together &= keys;
+                        }
+                        passing.all += keyCount(together);
+                    }
+                }
+            }
+        }
+    }
+    return passing;
+}
+
+QStringList
+censusNotes(const RunOptions& options, const std::vector<DrawRecord>& records, qint64 windowDraws)
+{
+    QStringList notes;
+    if (records.empty())
+        notes << insight::noDrawsStored();
+    else if (windowDraws == 0)
+        notes << insight::windowWithoutDraws();
+    if (options.lastDrawRule && options.lastDrawMaximum == 0)
+        notes << insight::lastDrawActsOnPool();
+    return notes;
+}
+
 } // namespace
 
 RuleCensus computeRuleCensus(const RunOptions& options,
@@ -384,193 +585,21 @@ RuleCensus computeRuleCensus(const RunOptions& options,
     census.possibleRows = combinations * 10;
     const std::vector<ActiveRule> rules = activeRules(options);
     const Ranker ranker;
+    const RuleTables tables(options, records, rules, n, combinations, ranker);
 
-    const PastSet past = pastSetAt(records, options.windowEnd);
-    std::array<quint64, 3> pastMasks{};
-    for (size_t i = 0; i < 3; ++i) {
-        for (int v : past.rows[i].values) {
-            if (v >= 1 && v <= 63)
-                pastMasks[i] |= quint64{1} << v;
-        }
-    }
-    const std::array<int, 3> pastKeys = {past.draws.key(0), past.draws.key(1), past.draws.key(2)};
-    const std::array<int, 3> pastMaximum = {
-        options.lastDrawMaximum, options.secondLastDrawMaximum, options.thirdLastDrawMaximum};
-
-    HistoryMarks neverDrawn;
-    HistoryMarks recent;
-    for (const ActiveRule& rule : rules) {
-        if (rule.id == RuleId::NeverDrawn)
-            neverDrawn = markHistory(records,
-                                     options.windowStart,
-                                     options.windowEnd,
-                                     options.neverDrawnHits,
-                                     options.keyCountsAsHit,
-                                     n,
-                                     combinations,
-                                     ranker);
-        if (rule.id == RuleId::RecentDraws)
-            recent = markHistory(records,
-                                 options.windowEnd - 14.0 * options.recentDrawsCount,
-                                 options.windowEnd,
-                                 options.recentDrawsHits,
-                                 options.keyCountsAsHit,
-                                 n,
-                                 combinations,
-                                 ranker);
-    }
-
-    // Per value 1..n: its bit, and whether it is even, prime or in each past draw; the counts
-    // of a combination are carried from the largest number inward.
-    struct Value
-    {
-        int even = 0;
-        int prime = 0;
-        std::array<int, 3> inPast{};
-    };
-    std::array<Value, 64> values{};
-    for (int v = 1; v <= n; ++v) {
-        Value& value = values[static_cast<size_t>(v)];
-        value.even = v % 2 == 0 ? 1 : 0;
-        value.prime = isPrime(v) ? 1 : 0;
-        for (size_t i = 0; i < 3; ++i)
-            value.inPast[i] = ((pastMasks[i] >> v) & 1u) != 0 ? 1 : 0;
-    }
-    struct Partial
-    {
-        int sum = 0;
-        int even = 0;
-        int prime = 0;
-        std::array<int, 3> shared{};
-
-        Partial plus(const Value& value, int v) const
-        {
-            Partial p = *this;
-            p.sum += v;
-            p.even += value.even;
-            p.prime += value.prime;
-            for (size_t i = 0; i < 3; ++i)
-                p.shared[i] += value.inPast[i];
-            return p;
-        }
-    };
-    const auto keyCount = [](quint16 keys) {
-        static const std::array<quint8, 1024> table = [] {
-            std::array<quint8, 1024> t{};
-            for (size_t k = 1; k < t.size(); ++k)
-                t[k] = static_cast<quint8>(t[k / 2] + (k & 1u));
-            return t;
-        }();
-        return table[keys];
-    };
-    const auto keysOfHistory = [](const HistoryMarks& marks, bool anyKey, qint64 at) -> quint16 {
-        if (marks.rejectsEverything || marks.all.test(at))
-            return 0;
-        return anyKey ? historyKeys(marks, at) : kAllKeys;
-    };
-    const bool neverDrawnKeys =
-        std::find(neverDrawn.keyUsed.begin(), neverDrawn.keyUsed.end(), true) !=
-        neverDrawn.keyUsed.end();
-    const bool recentKeys =
-        std::find(recent.keyUsed.begin(), recent.keyUsed.end(), true) != recent.keyUsed.end();
-
-    std::vector<qint64> passing(rules.size(), 0);
-    qint64 all = 0;
-    qint64 rank = 0;
-    // Colex order: the largest number outermost, so the rank is the loop count.
-    for (int e = 5; e <= n; ++e) {
-        const Partial pe = Partial{}.plus(values[static_cast<size_t>(e)], e);
-        for (int d = 4; d < e; ++d) {
-            const Partial pd = pe.plus(values[static_cast<size_t>(d)], d);
-            for (int c = 3; c < d; ++c) {
-                const Partial pc = pd.plus(values[static_cast<size_t>(c)], c);
-                const bool tripleHigh = c + 1 == d && d + 1 == e;
-                for (int b = 2; b < c; ++b) {
-                    const Partial pb = pc.plus(values[static_cast<size_t>(b)], b);
-                    const bool tripleMid = b + 1 == c && c + 1 == d;
-                    for (int a = 1; a < b; ++a, ++rank) {
-                        const Partial p = pb.plus(values[static_cast<size_t>(a)], a);
-                        quint16 together = kAllKeys;
-                        for (size_t r = 0; r < rules.size(); ++r) {
-                            quint16 keys = kAllKeys;
-                            switch (rules[r].id) {
-                            case RuleId::ForcedPair:
-                                if (a + 1 != b && b + 1 != c && c + 1 != d && d + 1 != e)
-                                    keys = 0;
-                                break;
-                            case RuleId::NoGroups:
-                                // Row 1: any three in a row, or the two highest in a row.
-                                if ((a + 1 == b && b + 1 == c) || tripleMid || tripleHigh ||
-                                    d + 1 == e)
-                                    keys = 0;
-                                break;
-                            case RuleId::CrossSum:
-                                if (p.sum < options.crossSumFrom || p.sum > options.crossSumTo)
-                                    keys = 0;
-                                break;
-                            case RuleId::LastDraw:
-                            case RuleId::SecondLastDraw:
-                            case RuleId::ThirdLastDraw: {
-                                const size_t age = static_cast<size_t>(rules[r].id) -
-                                                   static_cast<size_t>(RuleId::LastDraw);
-                                keys = pastDrawKeys(p.shared[age], pastMaximum[age], pastKeys[age]);
-                                break;
-                            }
-                            case RuleId::Even:
-                                if (p.even < options.evenCount)
-                                    keys = 0;
-                                break;
-                            case RuleId::Odd:
-                                if (5 - p.even < options.oddCount)
-                                    keys = 0;
-                                break;
-                            case RuleId::NeverDrawn:
-                                keys = keysOfHistory(neverDrawn, neverDrawnKeys, rank);
-                                break;
-                            case RuleId::RecentDraws:
-                                keys = keysOfHistory(recent, recentKeys, rank);
-                                break;
-                            case RuleId::Primes:
-                                if (p.prime >= options.primeCount)
-                                    keys = kAllKeys;
-                                else if (p.prime + 1 == options.primeCount)
-                                    keys = kPrimeKeys;
-                                else
-                                    keys = 0;
-                                break;
-                            }
-                            passing[r] += keyCount(keys);
-                            together &= keys;
-                        }
-                        all += keyCount(together);
-                    }
-                }
-            }
-        }
-    }
-
+    const PassingRows passing = countPassing(rules, tables, n);
     const std::vector<qint64> rejected = countRejected(options, records, rules, census.windowDraws);
     for (size_t r = 0; r < rules.size(); ++r)
-        census.rules.push_back({rules[r].name, QString(), passing[r], rejected[r]});
-    census.allPassing = all;
-    if (rules.empty())
-        census.allPassing = census.possibleRows;
-    if (records.empty())
-        census.notes << insight::noDrawsStored();
-    else if (census.windowDraws == 0)
-        census.notes << insight::windowWithoutDraws();
-    if (options.lastDrawRule && options.lastDrawMaximum == 0)
-        census.notes << insight::lastDrawActsOnPool();
+        census.rules.push_back({rules[r].name, QString(), passing.perRule[r], rejected[r]});
+    census.allPassing = rules.empty() ? census.possibleRows : passing.all;
+    census.notes = censusNotes(options, records, census.windowDraws);
     return census;
 }
 
-RuleCensus ruleCensus(FormModel& model)
+RuleCensus ruleCensus(const FormControls& controls, const std::vector<DrawRecord>& stored)
 {
-    const FormControls& controls = model.controls();
     const RunOptions options = RunOptions::read(controls);
-    const bool stored = model.drawFile().exists();
-    RuleCensus census =
-        computeRuleCensus(options, stored ? model.readDraws() : std::vector<DrawRecord>{});
+    RuleCensus census = computeRuleCensus(options, stored);
     // The setting beside each caption, as the spinners in the caption's gaps show it.
     const std::map<QString, QString> settings = {
         {checkBoxName(Check::LastDrawRule), QString::number(options.lastDrawMaximum)},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/charts/drawcharts.h"
 
+#include "core/charts/tipchart.h"
 #include "core/model/busycursor.h"
 #include "core/model/formmodel.h"
 #include "core/model/uiport.h"
@@ -24,11 +25,6 @@ bool showsChartPage(const FormModel& model, DrawChart chart)
 }
 
 } // namespace
-
-ChartWindow chartWindow(const FormControls& controls)
-{
-    return {dayCountFromDate(controls.chartStartDate()), dayCountFromDate(controls.endDate())};
-}
 
 void showDrawChart(FormModel& model, DrawChart chart, const DrawStatistics& statistics)
 {
@@ -74,6 +70,15 @@ void showOverdueChart(FormModel& model, const std::vector<DrawRecord>& draws) { 
 void showKeyChart(FormModel& model, const std::vector<DrawRecord>& draws) { showDrawChart(model, DrawChart::Keys, draws); }
 void showOverdueKeyChart(FormModel& model, const std::vector<DrawRecord>& draws) { showDrawChart(model, DrawChart::OverdueKeys, draws); }
 // clang-format on
+
+void showTipChart(FormModel& model)
+{
+    const BusyCursor busy(model.ui());
+    BarChart chart = tipChart(model.sheet());
+    chart.caption = model.message(MessageId::TipChartCaption);
+    model.chart().show(chart);
+    model.ui().setActivePage(Page::Chart);
+}
 
 namespace {
 

@@ -8,11 +8,7 @@
 
 namespace divoziz {
 
-class FormControls;
 class FormModel;
-
-// The selection window of the controls: `DateTimePicker2` .. `DateTimePicker1`.
-ChartWindow chartWindow(const FormControls& controls);
 
 // Draws a chart of the draw history on the chart page, as its routine does, from statistics
 // already counted: bars, axis and a caption in the current language; the number distribution
@@ -43,6 +39,9 @@ void showKeyChart(FormModel& model);
 void showKeyChart(FormModel& model, const std::vector<DrawRecord>& draws);
 void showOverdueKeyChart(FormModel& model);
 void showOverdueKeyChart(FormModel& model, const std::vector<DrawRecord>& draws);
+
+// "Verteilung der Tipps": draws the tip chart with message 39 as its caption on the chart page.
+void showTipChart(FormModel& model);
 
 // Shortcuts from the calculation pages: show the chart page, then draw the chart.
 void openNumberChart(FormModel& model);    // number distribution

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 
+#include "core/model/formcontrols.h"
 #include "core/model/messagetable.h"
 #include "core/model/primes.h"
 
@@ -252,6 +253,11 @@ DrawStatistics overdueKeyStatistics(const std::vector<DrawRecord>& draws, ChartW
 }
 
 } // namespace
+
+ChartWindow chartWindow(const FormControls& controls)
+{
+    return {dayCountFromDate(controls.chartStartDate()), dayCountFromDate(controls.endDate())};
+}
 
 DrawStatistics
 drawStatistics(DrawChart chart, const std::vector<DrawRecord>& draws, ChartWindow window)

@@ -11,6 +11,7 @@
 
 namespace divoziz {
 
+class FormControls;
 class MessageTable;
 
 // The eight charts of the draw history, by what they count.
@@ -33,6 +34,9 @@ struct ChartWindow
     double start = 0;
     double end = 0;
 };
+
+// The selection window of the controls: `DateTimePicker2` .. `DateTimePicker1`.
+ChartWindow chartWindow(const FormControls& controls);
 
 // What one chart counts over the window: its bars and value axis, and the figures of its
 // caption.

@@ -3,8 +3,6 @@
 
 #include <array>
 
-#include "core/model/busycursor.h"
-#include "core/model/formmodel.h"
 #include "core/model/primes.h"
 #include "core/model/tipsheet.h"
 #include "core/platform/integertext.h"
@@ -45,15 +43,6 @@ BarChart tipChart(const TipSheet& sheet)
     }
     chart.setFixedAxisFromBars();
     return chart;
-}
-
-void showTipChart(FormModel& model)
-{
-    const BusyCursor busy(model.ui());
-    BarChart chart = tipChart(model.sheet());
-    chart.caption = model.message(MessageId::TipChartCaption);
-    model.chart().show(chart);
-    model.ui().setActivePage(Page::Chart);
 }
 
 } // namespace divoziz

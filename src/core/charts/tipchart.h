@@ -5,15 +5,11 @@
 
 namespace divoziz {
 
-class FormModel;
 class TipSheet;
 
 // How often each number 1..54 stands on the tip sheet, key fields counted like number fields,
 // primes in red; the count stops at the first field that holds no number. Fixed axis, no
 // caption.
 BarChart tipChart(const TipSheet& sheet);
-
-// "Verteilung der Tipps": draws the tip chart with message 39 as its caption on the chart page.
-void showTipChart(FormModel& model);
 
 } // namespace divoziz

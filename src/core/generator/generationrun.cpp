@@ -8,10 +8,12 @@
 #include "core/evaluation/sheetcheck.h"
 #include "core/generator/candidaterules.h"
 #include "core/generator/keynumber.h"
+#include "core/generator/numberselection.h"
 #include "core/generator/runoptions.h"
 #include "core/generator/statisticsphase.h"
 #include "core/model/chartdata.h"
 #include "core/model/formmodel.h"
+#include "core/model/numberselectionmodel.h"
 #include "core/model/uiport.h"
 #include "core/platform/integertext.h"
 
@@ -39,6 +41,49 @@ PastDraws findPastDraws(FormModel& model, std::vector<DrawRecord>& records)
     model.controls().setEndDate(end);
     showDrawOfDate(model, records);
     return past;
+}
+
+// The statistics phase of a run as the user follows it: each step's chart drawn with its
+// message, the chart page where the step shows it, a repaint, then the step's threshold lines;
+// then, with `CheckBox20`, the pool in the number selection list. Returns false when the list
+// was cancelled, which ends the run.
+bool runStatisticsPhase(FormModel& model,
+                        const std::vector<DrawRecord>& draws,
+                        const PastDraws& past,
+                        NumberPool& pool)
+{
+    FormControls& controls = model.controls();
+    UiPort& ui = model.ui();
+    StatisticsPhase phase = buildNumberPool(controls, draws, past);
+    for (const StatisticsStep& step : phase.steps) {
+        if (step.message) {
+            controls.setStatusText(StatusPanel::Hint, model.message(*step.message));
+            showDrawChart(model, step.chart, step.statistics);
+            if (step.showsChartPage)
+                ui.setActivePage(Page::Chart);
+            ui.repaint();
+            ui.setBusy(true);
+        }
+        for (const QString& line : step.statusLines)
+            controls.setStatusText(StatusPanel::Hint, line);
+    }
+    if (phase.neighbours)
+        controls.setStatusText(StatusPanel::Hint, model.message(MessageId::NeighbourStep));
+    pool = std::move(phase.pool);
+
+    if (!controls.isChecked(Check::ShowSelectionList))
+        return true;
+    NumberSelectionModel& list = model.numberSelection();
+    fillSelectionFromPool(model, pool.positions(), pool.end());
+    const SelectionResult result = list.showModal(ui);
+    ui.setBusy(true);
+    if (result == SelectionResult::Retry) {
+        pool.setEnd(rebuildPoolFromSelection(model, pool.positions()));
+        pool.setFillCount(pool.end());
+    } else if (result != SelectionResult::Ok) {
+        return false;
+    }
+    return true;
 }
 
 // Makes a draw the draw-history rules compared the shown draw's date and numbers, as they
@@ -433,6 +478,11 @@ void stopCalculation(FormModel& model)
     // The run sees the request the next time it checks; the button is free again at once.
     run.requestStop();
     model.controls().setText(kStartButton, model.Tippsberechnen);
+}
+
+void followRunLimit(FormModel& model)
+{
+    model.LaufMax = model.controls().position(Spin::RunLimitThousands) * 1000;
 }
 
 std::optional<NumberPool> computeNumberPool(FormModel& model)

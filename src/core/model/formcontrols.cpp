@@ -25,7 +25,7 @@ FormControls::FormControls(QObject* parent)
         else if (c.kind == ControlKind::Spinner)
             m_spinners[static_cast<Spin>(c.number)] = Spinner{c.designed, c.minimum, c.maximum};
     }
-    for (const char16_t* item : designedRadioGroup1Items())
+    for (const char16_t* item : designedKeyOptionItems())
         m_keyOptionItems.append(QString::fromUtf16(item));
     applyUpDown6Maximum();
     m_hidden.insert(control::name(control::kStopDownloadButton));

@@ -73,6 +73,11 @@ std::vector<DrawRecord> FormModel::readDrawsUpToError(bool& failed)
     return recordsOf(m_controls, std::move(contents));
 }
 
+std::vector<DrawRecord> FormModel::storedDraws()
+{
+    return drawFile().exists() ? readDraws() : std::vector<DrawRecord>{};
+}
+
 DrawDownload& FormModel::download()
 {
     if (!m_download)

@@ -98,6 +98,8 @@ public:
     std::vector<DrawRecord> readDraws();
     // The same, keeping the records read before a read error; `failed` tells whether one came.
     std::vector<DrawRecord> readDrawsUpToError(bool& failed);
+    // The draws stored: none when there is no draw file, which reading does not create.
+    std::vector<DrawRecord> storedDraws();
     // The draw download, set by whoever composes the program (the desktop program, the CLI,
     // a test). Throws std::logic_error when none has been set.
     DrawDownload& download();

@@ -54,7 +54,7 @@ public:
 
     bool isLocked(int row) const { return rowAt(row).locked; }
     void setLocked(int row, bool locked);
-    // The row label click (`Label30Click`): toggles the lock flag.
+    // The row label click: toggles the lock flag.
     void toggleLock(int row) { setLocked(row, !isLocked(row)); }
 
     QString hitsDisplay(int row) const { return rowAt(row).hits; }
@@ -63,7 +63,7 @@ public:
     QString crossSumDisplay(int row) const { return rowAt(row).crossSum; }
     void setCrossSumDisplay(int row, const QString& text);
 
-    // Clear all (`SpeedButton11Click`): empties every free row; locked rows keep everything.
+    // Clear all: empties every free row; locked rows keep everything.
     void clearAll();
 
     // The change validation of one field, as a pure function.

@@ -3,7 +3,6 @@
 
 #include <QFileInfo>
 
-#include "core/model/formmodel.h"
 #include "core/online/clickscript.h"
 #include "core/platform/commanderror.h"
 #include "core/platform/httpclient.h"
@@ -36,16 +35,16 @@ QUrl scriptRefreshUrl(const QString& serviceBase, const QString& scriptPath)
     return url;
 }
 
-bool refreshScript(FormModel& model, const QString& scriptPath)
+bool refreshScript(const QString& serviceBase, const HttpClient& trusted, const QString& scriptPath)
 {
     const QFileInfo local(scriptPath);
-    const QUrl url = scriptRefreshUrl(model.services().serviceBase, scriptPath);
+    const QUrl url = scriptRefreshUrl(serviceBase, scriptPath);
     if (!local.isFile() || !url.isValid())
         return false;
 
     HttpClient client;
     client.setHttpsOnly(true);
-    client.addCaCertificates(model.http().caCertificates());
+    client.addCaCertificates(trusted.caCertificates());
     client.setRequestDeadline(kRefreshDeadlineMs);
     const HttpResponse response = client.get(url, clickscript::kMaximumScriptBytes);
     if (response.failed || response.statusCode >= 400 || response.truncated ||

@@ -6,9 +6,11 @@
 #include "core/draws/drawview.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
+#include "core/model/shellopen.h"
 #include "core/model/tipsheet.h"
 #include "core/model/uiport.h"
 #include "core/platform/textfiles.h"
+#include "core/sheet/tipprintout.h"
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +110,15 @@ QString writeHandOverTipFile(FormModel& model)
     const QString path = folder + u'/' + tipFileName(model.controls().endDate().addDays(7));
     writeTipFile(model, path);
     return path;
+}
+
+void printTips(FormModel& model)
+{
+    const QStringList lines =
+        tipPrintoutLines(model.sheet(), model.Datum1, model.messages(), model.locale());
+    const QString path = tipPrintoutPath(model.Home);
+    writeFileAtomically(path, crlfText(lines));
+    openWrittenFile(model.ui(), path);
 }
 
 } // namespace divoziz

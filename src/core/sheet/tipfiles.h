@@ -38,4 +38,9 @@ void loadTipSheet(FormModel& model);
 // after the end date plus 7 days; written without a dialog. Returns its full path.
 QString writeHandOverTipFile(FormModel& model);
 
+// "Tipp ausdrucken": writes the printout of the sheet against the shown draw and opens it with
+// the desktop's program for text files. Nothing is written or opened when a row cannot be
+// converted.
+void printTips(FormModel& model);
+
 } // namespace divoziz

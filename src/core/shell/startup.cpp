@@ -3,6 +3,7 @@
 
 #include "core/charts/drawcharts.h"
 #include "core/draws/drawview.h"
+#include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "core/shell/settings.h"
@@ -33,6 +34,12 @@ void showStartPicture(FormModel& model)
 {
     showDrawOfDate(model);
     showNumberChart(model);
+}
+
+void stopRunningWork(FormModel& model)
+{
+    model.setClosing();
+    stopCalculation(model);
 }
 
 double scaleForHeight(FormModel& model, int height)

@@ -21,6 +21,10 @@ void createForm(FormModel& model, int designedHeight, const KeyValues* settings 
 // its sheet check), then the number distribution chart.
 void showStartPicture(FormModel& model);
 
+// The main window is closing: the run in progress stops at its next step and no new run
+// starts.
+void stopRunningWork(FormModel& model);
+
 // The main window's resize: returns the factor by which the page content is to be scaled, 1
 // when the height is that of the last scaling. Only the height counts.
 double scaleForHeight(FormModel& model, int height);

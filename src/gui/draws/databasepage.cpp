@@ -20,8 +20,8 @@
 #include "core/platform/textfiles.h"
 #include "core/shell/drawupdate.h"
 #include "gui/draws/datepicker.h"
-#include "gui/shell/commandrunner.h"
-#include "gui/shell/controlbinder.h"
+#include "gui/widgets/commandrunner.h"
+#include "gui/widgets/controlbinder.h"
 #include "gui/widgets/workprogressbar.h"
 
 using namespace Qt::StringLiterals;
@@ -173,7 +173,7 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     QPushButton* reportCsv = button(u"analysisCsvButton"_s, this);
     reportCsv->setText(insight::exportCsvButton());
     connectCommand(reportCsv, model, [](FormModel& m) {
-        saveCsvExport(m, u"Test.csv"_s, readFileBytes(analysisCsvPath(m)));
+        saveCsvExport(m.ui(), m.Home, u"Test.csv"_s, readFileBytes(analysisCsvPath(m)));
     });
     WorkStates& work = model.work();
     for (QWidget* widget : {baseline, check})

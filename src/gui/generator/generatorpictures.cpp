@@ -12,7 +12,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/numberselectionmodel.h"
 #include "gui/generator/numberselectiondialog.h"
-#include "gui/shell/pagerenderer.h"
+#include "gui/widgets/settleevents.h"
 
 using namespace Qt::StringLiterals;
 

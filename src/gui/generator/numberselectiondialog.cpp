@@ -23,7 +23,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/model/uiport.h"
-#include "gui/shell/commandrunner.h"
+#include "gui/widgets/commandrunner.h"
 
 using namespace Qt::StringLiterals;
 

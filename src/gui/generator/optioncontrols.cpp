@@ -32,11 +32,11 @@ OptionControls::OptionControls(FormControls& controls, QObject* parent)
 {
     connect(&m_controls, &FormControls::checkBoxChanged, this, &OptionControls::showCheckBox);
     connect(&m_controls, &FormControls::spinnerChanged, this, &OptionControls::showSpinner);
-    connect(&m_controls, &FormControls::keyOptionChanged, this, &OptionControls::showRadioGroup1);
+    connect(&m_controls, &FormControls::keyOptionChanged, this, &OptionControls::showKeyOption);
     connect(&m_controls,
             &FormControls::keyOptionItemsChanged,
             this,
-            &OptionControls::showRadioGroup1Items);
+            &OptionControls::showKeyOptionItems);
 }
 
 QCheckBox* OptionControls::checkBox(Check number, QWidget* parent, bool wrap)
@@ -68,7 +68,7 @@ QSpinBox* OptionControls::spinner(Spin number, QWidget* parent)
     return spin;
 }
 
-QGroupBox* OptionControls::radioGroup1(QWidget* parent)
+QGroupBox* OptionControls::keyOptionGroup(QWidget* parent)
 {
     auto* group = new QGroupBox(parent);
     group->setObjectName(keyOptionSpec().designerName());
@@ -86,8 +86,8 @@ QGroupBox* OptionControls::radioGroup1(QWidget* parent)
         m_radioButtons->addButton(button, i);
         layout->addWidget(button, i, 0);
     }
-    showRadioGroup1Items();
-    showRadioGroup1();
+    showKeyOptionItems();
+    showKeyOption();
     connect(m_radioButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             m_controls.setKeyOption(id);
@@ -127,7 +127,7 @@ void OptionControls::showSpinner(Spin number)
     spin->setValue(state.position);
 }
 
-void OptionControls::showRadioGroup1()
+void OptionControls::showKeyOption()
 {
     if (!m_radioButtons)
         return;
@@ -137,7 +137,7 @@ void OptionControls::showRadioGroup1()
     }
 }
 
-void OptionControls::showRadioGroup1Items()
+void OptionControls::showKeyOptionItems()
 {
     if (!m_radioButtons)
         return;

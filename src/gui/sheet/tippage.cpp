@@ -17,11 +17,13 @@
 #include "core/analysis/historysearch.h"
 #include "core/analysis/insighttexts.h"
 #include "core/analysis/prizecategories.h"
+#include "core/charts/drawcharts.h"
 #include "core/charts/tipchart.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
 #include "core/generator/generationrun.h"
 #include "core/generator/luckynumber.h"
+#include "core/generator/numberselection.h"
 #include "core/model/controltable.h"
 #include "core/model/drawrecord.h"
 #include "core/model/formmodel.h"
@@ -31,17 +33,17 @@
 #include "core/model/uiport.h"
 #include "core/online/cart.h"
 #include "core/online/clickscript.h"
+#include "core/online/handover.h"
 #include "core/platform/commanderror.h"
-#include "core/sheet/tipedit.h"
 #include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
 #include "core/shell/drawupdate.h"
+#include "gui/sheet/sidebanner.h"
 #include "gui/sheet/tiprowswidget.h"
-#include "gui/shell/clickablelabel.h"
-#include "gui/shell/commandrunner.h"
-#include "gui/shell/controlbinder.h"
-#include "gui/shell/drawnicons.h"
-#include "gui/shell/sidebanner.h"
+#include "gui/widgets/clickablelabel.h"
+#include "gui/widgets/commandrunner.h"
+#include "gui/widgets/controlbinder.h"
+#include "gui/widgets/drawnicons.h"
 
 using namespace Qt::StringLiterals;
 
@@ -131,14 +133,15 @@ TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
 
 void TipPage::refreshStaleNote()
 {
-    std::optional<qint64> age;
+    std::vector<DrawRecord> stored;
     try {
-        age = staleHistoryAge(m_model);
+        stored = m_model.storedDraws();
     } catch (const CommandError&) {
         // An unreadable draw file is reported by the command that reads it.
     }
+    const std::optional<qint64> age = staleHistoryAge(stored, m_model.today());
     m_staleNote->setText(age ? insight::staleHistoryShort(*age) : QString());
-    m_staleNote->setToolTip(age ? staleHistoryNote(m_model) : QString());
+    m_staleNote->setToolTip(age ? staleHistoryNote(stored, m_model.today()) : QString());
     m_staleNote->setVisible(age.has_value());
 }
 
@@ -245,13 +248,15 @@ QWidget* TipPage::createButtons()
     QAction* evaluationCsvAction = csvMenu->addAction(insight::evaluationCsvButton());
     evaluationCsvAction->setObjectName(u"evaluationCsvAction"_s);
     connectCommand(evaluationCsvAction, m_model, [](FormModel& model) {
-        saveCsvExport(
-            model, u"Auswertung.csv"_s, csvText(evaluationCsv(model.sheet(), model.Zahl)));
+        saveCsvExport(model.ui(),
+                      model.Home,
+                      u"Auswertung.csv"_s,
+                      csvText(evaluationCsv(model.sheet(), model.Zahl)));
     });
     QAction* searchCsvAction = csvMenu->addAction(insight::searchCsvButton());
     searchCsvAction->setObjectName(u"searchCsvAction"_s);
     connectCommand(searchCsvAction, m_model, [this](FormModel& model) {
-        saveCsvExport(model, u"Suche.csv"_s, csvText(searchCsv(m_lastSearch)));
+        saveCsvExport(model.ui(), model.Home, u"Suche.csv"_s, csvText(searchCsv(m_lastSearch)));
     });
     csv->setMenu(csvMenu);
     second->addWidget(csv);
@@ -303,7 +308,7 @@ QWidget* TipPage::createBottomPanel()
     lucky->setFixedSize(kButtonHeight, kButtonHeight);
     connectCommand(lucky, m_model, &chooseLuckyNumber);
     QPushButton* cart = textButton(u"Warenkorb"_s, panel);
-    connectCommand(cart, m_model, &openCart); // WarenkorbClick
+    connectCommand(cart, m_model, &openCart);
 
     layout->addWidget(tipCount);
     layout->addWidget(calculate);

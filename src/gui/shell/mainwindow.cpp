@@ -20,7 +20,7 @@
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "core/online/clickscript.h"
-#include "core/shell/closing.h"
+#include "core/online/handover.h"
 #include "core/shell/drawupdate.h"
 #include "core/shell/localization.h"
 #include "core/shell/settings.h"
@@ -32,13 +32,13 @@
 #include "gui/generator/numberselectiondialog.h"
 #include "gui/online/scriptchoicedialog.h"
 #include "gui/sheet/tippage.h"
-#include "gui/shell/commandrunner.h"
-#include "gui/shell/compacttabstyle.h"
-#include "gui/shell/controlbinder.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/internetpage.h"
 #include "gui/shell/lastdrawpage.h"
 #include "gui/shell/pagescaler.h"
+#include "gui/widgets/commandrunner.h"
+#include "gui/widgets/compacttabstyle.h"
+#include "gui/widgets/controlbinder.h"
 #include "gui/widgets/workprogressbar.h"
 
 using namespace Qt::StringLiterals;
@@ -195,7 +195,7 @@ void MainWindow::createMenu()
     QAction* calculate = bar->addAction(QString());
     calculate->setObjectName(control::name(control::kCalculateMenuItem));
     calculate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connectCommand(calculate, m_model, command(&calculateTips)); // Berechnen1Click
+    connectCommand(calculate, m_model, command(&calculateTips));
 
     QMenu* languages = bar->addMenu(QString());
     languages->setObjectName(u"languageMenu"_s);

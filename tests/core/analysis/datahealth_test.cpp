@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/analysis/datahealth.h"
+#include "core/shell/drawupdate.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -8,7 +8,7 @@
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
 #include "core/model/notices.h"
-#include "core/shell/closing.h"
+#include "core/shell/startup.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -291,5 +291,44 @@ TEST_F(DrawViewTest, GarbageRecordsNeverCrashTheView)
     EXPECT_EQ(fx.model->controls().endDate(), QDate(2024, 1, 10));
 }
 
+// Where show draw of a date lands, and in which format, for targets around three draws; a last
+// record without a date (day 0 or below) moves the position but is never shown.
+TEST(DrawLookup, PositionAndFormatPerTarget)
+{
+    using F = DrawTextFormat;
+    const auto at = [](QDate date) {
+        DrawRecord r;
+        r.date = dayCountFromDate(date);
+        return r;
+    };
+    const std::vector<DrawRecord> three = {
+        at(QDate(2024, 1, 7)), at(QDate(2024, 1, 14)), at(QDate(2024, 1, 21))};
+    std::vector<DrawRecord> undated = {at(QDate(2024, 1, 7)), DrawRecord{}};
+    struct Case
+    {
+        const std::vector<DrawRecord>* records;
+        QDate target;
+        size_t position;
+        std::optional<DrawTextFormat> shown;
+    };
+    const Case cases[] = {
+        {&three, QDate(2024, 1, 1), 0, F::FoundFirst}, // before the first draw
+        {&three, QDate(2024, 1, 7), 0, F::FoundFirst},
+        {&three, QDate(2024, 1, 8), 1, F::Found},     // between two draws: the later one
+        {&three, QDate(2024, 1, 21), 2, F::LastDraw}, // found, but the last draw
+        {&three, QDate(2024, 2, 1), 2, F::LastDraw},  // after every draw
+        {&undated, QDate(2024, 1, 1), 0, F::FoundFirst},
+        {&undated, QDate(2024, 2, 1), 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DrawLookup> lookup =
+            findDrawOfDate(*c.records, dayCountFromDate(c.target));
+        ASSERT_TRUE(lookup) << c.target.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(lookup->position, c.position) << c.target.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(lookup->shown, c.shown) << c.target.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_FALSE(findDrawOfDate({}, dayCountFromDate(QDate(2024, 1, 1))));
+}
+
 } // namespace
 } // namespace divoziz

@@ -7,7 +7,7 @@
 #include "core/model/chartdata.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/platform/integertext.h"
-#include "core/shell/closing.h"
+#include "core/shell/startup.h"
 #include "generatorfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -559,24 +559,24 @@ TEST(ParameterHandlers, KeepTheLimitsConsistent)
     EXPECT_EQ(fx.model().LaufMax, 3000);
 
     c.setPosition(Spin::OddCount, 4);
-    limitEvenCount(fx.model());
+    limitEvenCount(c);
     EXPECT_EQ(c.spinner(Spin::EvenCount).maximum, 2);
     c.setPosition(Spin::EvenCount, 2);
-    limitOddCount(fx.model());
+    limitOddCount(c);
     EXPECT_EQ(c.spinner(Spin::OddCount).maximum, 4);
     c.setPosition(Spin::OddCount, 1);
-    limitEvenCount(fx.model());
+    limitEvenCount(c);
     EXPECT_EQ(c.spinner(Spin::EvenCount).maximum, 5);
-    limitOddCount(fx.model());
+    limitOddCount(c);
     EXPECT_EQ(c.spinner(Spin::OddCount).maximum, 4);
 
     c.setPosition(Spin::MaximumOverlap, 3);
     c.setPosition(Spin::MinimumOverlap, 2);
-    boundOverlapsByMaximum(fx.model());
+    boundOverlapsByMaximum(c);
     EXPECT_EQ(c.spinner(Spin::MinimumOverlap).maximum, 3);
     EXPECT_EQ(c.spinner(Spin::MaximumOverlap).minimum, 2);
     c.setPosition(Spin::MinimumOverlap, 3);
-    boundMaximumOverlapByMinimum(fx.model());
+    boundMaximumOverlapByMinimum(c);
     EXPECT_EQ(c.spinner(Spin::MaximumOverlap).minimum, 3);
     c.setPosition(Spin::MaximumOverlap, 1);
     EXPECT_EQ(c.position(Spin::MaximumOverlap), 3);

@@ -5,6 +5,7 @@
 
 #include "core/model/controltable.h"
 #include "core/online/cart.h"
+#include "core/online/handover.h"
 #include "core/platform/commanderror.h"
 #include "scriptedhttpserver.h"
 #include "testsupport.h"

@@ -12,6 +12,7 @@
 #include "core/model/notices.h"
 #include "core/model/scriptchoicemodel.h"
 #include "core/online/clickscript.h"
+#include "core/online/handover.h"
 #include "core/online/scriptvalues.h"
 #include "core/platform/commanderror.h"
 #include "core/platform/valuestore.h"

@@ -192,7 +192,8 @@ TEST_F(ScriptRefreshTest, ReplacesOnlyAnOlderLocalScript)
         SCOPED_TRACE(c.name);
         test::writeFile(local, "alt\r\n");
         setModified(local, kServerTime.addSecs(c.localOffsetSeconds));
-        EXPECT_EQ(refreshScript(*fx.model, local), c.replaced);
+        EXPECT_EQ(refreshScript(fx.model->services().serviceBase, fx.model->http(), local),
+                  c.replaced);
         EXPECT_EQ(test::readBytes(local),
                   c.replaced ? QByteArray("neu\r\n\0\xff", 7) : QByteArray("alt\r\n"));
     }
@@ -206,17 +207,19 @@ TEST_F(ScriptRefreshTest, FailuresChangeNothing)
     const QString other = test::writeFile(fx.home() + u"Script/Other.zps"_s, "alt\r\n");
     setModified(other, kServerTime.addDays(-1));
     // Not on the service.
-    EXPECT_FALSE(refreshScript(*fx.model, other));
+    EXPECT_FALSE(refreshScript(fx.model->services().serviceBase, fx.model->http(), other));
     // No local file: nothing is made.
-    EXPECT_FALSE(refreshScript(*fx.model, fx.home() + u"Script/Missing.zps"_s));
+    EXPECT_FALSE(refreshScript(
+        fx.model->services().serviceBase, fx.model->http(), fx.home() + u"Script/Missing.zps"_s));
     EXPECT_FALSE(QFile::exists(fx.home() + u"Script/Missing.zps"_s));
     // Nothing listening.
     fx.model->services().serviceBase = u"https://127.0.0.1:%1"_s.arg(test::closedPort());
-    EXPECT_FALSE(refreshScript(*fx.model, local));
+    EXPECT_FALSE(refreshScript(fx.model->services().serviceBase, fx.model->http(), local));
     // A certificate the client does not trust.
     test::ModelFixture untrusting;
     untrusting.model->services().serviceBase = u"https://127.0.0.1:%1"_s.arg(port);
-    EXPECT_FALSE(refreshScript(*untrusting.model, local));
+    EXPECT_FALSE(
+        refreshScript(untrusting.model->services().serviceBase, untrusting.model->http(), local));
     EXPECT_EQ(test::readBytes(local), QByteArray("alt\r\n"));
     EXPECT_EQ(test::readBytes(other), QByteArray("alt\r\n"));
 }
@@ -230,7 +233,7 @@ TEST_F(ScriptRefreshTest, GoesOverHttpsOnlyWithTheNameAsOnePathSegment)
     // A plain http service cannot answer the https request either.
     fx.model->services().serviceBase = plain.base();
     setModified(local, kServerTime.addDays(-1));
-    EXPECT_FALSE(refreshScript(*fx.model, local));
+    EXPECT_FALSE(refreshScript(fx.model->services().serviceBase, fx.model->http(), local));
     EXPECT_EQ(test::readBytes(local), QByteArray("alt\r\n"));
     EXPECT_EQ(scriptRefreshUrl(u"http://h.example:81/base"_s, u"/p/Script/my #1.zps"_s)
                   .toString(QUrl::FullyEncoded),

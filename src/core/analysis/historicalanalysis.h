@@ -56,8 +56,8 @@ void analyseRepetitions(FormModel& model);
 void backtestSettingsWithBaseline(FormModel& model);
 
 inline constexpr int kDefaultBaselineSheets = 1000;
-// A comparison takes about a second per thousand sheets with a year of weekly passes; more than
-// this many would run for hours.
+// Each random sheet replays every row of every pass: for a year of weekly passes this many
+// take seconds, for the whole history minutes; more would run for hours and tell no more.
 inline constexpr int kMaxBaselineSheets = 100000;
 
 } // namespace divoziz

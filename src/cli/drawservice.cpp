@@ -2,8 +2,6 @@
 #include "cli/drawservice.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -27,12 +25,12 @@ namespace {
 
 constexpr size_t kKeptRequests = 10000;
 
-QByteArray readAll(const QString& path)
+// A PEM certificate chain or key takes a few kilobytes.
+constexpr qint64 kMaxPemBytes = 1024 * 1024;
+
+QByteArray readPem(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CommandError(u"Cannot open \""_s + path + u"\": "_s + file.errorString());
-    return file.readAll();
+    return readRegularFile(path, kMaxPemBytes);
 }
 
 bool isDrawText(const QString& path)
@@ -98,12 +96,12 @@ int DrawService::openConnections() const
 
 void DrawService::setUpTls(const QString& certificatePath, const QString& keyPath)
 {
-    const QList<QSslCertificate> chain = QSslCertificate::fromData(readAll(certificatePath));
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(readPem(certificatePath));
     if (chain.isEmpty())
         throw CommandError(u"No PEM certificate in \""_s + certificatePath + u"\""_s);
-    QSslKey key(readAll(keyPath), QSsl::Rsa);
+    QSslKey key(readPem(keyPath), QSsl::Rsa);
     if (key.isNull())
-        key = QSslKey(readAll(keyPath), QSsl::Ec);
+        key = QSslKey(readPem(keyPath), QSsl::Ec);
     if (key.isNull())
         throw CommandError(u"No PEM private key in \""_s + keyPath + u"\""_s);
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();

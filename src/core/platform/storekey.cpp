@@ -289,10 +289,13 @@ void StoreKey::saveTogether(const std::vector<StoreKey*>& keys)
     }
     for (size_t i = 0; i < pending.size(); ++i) {
         Pending& entry = pending[i];
-        if (entry.file->commit() && syncFolderOf(entry.target))
+        const bool committed = entry.file->commit();
+        // The new name is only durable once the folder that holds it is on disk too.
+        if (committed && syncFolderOf(entry.target))
             continue;
         const QString failure =
-            u"Cannot write \""_s + entry.key->m_filePath + u"\": "_s + entry.file->errorString();
+            u"Cannot write \""_s + entry.key->m_filePath + u"\": "_s +
+            (committed ? u"the folder could not be synced"_s : entry.file->errorString());
         // The files replaced before this one get their previous contents back.
         for (size_t j = 0; j < i; ++j) {
             try {

@@ -13,6 +13,7 @@
 #include "core/model/manualentrymodel.h"
 #include "core/model/notices.h"
 #include "core/model/scriptedui.h"
+#include "core/shell/drawupdate.h"
 
 using namespace Qt::StringLiterals;
 
@@ -113,11 +114,10 @@ int cmdImport(CliContext& context)
         context.err << u"nothing imported"_s << Qt::endl;
         return 1;
     }
-    const int count = storeImportedDraws(context.model.drawFile(), parsed.records);
-    context.out << u"imported "_s << count << u" draws"_s << u'\n';
+    const ImportSummary stored = storeImportedDraws(context.model.drawFile(), parsed.records);
+    context.out << u"imported "_s << stored.stored() << u" draws"_s << u'\n';
     // The import keeps its own output; what the health check finds goes to the error stream.
-    for (const HealthFinding& finding :
-         checkDrawHealth(context.model.storedDraws(), context.model.today())) {
+    for (const HealthFinding& finding : checkDrawFile(context.model)) {
         if (finding.isProblem())
             context.err << finding.line() << Qt::endl;
     }

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include <QCoreApplication>
+
 #include "cli/cliapp.h"
 #include "cli/insightcommands.h"
 #include "core/analysis/chartexport.h"
@@ -56,6 +58,34 @@ int reportAnalysis(CliContext& context,
     return 0;
 }
 
+// A long analysis tells a person at the terminal how far it has come, a line every few
+// percent; a script reading the error output gets none of these lines.
+class ProgressLines
+{
+public:
+    static constexpr int kStepPercent = 5;
+
+    ProgressLines(CliContext& context, const WorkState& state)
+    {
+        if (!context.errIsTerminal)
+            return;
+        QObject::connect(&state, &WorkState::changed, &m_receiver, [this, &context, &state] {
+            if (!state.isRunning() || state.total() <= 0)
+                return;
+            const qint64 percent = state.done() * 100 / state.total();
+            if (percent / kStepPercent <= m_shown / kStepPercent)
+                return;
+            m_shown = percent;
+            context.err << QCoreApplication::translate("cli", "%1 % erledigt").arg(percent)
+                        << Qt::endl;
+        });
+    }
+
+private:
+    QObject m_receiver;
+    qint64 m_shown = 0;
+};
+
 } // namespace
 
 int cmdGenerate(CliContext& context)
@@ -89,11 +119,16 @@ int cmdBacktest(CliContext& context)
     int sheets = 0;
     if (baseline) {
         bool ok = false;
-        sheets = baseline->toInt(&ok);
-        if (!ok || sheets < 1)
-            throw UsageError{u"--baseline needs a number of random sheets, 1 or more: "_s +
-                             *baseline};
+        const qlonglong number = baseline->toLongLong(&ok);
+        if (!ok || number < 1 || number > kMaxBaselineSheets)
+            throw UsageError{
+                QCoreApplication::translate(
+                    "cli", "--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2")
+                    .arg(kMaxBaselineSheets)
+                    .arg(*baseline)};
+        sheets = static_cast<int>(number);
     }
+    const ProgressLines progress(context, context.model.work().backtest);
     context.ui.yesNoAnswers.push_back(true);
     if (context.options.seed)
         context.ui.inputAnswers.push_back(QString::number(*context.options.seed));

@@ -9,6 +9,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/tipsheet.h"
 #include "core/platform/textfiles.h"
+#include "core/shell/drawupdate.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,8 +36,7 @@ int cmdCheck(CliContext& context)
 {
     context.expectNothingMore(u"check"_s);
     bool problem = false;
-    for (const HealthFinding& finding :
-         checkDrawHealth(context.model.storedDraws(), context.model.today())) {
+    for (const HealthFinding& finding : checkDrawFile(context.model)) {
         context.out << finding.line() << u'\n';
         problem = problem || finding.isProblem();
     }

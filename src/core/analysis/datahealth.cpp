@@ -7,6 +7,7 @@
 
 #include "core/analysis/insighttexts.h"
 #include "core/model/drawfile.h"
+#include "core/model/notices.h"
 #include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
@@ -59,14 +60,12 @@ void checkRecord(const DrawRecord& record, QDate date, std::vector<HealthFinding
     if (record.key() > 9)
         findings.push_back(
             finding(Kind::KeyOutOfRange, date, date, insight::keyOutOfRange(record.key())));
+    // The numbers may stand in the order they were drawn, as the download stores them.
     std::array<int, 5> sorted = z;
     std::sort(sorted.begin(), sorted.end());
     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
         findings.push_back(finding(
             Kind::RepeatedNumber, date, date, insight::repeatedNumber(numbersText(record))));
-    else if (sorted != z)
-        findings.push_back(
-            finding(Kind::Unsorted, date, date, insight::unsortedNumbers(numbersText(record))));
 }
 
 } // namespace
@@ -163,6 +162,18 @@ std::vector<HealthFinding> checkDrawHealth(const std::vector<DrawRecord>& record
     std::stable_sort(findings.begin(), findings.end(), [](const auto& x, const auto& y) {
         return x.first < y.first;
     });
+    return findings;
+}
+
+std::vector<HealthFinding> checkDrawFileContents(const DrawFile::Contents& contents, QDate today)
+{
+    std::vector<HealthFinding> findings = checkDrawHealth(contents.records, today);
+    // A finding of its own, where the reading commands only leave a note in the status bar.
+    if (contents.ignoredTailBytes != 0) {
+        const QDate last = contents.records.empty() ? today : contents.records.back().qdate();
+        findings.push_back(finding(
+            HealthFinding::Kind::IncompleteRecord, last, last, notices::incompleteRecordIgnored()));
+    }
     return findings;
 }
 

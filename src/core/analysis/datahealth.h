@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/model/drawfile.h"
 #include "core/model/drawrecord.h"
 
 namespace divoziz {
@@ -27,8 +28,8 @@ struct HealthFinding
         NumberOutOfRange,
         KeyOutOfRange,
         RepeatedNumber,
-        Unsorted,
-        Stale, // the newest draw is more than eight days old
+        Stale,            // the newest draw is more than eight days old
+        IncompleteRecord, // bytes after the last whole record, which are not read
     };
 
     Kind kind = Kind::NoDraws;
@@ -36,8 +37,17 @@ struct HealthFinding
     QDate last;  // the last of a span; equal to `first` for one date
     QString text;
 
-    // Pauses and schedule changes are how the game was played, not faults of the file.
-    bool isProblem() const { return kind != Kind::Pause && kind != Kind::ScheduleChange; }
+    // Faults are data that is wrong: a number out of range or repeated, two draws on one date,
+    // a record that cannot be placed, or no draws at all. Weeks without a draw (a pause, or
+    // dates the download could not fetch), a change of the draw day and a history that is not
+    // up to date are notes: what is stored is right, only not complete.
+    bool isProblem() const
+    {
+        return kind != Kind::Pause && kind != Kind::ScheduleChange && kind != Kind::MissingWeeks &&
+               kind != Kind::Stale;
+    }
+    // Whether the finding concerns a date from `from` to `to`.
+    bool touches(QDate from, QDate to) const { return first <= to && last >= from; }
     // "2025-03-16 Fehler: ..." or "2020-03-22..2020-05-24 Hinweis: ...".
     QString line() const;
 };
@@ -47,6 +57,9 @@ inline constexpr int kStaleAfterDays = 8;
 
 // Checks the records as stored (in stored order) against `today`.
 std::vector<HealthFinding> checkDrawHealth(const std::vector<DrawRecord>& records, QDate today);
+// Checks the contents of a draw file: its records as above, and a rest of a record at its end
+// (dated with the last whole record, or `today` when there is none).
+std::vector<HealthFinding> checkDrawFileContents(const DrawFile::Contents& contents, QDate today);
 
 // The days since the newest of the records when they are more than kStaleAfterDays, else
 // nullopt (also without a draw: the draw view says so).

@@ -133,10 +133,16 @@ QList<QStringList> backtestCsv(const HitStatistic& sum, qint32 passes, int tips)
     return csv;
 }
 
-// The comparison with `sheets` random sheets after the report and its figures.
-void addBaseline(AnalysisResult& result, int sheets, quint32 seed)
+// The comparison with `sheets` random sheets after the report and its figures, counted on
+// `progress` after the `passes` passes. Returns false, adding nothing, when it was stopped.
+bool addBaseline(
+    AnalysisResult& result, int sheets, quint32 seed, WorkProgress& progress, qint32 passes)
 {
-    const BacktestBaseline baseline = computeBaseline(result.weeks, sheets, seed);
+    progress.setTotal(passes + sheets);
+    const BacktestBaseline baseline = computeBaseline(
+        result.weeks, sheets, seed, [&](int done) { return progress.advance(passes + done); });
+    if (baseline.stopped)
+        return false;
     result.report << baselineReport(baseline);
     for (size_t h = 0; h <= 5; ++h) {
         result.csv << QStringList{u"expected_random"_s,
@@ -151,14 +157,17 @@ void addBaseline(AnalysisResult& result, int sheets, quint32 seed)
                << QStringList{u"random_sheets_at_least_as_good"_s,
                               QString::number(baseline.atLeastAsGood)}
                << QStringList{u"better_than_chance"_s, baseline.better ? u"yes"_s : u"no"_s};
+    return true;
 }
 
-// The back-test's passes from the chosen date `cur` on: a run, the next week's draw shown and
-// the sheet checked against it, the statistic summed. Returns false when the window closed or
-// the stop button ended them.
+// The back-test's passes from the chosen date `cur` on, at most `maximumPasses`: a run, the
+// next week's draw shown and the sheet checked against it, the statistic summed. Returns false
+// when the window closed or the stop button ended them.
 bool runBacktestPasses(FormModel& model,
                        qint32 bits,
                        QDate cur,
+                       qint64 maximumPasses,
+                       WorkProgress& progress,
                        AnalysisResult& result,
                        HitStatistic& sum,
                        qint32& passes)
@@ -166,15 +175,6 @@ bool runBacktestPasses(FormModel& model,
     FormControls& controls = model.controls();
     WorkState& state = model.work().backtest;
     QDate prev = model.today();
-    // Each pass moves the end date on to a later draw, so there are never more passes than
-    // draws and one; a draw file whose dates go backwards or that the end date cannot follow (a
-    // date before the pickers' minimum) would otherwise keep the loop going for ever. Without a
-    // draw the runs have nothing to move through: no pass.
-    const std::vector<DrawRecord> stored = model.readDraws();
-    const qint64 draws = static_cast<qint64>(stored.size());
-    const qint64 maximumPasses = draws == 0 ? 0 : draws + 1;
-    WorkProgress progress(
-        state, controls, model.ui(), std::min(drawsAfter(stored, cur) + 1, maximumPasses), false);
     while (passes < maximumPasses && prev != cur) {
         prev = cur;
         state.setCurrentDate(cur);
@@ -223,17 +223,36 @@ AnalysisResult settingsBacktest(FormModel& model, int baselineSheets)
         return result;
     }
 
+    // Each pass moves the end date on to a later draw, so there are never more passes than
+    // draws and one; a draw file whose dates go backwards or that the end date cannot follow (a
+    // date before the pickers' minimum) would otherwise keep the loop going for ever. Without a
+    // draw the runs have nothing to move through: no pass.
+    const std::vector<DrawRecord> stored = model.readDraws();
+    const qint64 draws = static_cast<qint64>(stored.size());
+    const qint64 maximumPasses = draws == 0 ? 0 : draws + 1;
+    WorkProgress progress(model.work().backtest,
+                          controls,
+                          ui,
+                          std::min(drawsAfter(stored, chosen) + 1, maximumPasses),
+                          false);
     HitStatistic sum{};
     qint32 passes = 0;
-    if (!runBacktestPasses(model, *bits, chosen, result, sum, passes)) {
+    if (!runBacktestPasses(model, *bits, chosen, maximumPasses, progress, result, sum, passes)) {
         result.outcome = AnalysisResult::Outcome::Stopped;
         return result;
     }
     const int tips = controls.position(Spin::RowCount);
     result.report = backtestReport(model.messages(), sum, passes, tips);
     result.csv = backtestCsv(sum, passes, tips);
-    if (baselineSheets > 0)
-        addBaseline(result, baselineSheets, static_cast<quint32>(*bits));
+    if (baselineSheets > 0 &&
+        !addBaseline(result, baselineSheets, static_cast<quint32>(*bits), progress, passes)) {
+        controls.setStatusText(StatusPanel::Hint, insight::stopped());
+        result.report.clear();
+        result.csv.clear();
+        result.weeks.clear();
+        result.outcome = AnalysisResult::Outcome::Stopped;
+        return result;
+    }
     saveReport(model, result);
     openWrittenFile(ui, analysisReportPath(model));
     result.outcome = AnalysisResult::Outcome::Completed;

@@ -30,6 +30,8 @@ public:
     WorkProgress(const WorkProgress&) = delete;
     WorkProgress& operator=(const WorkProgress&) = delete;
 
+    // The work has found more to do than it counted at its start.
+    void setTotal(qint64 total) { m_total = total; }
     // Reports `done` when the interval has passed; false once a stop has been requested.
     bool advance(qint64 done);
 

@@ -1,41 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/shell/drawupdate.h"
 
+#include <algorithm>
+
 #include "core/analysis/datahealth.h"
 #include "core/analysis/insighttexts.h"
 #include "core/draws/drawdownload.h"
+#include "core/draws/drawimport.h"
+#include "core/draws/drawview.h"
+#include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
 #include "core/model/uiport.h"
 
 namespace divoziz {
 
-std::vector<HealthFinding> reportDrawHealth(FormModel& model)
+std::vector<HealthFinding> checkDrawFile(FormModel& model)
 {
-    std::vector<HealthFinding> findings = checkDrawHealth(model.storedDraws(), model.today());
+    const DrawFile file = model.drawFile();
+    return checkDrawFileContents(file.exists() ? file.read() : DrawFile::Contents{}, model.today());
+}
+
+std::vector<HealthFinding> reportDrawHealth(FormModel& model, QDate from, QDate to)
+{
+    std::vector<HealthFinding> reported;
     QStringList problems;
-    for (const HealthFinding& f : findings) {
-        if (f.isProblem())
-            problems << f.line();
+    QStringList notes;
+    for (HealthFinding& f : checkDrawFile(model)) {
+        if (!f.touches(from, to))
+            continue;
+        (f.isProblem() ? problems : notes) << f.line();
+        reported.push_back(std::move(f));
     }
+    if (!notes.isEmpty())
+        model.controls().setStatusText(StatusPanel::Status, notices::healthNotes(notes));
     if (!problems.isEmpty())
         model.ui().showMessage(insight::healthProblemsFound() + u'\n' + problems.join(u'\n'));
-    return findings;
+    return reported;
 }
 
 void showDrawHealth(FormModel& model)
 {
     QStringList lines;
-    for (const HealthFinding& f : checkDrawHealth(model.storedDraws(), model.today()))
+    for (const HealthFinding& f : checkDrawFile(model))
         lines << f.line();
     model.ui().showMessage(lines.isEmpty() ? insight::healthAllGood() : lines.join(u'\n'));
 }
 
 namespace {
 
-void checkAfter(FormModel& model, const DownloadResult& result)
+enum class Start
 {
-    if (result.stored > 0)
-        reportDrawHealth(model);
+    ByUser,
+    AtStart,
+};
+
+// `kept`: the draws the download stored are still in the draw file (a rebuild that did not end
+// normally has put the old history back).
+void checkAfter(FormModel& model, const DownloadResult& result, Start start, bool kept = true)
+{
+    if (result.unreachable && start == Start::ByUser) {
+        model.ui().showMessage(
+            notices::serviceUnreachableMessage(result.unreachableHost, result.unreachableError));
+    }
+    if (result.stored > 0 && kept)
+        reportDrawHealth(model, result.firstRequested, result.lastStored);
 }
 
 } // namespace
@@ -43,7 +72,14 @@ void checkAfter(FormModel& model, const DownloadResult& result)
 DownloadResult downloadAndCheck(FormModel& model)
 {
     const DownloadResult result = model.download().run(model);
-    checkAfter(model, result);
+    checkAfter(model, result, Start::ByUser);
+    return result;
+}
+
+DownloadResult downloadAtStart(FormModel& model)
+{
+    const DownloadResult result = model.download().run(model);
+    checkAfter(model, result, Start::AtStart);
     return result;
 }
 
@@ -51,8 +87,31 @@ std::optional<DownloadResult> rebuildAndCheck(FormModel& model)
 {
     const std::optional<DownloadResult> result = rebuildDrawFile(model);
     if (result)
-        checkAfter(model, *result);
+        checkAfter(model, *result, Start::ByUser, result->endedNormally());
     return result;
+}
+
+void importDraws(FormModel& model)
+{
+    const std::optional<QString> path =
+        model.ui().openFileName({model.Home, QString(), notices::importDrawsFilter()});
+    if (path)
+        importDrawsFrom(model, *path);
+}
+
+void importDrawsFrom(FormModel& model, const QString& path)
+{
+    const ImportSummary summary = importDrawFile(model.drawFile(), path);
+    QString text = notices::importDone(
+        path, summary.added, summary.replaced, summary.unchanged, summary.refused);
+    if (summary.refused > 0)
+        text += u'\n' + notices::importFirstRefused(summary.firstRefused);
+    model.ui().showMessage(text);
+    // As after a download: the end date after the draws, so the newest is shown (with the
+    // sheet check); a date the picker refuses leaves it where it was.
+    model.controls().setEndDate(std::max(model.today(), summary.last.addDays(1)));
+    showDrawOfDate(model);
+    reportDrawHealth(model, summary.first, summary.last);
 }
 
 } // namespace divoziz

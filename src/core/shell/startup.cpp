@@ -40,6 +40,10 @@ void stopRunningWork(FormModel& model)
 {
     model.setClosing();
     stopCalculation(model);
+    // A back-test's comparison and an analysis stop too; the program does not go on working
+    // behind a closed window.
+    model.work().backtest.requestStop();
+    model.work().analysis.requestStop();
 }
 
 double scaleForHeight(FormModel& model, int height)

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "core/analysis/historicalanalysis.h"
+#include "core/analysis/insighttexts.h"
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
 #include "core/model/notices.h"
@@ -167,6 +168,13 @@ TEST_F(RepetitionTest, StopEndsWithoutReport)
     EXPECT_TRUE(QFile::exists(analysisCsvPath(model())));
 }
 
+TEST_F(RepetitionTest, ClosingTheWindowStopsIt)
+{
+    fx.ui.onProcessEvents = [this] { stopRunningWork(model()); };
+    EXPECT_EQ(run(u"5"_s).outcome, AnalysisResult::Outcome::Stopped);
+    EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
+}
+
 TEST_F(RepetitionTest, DeclinedAnalysisDoesNothing)
 {
     fx.ui.yesNoAnswers = {false};
@@ -270,6 +278,34 @@ TEST_F(BacktestTest, StopEndsAfterThePassInProgress)
     EXPECT_TRUE(result.report.isEmpty());
     EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
     EXPECT_EQ(controls().endDate(), week(1));
+    EXPECT_TRUE(controls().isChecked(Check::ShowSelectionList));
+}
+
+TEST_F(BacktestTest, TheStopEndsTheComparisonWithRandomSheetsToo)
+{
+    // The stop comes once the passes are done and the random sheets are being simulated, which
+    // the progress tells by its larger total.
+    qint64 passesTotal = 0;
+    qint64 latestTotal = 0;
+    QObject guard;
+    WorkState& state = model().work().backtest;
+    QObject::connect(&state, &WorkState::changed, &guard, [&] {
+        if (passesTotal == 0)
+            passesTotal = state.total();
+        latestTotal = state.total();
+    });
+    fx.ui.onProcessEvents = [&] {
+        if (latestTotal > passesTotal)
+            state.requestStop();
+    };
+    controls().setEndDate(week(10));
+    fx.ui.inputAnswers.push_back(u"4711"_s);
+    const AnalysisResult result = runSettingsBacktestWithBaseline(model(), kMaxBaselineSheets);
+    EXPECT_EQ(result.outcome, AnalysisResult::Outcome::Stopped);
+    EXPECT_EQ(latestTotal, 10 + kMaxBaselineSheets);
+    EXPECT_TRUE(result.report.isEmpty());
+    EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), insight::stopped());
     EXPECT_TRUE(controls().isChecked(Check::ShowSelectionList));
 }
 

@@ -306,6 +306,17 @@ repetitionReport(const MessageTable& messages, const Histogram& earlier, const H
     return lines;
 }
 
+// The repetition analysis's figures: per number of hits, the earlier draws and the next draws.
+QList<QStringList> repetitionCsv(const Histogram& earlier, const Histogram& following)
+{
+    QList<QStringList> csv{{u"hits"_s, u"earlier_draws"_s, u"next_draw"_s}};
+    for (size_t h = 0; h <= 5; ++h) {
+        csv << QStringList{
+            QString::number(h), QString::number(earlier[h]), QString::number(following[h])};
+    }
+    return csv;
+}
+
 } // namespace
 
 AnalysisResult runRepetitionAnalysis(FormModel& model)
@@ -382,11 +393,7 @@ AnalysisResult runRepetitionAnalysis(FormModel& model)
     }
 
     result.report = repetitionReport(model.messages(), earlier, following);
-    result.csv << QStringList{u"hits"_s, u"earlier_draws"_s, u"next_draw"_s};
-    for (size_t h = 0; h <= 5; ++h) {
-        result.csv << QStringList{
-            QString::number(h), QString::number(earlier[h]), QString::number(following[h])};
-    }
+    result.csv = repetitionCsv(earlier, following);
     saveReport(model, result);
     openWrittenFile(ui, analysisReportPath(model));
     result.outcome = AnalysisResult::Outcome::Completed;

@@ -150,92 +150,90 @@ void loadChartStartDate(FormModel& model, const KeyValues& key)
         controls.setChartStartDate(FormControls::kMinimumDate);
 }
 
-} // namespace
-
-void loadSettings(FormModel& model, const KeyValues& key)
+// The check boxes, then the country, the window's size, the tip sheet's place and the
+// language.
+void loadChecksAndWindow(FormModel& model, const KeyValues& key)
 {
     FormControls& controls = model.controls();
     HeldSettings& held = model.heldSettings();
-
-    guarded([&] { held.neuerSchein = key.integer(kNeuerSchein).value_or(held.neuerSchein); });
-
-    guarded([&] {
-        for (const ControlSpec& spec : controlTable()) {
-            if (!isChekcbox(spec))
-                continue;
-            if (const std::optional<bool> checked = key.boolean(spec.settingsName()))
-                controls.setValue(spec, *checked ? 1 : 0);
-        }
-        // Before the spinner positions, so a stored 7 survives while the key counts as a hit.
-        controls.applyUpDown6Maximum();
-        held.Land = key.integer(kLand).value_or(held.Land);
-        model.windowSize.setHeight(key.integer(kHeight).value_or(model.windowSize.height()));
-        model.windowSize.setWidth(key.integer(kWidth).value_or(model.windowSize.width()));
-        held.TippTop = HeldSettings::kDesignedTippTop;
-        held.TippLeft = HeldSettings::kDesignedTippLeft;
-        held.TippTop = key.integer(kTippTop).value_or(held.TippTop);
-        held.TippLeft = key.integer(kTippLeft).value_or(held.TippLeft);
-        model.sprache = 0;
-        model.sprache = key.integer(kSprache).value_or(model.sprache);
-    });
-
-    guarded([&] {
-        const ControlSpec& radio = keyOptionSpec();
-        if (const std::optional<qint32> index = key.integer(radio.settingsName()))
-            controls.setValue(radio, *index);
-    });
-
-    guarded([&] {
-        for (const ControlSpec& spec : controlTable()) {
-            if (spec.kind != ControlKind::Spinner)
-                continue;
-            if (const std::optional<qint32> position = key.integer(spec.settingsName()))
-                controls.setValue(spec, *position);
-        }
-        TipSheet& sheet = model.sheet();
-        for (int row = 1; row <= TipSheet::kRows; ++row) {
-            for (int column = 1; column <= TipSheet::kFields; ++column)
-                sheet.setField(
-                    row, column, key.text(tipFieldName(row, column)).value_or(QString()));
-        }
-    });
-
-    guarded([&] {
-        const auto readSlipPosition = [&](size_t i) {
-            if (const std::optional<QString> text =
-                    key.text(slipPositionName(kSlipPositions[i].number)))
-                held.slipPositions[i] = *text;
-        };
-        size_t picture = 0;
-        for (size_t i = 0; i < kSlipPositionCount; ++i) {
-            if (kSlipPositions[i].number == kSlipPictureNumber)
-                picture = i;
-            else
-                readSlipPosition(i);
-        }
-        readSlipPosition(picture);
-        held.radioF8 = key.integer(kRadioF8).value_or(held.radioF8);
-        model.OnlineSpiel = key.integer(kOnlineabgabe).value_or(1);
-    });
-
-    if (key.contains(kDruckSchrift)) {
-        guarded([&] {
-            const QByteArray style = key.binary(kDruckSchrift).value_or(QByteArray());
-            if (style.size() > 1)
-                return; // not a style byte: the font stays as it is
-            PrintFont& font = held.printFont;
-            font.colour = key.integer(kDruckFontColor).value_or(font.colour);
-            font.size = key.integer(kDruckFontSize).value_or(font.size);
-            font.name = key.text(kDruckFontName).value_or(font.name);
-            font.style = style.isEmpty() ? quint8(0) : static_cast<quint8>(style.at(0));
-        });
+    for (const ControlSpec& spec : controlTable()) {
+        if (!isChekcbox(spec))
+            continue;
+        if (const std::optional<bool> checked = key.boolean(spec.settingsName()))
+            controls.setValue(spec, *checked ? 1 : 0);
     }
+    // Before the spinner positions, so a stored 7 survives while the key counts as a hit.
+    controls.applyUpDown6Maximum();
+    held.Land = key.integer(kLand).value_or(held.Land);
+    model.windowSize.setHeight(key.integer(kHeight).value_or(model.windowSize.height()));
+    model.windowSize.setWidth(key.integer(kWidth).value_or(model.windowSize.width()));
+    held.TippTop = HeldSettings::kDesignedTippTop;
+    held.TippLeft = HeldSettings::kDesignedTippLeft;
+    held.TippTop = key.integer(kTippTop).value_or(held.TippTop);
+    held.TippLeft = key.integer(kTippLeft).value_or(held.TippLeft);
+    model.sprache = 0;
+    model.sprache = key.integer(kSprache).value_or(model.sprache);
+}
 
-    guarded([&] {
-        for (const StoredText& fee : kFees)
-            loadText(controls, key, fee);
-    });
+void loadKeyOption(FormControls& controls, const KeyValues& key)
+{
+    const ControlSpec& radio = keyOptionSpec();
+    if (const std::optional<qint32> index = key.integer(radio.settingsName()))
+        controls.setValue(radio, *index);
+}
 
+// The spinner positions, then the twelve rows of the tip sheet.
+void loadPositionsAndTips(FormModel& model, const KeyValues& key)
+{
+    FormControls& controls = model.controls();
+    for (const ControlSpec& spec : controlTable()) {
+        if (spec.kind != ControlKind::Spinner)
+            continue;
+        if (const std::optional<qint32> position = key.integer(spec.settingsName()))
+            controls.setValue(spec, *position);
+    }
+    TipSheet& sheet = model.sheet();
+    for (int row = 1; row <= TipSheet::kRows; ++row) {
+        for (int column = 1; column <= TipSheet::kFields; ++column)
+            sheet.setField(row, column, key.text(tipFieldName(row, column)).value_or(QString()));
+    }
+}
+
+// The positions on the paper slip (the picture's last), the F8 choice and the online play.
+void loadSlipPositions(FormModel& model, const KeyValues& key)
+{
+    HeldSettings& held = model.heldSettings();
+    const auto readSlipPosition = [&](size_t i) {
+        if (const std::optional<QString> text =
+                key.text(slipPositionName(kSlipPositions[i].number)))
+            held.slipPositions[i] = *text;
+    };
+    size_t picture = 0;
+    for (size_t i = 0; i < kSlipPositionCount; ++i) {
+        if (kSlipPositions[i].number == kSlipPictureNumber)
+            picture = i;
+        else
+            readSlipPosition(i);
+    }
+    readSlipPosition(picture);
+    held.radioF8 = key.integer(kRadioF8).value_or(held.radioF8);
+    model.OnlineSpiel = key.integer(kOnlineabgabe).value_or(1);
+}
+
+void loadPrintFont(PrintFont& font, const KeyValues& key)
+{
+    const QByteArray style = key.binary(kDruckSchrift).value_or(QByteArray());
+    if (style.size() > 1)
+        return; // not a style byte: the font stays as it is
+    font.colour = key.integer(kDruckFontColor).value_or(font.colour);
+    font.size = key.integer(kDruckFontSize).value_or(font.size);
+    font.name = key.text(kDruckFontName).value_or(font.name);
+    font.style = style.isEmpty() ? quint8(0) : static_cast<quint8>(style.at(0));
+}
+
+// The link page switch: a text where a number belongs switches it off unless it is empty.
+void loadLinkPage(FormControls& controls, const KeyValues& key)
+{
     const ControlSpec& linkPage = controlSpec(Check::LinkPage);
     try {
         if (const std::optional<bool> checked = key.boolean(linkPage.settingsName()))
@@ -245,9 +243,12 @@ void loadSettings(FormModel& model, const KeyValues& key)
             !key.text(linkPage.settingsName()).value_or(QString()).isEmpty())
             controls.setValue(linkPage, 0);
     }
+}
 
-    model.sortieren = true;
-
+// The service addresses, the links showing two of them, the address field and the proxy.
+void loadServices(FormModel& model, const KeyValues& key)
+{
+    FormControls& controls = model.controls();
     ServiceAddresses& services = model.services();
     guarded([&] {
         for (const StoredAddress& address : kAddresses) {
@@ -266,7 +267,27 @@ void loadSettings(FormModel& model, const KeyValues& key)
         for (const StoredText& proxy : kProxy)
             loadText(controls, key, proxy);
     });
+}
 
+} // namespace
+
+void loadSettings(FormModel& model, const KeyValues& key)
+{
+    HeldSettings& held = model.heldSettings();
+    guarded([&] { held.neuerSchein = key.integer(kNeuerSchein).value_or(held.neuerSchein); });
+    guarded([&] { loadChecksAndWindow(model, key); });
+    guarded([&] { loadKeyOption(model.controls(), key); });
+    guarded([&] { loadPositionsAndTips(model, key); });
+    guarded([&] { loadSlipPositions(model, key); });
+    if (key.contains(kDruckSchrift))
+        guarded([&] { loadPrintFont(held.printFont, key); });
+    guarded([&] {
+        for (const StoredText& fee : kFees)
+            loadText(model.controls(), key, fee);
+    });
+    loadLinkPage(model.controls(), key);
+    model.sortieren = true;
+    loadServices(model, key);
     loadChartStartDate(model, key);
 }
 

@@ -74,6 +74,19 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(4);
 
+    addDownloadRow(page, model, binder);
+    page->addWidget(separator(this));
+    addDrawView(page, model, binder);
+    addDrawEditRow(page, model, binder);
+    page->addWidget(separator(this));
+    addChartButtons(page, model, binder);
+    page->addWidget(separator(this));
+    addAnalyses(page, model, binder);
+    page->addStretch(1);
+}
+
+void DatabasePage::addDownloadRow(QVBoxLayout* page, FormModel& model, ControlBinder& binder)
+{
     QHBoxLayout* downloadRow = row(page);
     QPushButton* download = button(control::name(control::kDownloadButton), this);
     QPushButton* rebuild = button(control::name(control::kRebuildButton), this);
@@ -90,8 +103,12 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     connectCommand(stop, model, &stopDownload);
     // Visible only while a download runs.
     binder.bindVisible(stop);
+    for (QWidget* hinted : std::initializer_list<QWidget*>{download, rebuild, stop})
+        binder.showHintInStatusBar(hinted);
+}
 
-    page->addWidget(separator(this));
+void DatabasePage::addDrawView(QVBoxLayout* page, FormModel& model, ControlBinder& binder)
+{
     QHBoxLayout* viewRow = row(page);
     auto* drawText = new QLabel(this);
     drawText->setObjectName(control::name(control::kDrawText));
@@ -110,7 +127,11 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     viewRow->addWidget(drawText, 1);
     viewRow->addWidget(endDate);
     viewRow->addWidget(evaluate);
+    binder.showHintInStatusBar(evaluate);
+}
 
+void DatabasePage::addDrawEditRow(QVBoxLayout* page, FormModel& model, ControlBinder& binder)
+{
     QHBoxLayout* editRow = row(page);
     QPushButton* remove = button(control::name(control::kDeleteDrawButton), this);
     connectCommand(remove, model, &deleteShownDraw);
@@ -129,8 +150,12 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     editRow->addWidget(import);
     editRow->addWidget(exportText);
     editRow->addStretch(1);
+    for (QWidget* hinted : std::initializer_list<QWidget*>{remove, enter, exportText})
+        binder.showHintInStatusBar(hinted);
+}
 
-    page->addWidget(separator(this));
+void DatabasePage::addChartButtons(QVBoxLayout* page, FormModel& model, ControlBinder& binder)
+{
     page->addWidget(label(u"chartAnalysisLabel"_s, this));
     QHBoxLayout* chartRow = row(page);
     QHBoxLayout* keyRow = row(page);
@@ -157,8 +182,10 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     }
     chartRow->addStretch(1);
     keyRow->addStretch(1);
+}
 
-    page->addWidget(separator(this));
+void DatabasePage::addAnalyses(QVBoxLayout* page, FormModel& model, ControlBinder& binder)
+{
     page->addWidget(label(u"backtestLabel"_s, this));
     QPushButton* backtest = button(control::name(control::kBacktestButton), this);
     page->addWidget(backtest, 0, Qt::AlignLeft);
@@ -167,6 +194,7 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     page->addWidget(repetition, 0, Qt::AlignLeft);
     connectCommand(backtest, model, &backtestSettings);
     connectCommand(repetition, model, &analyseRepetitions);
+    binder.showHintInStatusBar(backtest);
 
     // Beyond the two analyses: the back-test measured against random sheets, the draw file's
     // health check, and the last analysis report as CSV.
@@ -190,12 +218,6 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     extras->addWidget(reportCsv);
     extras->addStretch(1);
     page->addLayout(extras);
-    page->addStretch(1);
-
-    for (QWidget* hinted : std::initializer_list<QWidget*>{
-             download, rebuild, stop, evaluate, remove, enter, exportText, backtest}) {
-        binder.showHintInStatusBar(hinted);
-    }
 }
 
 } // namespace divoziz

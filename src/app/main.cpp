@@ -25,11 +25,11 @@
 #include "core/shell/localization.h"
 #include "core/shell/programfolder.h"
 #include "core/shell/programidentity.h"
+#include "core/shell/programtranslations.h"
 #include "core/shell/startup.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
-#include "gui/shell/qttranslations.h"
 #include "gui/shell/terminationrequest.h"
 #include "gui/widgets/commandrunner.h"
 #include "keychain/keychainsecretstore.h"
@@ -187,10 +187,12 @@ int main(int argc, char** argv)
     SystemClock clock;
     DesktopUi ui;
     ui.setInteractive(!unattended);
-    const ProgramFolder home = prepareProgramFolder(programFolderPlaces(options.home));
+    const ProgramFolderPlaces places = programFolderPlaces(options.home);
+    const ProgramFolder home = prepareProgramFolder(places);
     for (const QString& problem : home.problems)
         ui.showMessage(problem);
     FormModel model(home.path, clock, ui);
+    model.setLanguageFallbacks({places.sharedDataFolder, places.executableFolder});
     if (unattended)
         model.setDownload(std::make_unique<NoDownload>());
     else
@@ -205,7 +207,7 @@ int main(int argc, char** argv)
             qWarning().noquote() << notices::rebuildInterrupted();
         }
     });
-    QtTranslations qtTexts(model);
+    ProgramTranslations translations(model);
     MainWindow window(model, ui);
     if (!unattended) {
         window.keepSettingsIn(&settings);

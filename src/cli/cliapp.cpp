@@ -35,6 +35,7 @@
 #include "core/shell/localization.h"
 #include "core/shell/programfolder.h"
 #include "core/shell/programidentity.h"
+#include "core/shell/programtranslations.h"
 #include "core/shell/startup.h"
 #include "keychain/keychainsecretstore.h"
 
@@ -319,7 +320,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         if (!entry)
             throw UsageError{u"unknown command: "_s + options.command};
 
-        const ProgramFolder home = prepareProgramFolder(programFolderPlaces(options.home));
+        const ProgramFolderPlaces places = programFolderPlaces(options.home);
+        const ProgramFolder home = prepareProgramFolder(places);
         for (const QString& problem : home.problems)
             err << problem << Qt::endl;
         std::unique_ptr<Clock> clock;
@@ -335,6 +337,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
                 err << printableText(event.text) << Qt::endl;
         };
         FormModel model(home.path, *clock, ui);
+        model.setLanguageFallbacks({places.sharedDataFolder, places.executableFolder});
         model.setDownload(parts.download ? parts.download()
                                          : std::make_unique<ServiceDrawDownload>());
         ValueStore store(configFolder(options));
@@ -367,6 +370,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
             throw UsageError{notices::dateOutsideRange()};
         }
 
+        // Our own texts, dates and numbers follow --language or the stored language.
+        ProgramTranslations translations(model);
         CliContext context{options, model, ui, out, err};
         context.errIsTerminal = parts.errIsTerminal.value_or(isTerminal(err));
         int code = 0;

@@ -13,6 +13,7 @@
 #include "core/model/manualentrymodel.h"
 #include "core/model/notices.h"
 #include "core/model/scriptedui.h"
+#include "core/platform/errortexts.h"
 #include "core/shell/drawupdate.h"
 
 using namespace Qt::StringLiterals;
@@ -106,7 +107,7 @@ int cmdImport(CliContext& context)
     expectArguments(args, 1, u"import FILE"_s);
     QFile file(args[0]);
     if (!file.open(QIODevice::ReadOnly))
-        throw CommandError(u"Cannot open \""_s + args[0] + u"\": "_s + file.errorString());
+        throw CommandError(errortexts::cannotOpen(args[0], file.errorString()));
     const DrawImport parsed = DrawImport::parse(file.readAll());
     if (!parsed.errors.isEmpty()) {
         for (const QString& error : parsed.errors)

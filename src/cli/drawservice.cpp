@@ -14,6 +14,7 @@
 #include "core/draws/drawimport.h"
 #include "core/online/clickscript.h"
 #include "core/platform/commanderror.h"
+#include "core/platform/errortexts.h"
 #include "core/platform/integertext.h"
 #include "core/platform/textfiles.h"
 
@@ -84,8 +85,8 @@ quint16 DrawService::start(const QHostAddress& address, quint16 port)
 {
     loadDraws();
     if (!m_server->listen(address, port))
-        throw CommandError(u"Cannot listen on %1 port %2: %3"_s.arg(
-            address.toString(), QString::number(port), m_server->errorString()));
+        throw CommandError(
+            errortexts::cannotListen(address.toString(), port, m_server->errorString()));
     return m_server->serverPort();
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "cli/cliapp.h"
@@ -90,7 +91,7 @@ TEST_F(InsightCliTest, CheckExitsWithOneOnlyForFaults)
     EXPECT_EQ(notes.code, 0);
     EXPECT_EQ(notes.out,
               u"2024-05-05 Hinweis: 1 Woche ohne Ziehung\n"
-              u"2024-05-18 Hinweis: Wechsel des Ziehungstags: 1 Ziehungen am Samstag statt am "
+              u"2024-05-18 Hinweis: Wechsel des Ziehungstags: 1 Ziehung am Samstag statt am "
               u"Sonntag\n"_s);
 
     // Two draws on one date are.
@@ -183,6 +184,64 @@ TEST_F(InsightCliTest, ExportsChartsAndReportsAsCsvAndPng)
     EXPECT_EQ(QString::fromUtf8(test::readBytes(path(u"search.csv"_s))),
               u"date,row,count,hits,key_hit,category\r\n2024-05-05,1,2,2,0,2\r\n"
               u"2024-05-12,1,2,2,0,2\r\n2024-05-19,1,3,3,1,3 + Nº Clave\r\n"_s);
+}
+
+// The reports of check, rules and the baseline read in the language of --language, with the
+// same dates and figures as in German.
+TEST_F(InsightCliTest, ReportsFollowTheChosenLanguage)
+{
+    test::writeDrawFile(dir.path() + u'/',
+                        {record(QDate(2024, 4, 28), {1, 2, 3, 4, 5}, 0),
+                         record(QDate(2024, 5, 12), {1, 2, 3, 10, 11}, 0),
+                         record(QDate(2024, 5, 18), {1, 2, 3, 10, 11}, 0),
+                         record(QDate(2024, 5, 26), {5, 3, 12, 40, 50}, 1)});
+    const auto figures = [](const QString& text) {
+        static const QRegularExpression number(u"\\d+"_s);
+        QStringList found;
+        for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        return found;
+    };
+    const QStringList baseline = {
+        u"backtest"_s, u"--from"_s, u"2024-05-12"_s, u"--seed"_s, u"5"_s, u"--baseline"_s, u"20"_s};
+    const Result germanCheck = run({u"check"_s});
+    const Result germanRules = run({u"rules"_s}, u"2024-08-01"_s);
+    const QStringList plain = baseline.mid(0, 5);
+    // The baseline's section follows the plain report, whose dates are in the language's form.
+    const auto baselineSection = [&](const QStringList& language) {
+        const Result report = run(language + plain);
+        const Result compared = run(language + baseline);
+        EXPECT_EQ(compared.code, 0) << compared.err.toStdString();
+        EXPECT_TRUE(compared.out.startsWith(report.out));
+        return compared.out.mid(report.out.size());
+    };
+    const QString germanBaseline = baselineSection({});
+    ASSERT_TRUE(germanBaseline.contains(u"Zufallsscheinen"_s)) << germanBaseline.toStdString();
+    ASSERT_TRUE(germanRules.err.contains(u"Ziehung"_s)) << germanRules.err.toStdString();
+    for (const QString& code : {u"en"_s, u"fr"_s, u"tr"_s}) {
+        SCOPED_TRACE(code.toStdString());
+        const Result check = run({u"--language"_s, code, u"check"_s});
+        const QStringList lines = check.out.split(u'\n', Qt::SkipEmptyParts);
+        const QStringList germanLines = germanCheck.out.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), germanLines.size()) << check.out.toStdString();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_NE(lines[i], germanLines[i]);
+            EXPECT_EQ(lines[i].left(10), germanLines[i].left(10));
+            EXPECT_EQ(figures(lines[i]), figures(germanLines[i])) << lines[i].toStdString();
+            for (const QString& word : {u"Hinweis"_s, u"Woche"_s, u"Samstag"_s, u"Sonntag"_s})
+                EXPECT_FALSE(lines[i].contains(word)) << lines[i].toStdString();
+        }
+        // The rules' names and counts are data; the notes are words.
+        const Result rules = run({u"--language"_s, code, u"rules"_s}, u"2024-08-01"_s);
+        EXPECT_EQ(rules.out, germanRules.out);
+        EXPECT_NE(rules.err, germanRules.err);
+        EXPECT_FALSE(rules.err.contains(u"Ziehung"_s)) << rules.err.toStdString();
+
+        const QString compared = baselineSection({u"--language"_s, code});
+        EXPECT_EQ(figures(compared), figures(germanBaseline)) << compared.toStdString();
+        for (const QString& word : {u"Vergleich"_s, u"Zufallsscheinen"_s, u"Ergebnis"_s})
+            EXPECT_FALSE(compared.contains(word)) << compared.toStdString();
+    }
 }
 
 TEST_F(InsightCliTest, BacktestBaselineFollowsTheReport)

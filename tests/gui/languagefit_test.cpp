@@ -1,36 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QXmlStreamReader>
 #include <QtTest>
 
+#include "core/analysis/rulecensus.h"
+#include "core/generator/runoptions.h"
+#include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/model/manualentrymodel.h"
+#include "core/model/messagetable.h"
 #include "core/shell/localization.h"
+#include "core/shell/programtranslations.h"
 #include "core/shell/startup.h"
+#include "gui/analysis/rulecensusdialog.h"
+#include "gui/draws/manualentrydialog.h"
 #include "gui/generator/calculationpage.h"
 #include "gui/generator/numberselectiondialog.h"
+#include "gui/sheet/tippage.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
-#include "gui/shell/qttranslations.h"
 #include "gui/widgets/settleevents.h"
 #include "testsupport.h"
 
@@ -147,6 +164,202 @@ QStringList misfits(QWidget* root)
     return found;
 }
 
+// The texts a person sees on `root` and below it: captions, titles, tab texts, menu items,
+// tooltips and table cells, each line apart and without its accelerator marks.
+QStringList visibleTexts(QWidget* root)
+{
+    QStringList texts;
+    const auto add = [&texts](const QString& text) {
+        for (const QString& line : shownText(text).split(u'\n', Qt::SkipEmptyParts))
+            texts.append(line.trimmed());
+    };
+    const auto addMenu = [&add](const QMenu* menu, const auto& self) -> void {
+        add(menu->title());
+        for (const QAction* action : menu->actions()) {
+            if (!action->isVisible())
+                continue;
+            add(action->text());
+            add(action->toolTip());
+            if (action->menu())
+                self(action->menu(), self);
+        }
+    };
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    add(root->windowTitle());
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (widget != root && !widget->isVisibleTo(root))
+            continue;
+        add(widget->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            add(label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            add(group->title());
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i));
+        } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (const QTableWidgetItem* header = table->horizontalHeaderItem(column))
+                    add(header->text());
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    if (const QTableWidgetItem* item = table->item(row, column))
+                        add(item->text());
+                }
+            }
+        } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+            for (const QAction* action : bar->actions()) {
+                if (action->isVisible() && action->menu())
+                    addMenu(action->menu(), addMenu);
+                else if (action->isVisible())
+                    add(action->text());
+            }
+        }
+        if (auto* tool = qobject_cast<QToolButton*>(widget); tool && tool->menu())
+            addMenu(tool->menu(), addMenu);
+    }
+    return texts;
+}
+
+// Our German source texts that read otherwise in the language `code`, as patterns over a
+// whole line of text; a placeholder (%1, %n) stands for any text.
+std::vector<std::pair<QString, QRegularExpression>> untranslatedPatterns(const QString& code)
+{
+    std::vector<std::pair<QString, QRegularExpression>> patterns;
+    QFile file(QStringLiteral(DIVOZIZ_TRANSLATION_FOLDER) + u"/divoziz_"_s + code + u".ts"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return patterns;
+    QXmlStreamReader xml(&file);
+    QString source;
+    QStringList translations;
+    static const QRegularExpression placeholder(u"%(\\d+|n)"_s);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"message"_s) {
+            source.clear();
+            translations.clear();
+        } else if (xml.isStartElement() && xml.name() == u"source"_s) {
+            source = xml.readElementText();
+        } else if (xml.isStartElement() &&
+                   (xml.name() == u"translation"_s || xml.name() == u"numerusform"_s)) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.isEmpty())
+                translations << text;
+        } else if (xml.isEndElement() && xml.name() == u"message"_s) {
+            const QString shown = shownText(source).split(u'\n').first().trimmed();
+            const bool same =
+                std::all_of(translations.begin(), translations.end(), [&](const QString& t) {
+                    return shownText(t) == shownText(source);
+                });
+            if (same ||
+                QString(shown).remove(placeholder).count(QRegularExpression(u"\\p{L}"_s)) < 3)
+                continue;
+            QString pattern;
+            qsizetype at = 0;
+            for (QRegularExpressionMatchIterator it = placeholder.globalMatch(shown);
+                 it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                pattern +=
+                    QRegularExpression::escape(shown.mid(at, match.capturedStart() - at)) + u".+"_s;
+                at = match.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(shown.mid(at));
+            patterns.emplace_back(source, QRegularExpression(u"^"_s + pattern + u"$"_s));
+        }
+    }
+    return patterns;
+}
+
+// The visible texts among `texts` that are one of our German source texts.
+QStringList germanAmong(const QStringList& texts,
+                        const std::vector<std::pair<QString, QRegularExpression>>& patterns)
+{
+    QStringList found;
+    for (const QString& text : texts) {
+        for (const auto& [source, pattern] : patterns) {
+            if (pattern.match(text).hasMatch()) {
+                found << u"\"%1\" (source \"%2\")"_s.arg(text, source);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// The accelerator letter of a caption ("&Rechnen": r), or none.
+QChar acceleratorOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Controls of one window that show at the same time and share an accelerator letter: the
+// captions of buttons, check boxes, labels with a buddy, group boxes and tabs visible in
+// `root`, and the menu bar's titles; each open menu is a scope of its own.
+QStringList acceleratorClashes(QWidget* root)
+{
+    QStringList found;
+    const auto check = [&found](const QString& scope, const QStringList& captions) {
+        QHash<QChar, QStringList> byLetter;
+        for (const QString& caption : captions) {
+            if (const QChar letter = acceleratorOf(caption); !letter.isNull())
+                byLetter[letter] << caption;
+        }
+        for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it) {
+            if (it.value().size() > 1)
+                found << u"%1: '%2' in %3"_s.arg(scope, it.key(), it.value().join(u", "_s));
+        }
+    };
+    const auto checkMenu = [&check](const QMenu* menu, const auto& self) -> void {
+        QStringList items;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isVisible())
+                continue;
+            items << action->text();
+            if (action->menu())
+                self(action->menu(), self);
+        }
+        check(u"menu \""_s + menu->title() + u'"', items);
+    };
+    QStringList captions;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (!widget->isVisibleTo(root) || !widget->isEnabled())
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && !qobject_cast<QTabBar*>(button->parentWidget()))
+            captions << button->text();
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            captions << label->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            captions << group->title();
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->isTabVisible(i))
+                    captions << tabs->tabText(i);
+            }
+        } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+            for (const QAction* action : bar->actions()) {
+                if (!action->isVisible())
+                    continue;
+                captions << action->text();
+                if (action->menu())
+                    checkMenu(action->menu(), checkMenu);
+            }
+        }
+    }
+    check(root->objectName().isEmpty() ? root->windowTitle() : root->objectName(), captions);
+    return found;
+}
+
 } // namespace
 
 // Applies every language to the real main window at its designed size and checks that each
@@ -163,15 +376,23 @@ private Q_SLOTS:
     void everyCaptionFits();
     void aCaptionTooLongIsFound();
     void menuAndDialogsFollowTheChoice();
+    void ourTextsFollowEveryLanguage_data();
+    void ourTextsFollowEveryLanguage();
+    void acceleratorsAreUniquePerWindow_data();
+    void acceleratorsAreUniquePerWindow();
+    void aSwitchKeepsTheCrossSumAndTheDayNameFollows();
 
 private:
     QStringList misfitsOfAllPages();
+    // Shows every page and sub-page of the main window and every dialog in turn, and asks
+    // `look` about each: the window it belongs to (the main window, or the dialog).
+    QStringList lookAtEveryView(const std::function<QStringList(QWidget*)>& look);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FixedClock> m_clock;
     std::unique_ptr<DesktopUi> m_ui;
     std::unique_ptr<FormModel> m_model;
-    std::unique_ptr<QtTranslations> m_qtTexts;
+    std::unique_ptr<ProgramTranslations> m_qtTexts;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -191,7 +412,7 @@ void LanguageFitTest::initTestCase()
     m_ui->setInteractive(false);
     m_model = std::make_unique<FormModel>(m_dir->path(), *m_clock, *m_ui);
     createForm(*m_model, MainWindow::kDesignedHeight);
-    m_qtTexts = std::make_unique<QtTranslations>(*m_model);
+    m_qtTexts = std::make_unique<ProgramTranslations>(*m_model);
     m_window = std::make_unique<MainWindow>(*m_model, *m_ui);
     showStartPicture(*m_model);
     m_window->show();
@@ -337,6 +558,126 @@ void LanguageFitTest::menuAndDialogsFollowTheChoice()
     QCOMPARE(m_qtTexts->current(), u"de"_s);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
     QCOMPARE(m_window->findChild<QAbstractButton*>(u"BitBtn4"_s)->text(), u"Tipps berechnen"_s);
+}
+
+QStringList LanguageFitTest::lookAtEveryView(const std::function<QStringList(QWidget*)>& look)
+{
+    QStringList found;
+    QTabWidget* pages = m_window->pageControl();
+    QTabWidget* subPages = m_window->calculationPage()->pages();
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        const int subCount = pages->currentWidget()->isAncestorOf(subPages) ? subPages->count() : 1;
+        for (int j = 0; j < subCount; ++j) {
+            if (subCount > 1)
+                subPages->setCurrentIndex(j);
+            settleEvents();
+            for (const QString& f : look(m_window.get()))
+                found << u"page %1.%2: %3"_s.arg(i).arg(j).arg(f);
+        }
+    }
+    pages->setCurrentIndex(0);
+    subPages->setCurrentIndex(0);
+
+    const auto lookAt = [&](QWidget* dialog) {
+        dialog->show();
+        settleEvents();
+        for (const QString& f : look(dialog))
+            found << dialog->objectName() + u": "_s + f;
+        dialog->hide();
+    };
+    m_model->numberSelection().setRandomPickVisible(true);
+    lookAt(&m_window->numberSelectionDialog());
+    m_model->numberSelection().setRandomPickVisible(false);
+    lookAt(&m_window->scriptChoiceDialog());
+    ManualEntryModel entry;
+    entry.setDate(QDate(2024, 1, 21));
+    ManualEntryDialog manual(entry, m_window.get());
+    lookAt(&manual);
+    // A small game keeps the count quick; the dialog's texts are the same.
+    const RuleCensus census =
+        computeRuleCensus(RunOptions::read(m_model->controls()), m_model->storedDraws(), 10);
+    RuleCensusDialog censusDialog(census, m_window.get());
+    lookAt(&censusDialog);
+    return found;
+}
+
+void LanguageFitTest::ourTextsFollowEveryLanguage_data()
+{
+    QTest::addColumn<int>("number");
+    for (const Language& language : languages()) {
+        if (language.number != 1)
+            QTest::newRow(qPrintable(language.codeText())) << language.number;
+    }
+}
+
+void LanguageFitTest::ourTextsFollowEveryLanguage()
+{
+    QFETCH(int, number);
+    // Rows with hits and prize tooltips, and the red note of a history weeks old.
+    fillSampleSheet(*m_model);
+    chooseLanguage(*m_model, number);
+    settleEvents();
+    QVERIFY(m_window->tipPage()->staleNote()->isVisibleTo(m_window.get()));
+    const QString code = findLanguageByNumber(number)->codeText();
+    const auto patterns = untranslatedPatterns(code);
+    QVERIFY2(!patterns.empty(), qPrintable(u"no translation file for "_s + code));
+    // The check itself: the German text of a source shows up as found.
+    QVERIFY(!germanAmong({u"Wirkung der Regeln..."_s}, patterns).isEmpty());
+    QVERIFY(!germanAmong({u"Ziehungen 12 Tage alt!"_s}, patterns).isEmpty());
+    const QStringList found = lookAtEveryView(
+        [&patterns](QWidget* root) { return germanAmong(visibleTexts(root), patterns); });
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void LanguageFitTest::acceleratorsAreUniquePerWindow_data()
+{
+    QTest::addColumn<int>("number");
+    for (const Language& language : languages())
+        QTest::newRow(qPrintable(language.codeText())) << language.number;
+}
+
+void LanguageFitTest::acceleratorsAreUniquePerWindow()
+{
+    QFETCH(int, number);
+    // The check itself: two visible buttons with the same letter, a hidden one aside.
+    QWidget sample;
+    sample.setObjectName(u"sample"_s);
+    auto* layout = new QVBoxLayout(&sample);
+    for (const QString& caption : {u"&Rechnen"_s, u"&Zufall"_s, u"Ab&rechnen"_s, u"&Zurück"_s})
+        layout->addWidget(new QPushButton(caption, &sample));
+    sample.findChildren<QPushButton*>().last()->hide();
+    QCOMPARE(acceleratorClashes(&sample), QStringList{u"sample: 'r' in &Rechnen, Ab&rechnen"_s});
+
+    chooseLanguage(*m_model, number);
+    settleEvents();
+    const QStringList found = lookAtEveryView(&acceleratorClashes);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void LanguageFitTest::aSwitchKeepsTheCrossSumAndTheDayNameFollows()
+{
+    chooseLanguage(*m_model, 1);
+    settleEvents();
+    auto* crossSum = m_window->findChild<QLabel*>(control::name(control::kCrossSumText));
+    auto* header = m_window->findChild<QLabel*>(control::name(control::kHeaderDrawText));
+    QVERIFY(crossSum && header);
+    // The shown draw is the newest: 6 17 28 39 50, a Sunday.
+    QCOMPARE(crossSum->text(), u"Quersumme: 140"_s);
+    QVERIFY2(header->text().startsWith(u"So. 14.01.24"_s), qPrintable(header->text()));
+    for (const char* code : {"en", "it", "pl"}) {
+        const Language* language = findLanguageByCode(QString::fromLatin1(code));
+        m_window->findChild<QAction*>(language->menuItemName())->trigger();
+        settleEvents();
+        QCOMPARE(crossSum->text(), m_model->message(MessageId::CrossSum) + u"140"_s);
+        QVERIFY(!crossSum->text().startsWith(u"Quersumme"_s));
+        const QString day = language->locale().dayName(7, QLocale::ShortFormat);
+        QVERIFY2(header->text().startsWith(day + u" 14.01.24"_s), qPrintable(header->text()));
+        // The calendar of the end date names the days in the language too.
+        auto* picker = m_window->findChild<QDateEdit*>(control::name(control::kEndDatePicker));
+        QVERIFY(picker && picker->calendarWidget());
+        QCOMPARE(picker->calendarWidget()->locale().language(), language->locale().language());
+    }
 }
 
 } // namespace divoziz

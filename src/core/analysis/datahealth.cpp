@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 
+#include <QCoreApplication>
+
 #include "core/analysis/insighttexts.h"
 #include "core/model/drawfile.h"
 #include "core/model/notices.h"
@@ -22,7 +24,8 @@ const QDate kPauseTo(2020, 6, 6);
 
 QString isoDate(QDate date)
 {
-    return date.isValid() ? date.toString(u"yyyy-MM-dd"_s) : u"(ungültig)"_s;
+    return date.isValid() ? date.toString(u"yyyy-MM-dd"_s)
+                          : QCoreApplication::translate("DataHealth", "(ungültig)");
 }
 
 // Weeks from Monday to Sunday, numbered from Julian day 0 (a Monday).

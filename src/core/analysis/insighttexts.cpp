@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/insighttexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -9,275 +10,315 @@ namespace divoziz::insight {
 
 namespace {
 
+QString text(const char* source)
+{
+    return QCoreApplication::translate("Insight", source);
+}
+
 QString weekdayName(int weekday)
 {
-    return QLocale(QLocale::German, QLocale::Germany)
-        .standaloneDayName(weekday, QLocale::LongFormat);
+    return QLocale().standaloneDayName(weekday, QLocale::LongFormat);
 }
 
 QString decimal(double value, int decimals)
 {
-    return QLocale(QLocale::German, QLocale::Germany).toString(value, 'f', decimals);
+    return QLocale().toString(value, 'f', decimals);
 }
 
 QString percent(double value)
 {
-    return decimal(value, 1) + u" %"_s;
+    return QCoreApplication::translate("Insight", "%1 %", "a percentage").arg(decimal(value, 1));
 }
 
 } // namespace
 
 QString noDrawsStored()
 {
-    return u"Es sind keine Ziehungen gespeichert."_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Es sind keine Ziehungen gespeichert."));
 }
 
 QString windowWithoutDraws()
 {
-    return u"Im gewählten Zeitraum liegt keine Ziehung."_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Im gewählten Zeitraum liegt keine Ziehung."));
 }
 
 QString lastDrawActsOnPool()
 {
-    return u"CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste "
-           u"entfernt, die Regel prüft keine Reihe."_s;
+    return text(QT_TRANSLATE_NOOP("Insight",
+                                  "CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon "
+                                  "aus der Zahlenliste entfernt, die Regel prüft keine Reihe."));
 }
 
 QString censusTitle()
 {
-    return u"Wirkung der Regeln"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Wirkung der Regeln"));
 }
 
 QString censusRuleColumn()
 {
-    return u"Regel"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Regel"));
 }
 
 QString censusPassingColumn()
 {
-    return u"zugelassene Reihen"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "zugelassene Reihen"));
 }
 
 QString censusRemovedColumn()
 {
-    return u"ausgeschlossen"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "ausgeschlossen"));
 }
 
 QString censusRejectedColumn()
 {
-    return u"verworfene Ziehungen"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "verworfene Ziehungen"));
 }
 
 QString censusAllRules()
 {
-    return u"alle Regeln zusammen"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "alle Regeln zusammen"));
 }
 
 QString censusExplanation()
 {
-    return u"Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 "
-           u"einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des "
-           u"Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte."_s;
+    return text(QT_TRANSLATE_NOOP(
+        "Insight",
+        "Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 "
+        "einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums "
+        "die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte."));
 }
 
 QString crossSumRule(int from, int to)
 {
-    return u"Quersumme von "_s + QString::number(from) + u" bis "_s + QString::number(to);
+    return QCoreApplication::translate("Insight", "Quersumme von %1 bis %2").arg(from).arg(to);
 }
 
 QString noCategory()
 {
-    return u"kein Gewinn"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "kein Gewinn"));
 }
 
 QString rowCategoryTip(const QString& category, const QString& odds)
 {
-    return u"Gewinnklasse: "_s + category +
-           (odds.isEmpty() ? QString() : u" (Chance "_s + odds + u')');
+    return odds.isEmpty() ? QCoreApplication::translate("Insight", "Gewinnklasse: %1").arg(category)
+                          : QCoreApplication::translate("Insight", "Gewinnklasse: %1 (Chance %2)")
+                                .arg(category, odds);
 }
 
 QString baselineHeading()
 {
-    return u"Vergleich mit Zufallstipps"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Vergleich mit Zufallstipps"));
 }
 
 QString baselineExpectedHeading()
 {
-    return u"Erwartet bei zufälligen Reihen\tohne Nº Clave\tmit Nº Clave"_s;
+    return text(QT_TRANSLATE_NOOP("Insight",
+                                  "Erwartet bei zufälligen Reihen\tohne Nº Clave\tmit Nº Clave"));
 }
 
 QString baselineRows(qint64 rows)
 {
-    return u"Ausgewertete Reihen: "_s + QString::number(rows);
+    return QCoreApplication::translate("Insight", "Ausgewertete Reihen: %1").arg(rows);
 }
 
 QString baselineHitsLine(int hits, double withoutKey, double withKey)
 {
-    return QString::number(hits) + u"x\t=> "_s + decimal(withoutKey, 2) + u"\t\t=> "_s +
-           decimal(withKey, 2);
+    return QCoreApplication::translate(
+               "Insight",
+               "%1x\t=> %2\t\t=> %3",
+               "hits, then the expected count without and with the key number")
+        .arg(hits)
+        .arg(decimal(withoutKey, 2), decimal(withKey, 2));
 }
 
 QString baselineScores(qint64 rulesHits, double expectedHits)
 {
-    return u"Treffer der Einstellungen: "_s + QString::number(rulesHits) +
-           u"   erwartet bei Zufallstipps: "_s + decimal(expectedHits, 2);
+    return QCoreApplication::translate(
+               "Insight", "Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2")
+        .arg(rulesHits)
+        .arg(decimal(expectedHits, 2));
 }
 
 QString baselineSimulation(int sheets, int atLeastAsGood, quint32 seed)
 {
     const double share = sheets > 0 ? 100.0 * atLeastAsGood / sheets : 0.0;
-    return QString::number(atLeastAsGood) + u" von "_s + QString::number(sheets) +
-           u" Zufallsscheinen (Startwert "_s + QString::number(seed) +
-           u") erreichten mindestens so viele Treffer ("_s + percent(share) + u")."_s;
+    return QCoreApplication::translate(
+               "Insight",
+               "%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer "
+               "(%4).")
+        .arg(atLeastAsGood)
+        .arg(sheets)
+        .arg(seed)
+        .arg(percent(share));
 }
 
 QString baselineBetter()
 {
-    return u"Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der "
-           u"Zufallsscheine waren mindestens so gut)."_s;
+    return text(QT_TRANSLATE_NOOP("Insight",
+                                  "Ergebnis: Die Einstellungen waren besser als der Zufall "
+                                  "(weniger als 5 % der Zufallsscheine waren mindestens so gut)."));
 }
 
 QString baselineNotBetter()
 {
-    return u"Ergebnis: Die Einstellungen waren nicht besser als der Zufall."_s;
+    return text(QT_TRANSLATE_NOOP(
+        "Insight", "Ergebnis: Die Einstellungen waren nicht besser als der Zufall."));
 }
 
 QString baselineNoRows()
 {
-    return u"Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich."_s;
+    return text(QT_TRANSLATE_NOOP(
+        "Insight", "Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich."));
 }
 
 QString problemTag()
 {
-    return u"Fehler: "_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Fehler: "));
 }
 
 QString noteTag()
 {
-    return u"Hinweis: "_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Hinweis: "));
 }
 
 QString invalidDate(double dayCount)
 {
-    return u"ungültiges Datum (Tageszahl "_s + QString::number(dayCount) + u')';
+    return QCoreApplication::translate("Insight", "ungültiges Datum (Tageszahl %1)")
+        .arg(QString::number(dayCount));
 }
 
 QString outOfOrder(const QString& previousDate)
 {
-    return u"Ziehung steht hinter der Ziehung vom "_s + previousDate + u" (falsche Reihenfolge)"_s;
+    return QCoreApplication::translate(
+               "Insight", "Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)")
+        .arg(previousDate);
 }
 
 QString duplicateDate()
 {
-    return u"zwei Ziehungen am selben Tag"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "zwei Ziehungen am selben Tag"));
 }
 
 QString missingWeeks(qint64 weeks)
 {
-    return QString::number(weeks) + (weeks == 1 ? u" Woche"_s : u" Wochen"_s) + u" ohne Ziehung"_s;
+    return QCoreApplication::translate(
+        "Insight", "%n Wochen ohne Ziehung", nullptr, static_cast<int>(weeks));
 }
 
 QString knownPause(qint64 weeks)
 {
-    return u"Pause der Ziehungen im Frühjahr 2020, "_s + QString::number(weeks) +
-           u" Wochen ohne Ziehung"_s;
+    return QCoreApplication::translate(
+        "Insight",
+        "Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung",
+        nullptr,
+        static_cast<int>(weeks));
 }
 
 QString scheduleChange(int draws, int weekday, int usualWeekday)
 {
-    return u"Wechsel des Ziehungstags: "_s + QString::number(draws) + u" Ziehungen am "_s +
-           weekdayName(weekday) + u" statt am "_s + weekdayName(usualWeekday);
+    return QCoreApplication::translate("Insight",
+                                       "Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2",
+                                       nullptr,
+                                       draws)
+        .arg(weekdayName(weekday), weekdayName(usualWeekday));
 }
 
 QString numberOutOfRange(const QString& numbers)
 {
-    return u"Zahl außerhalb von 1-54: "_s + numbers;
+    return QCoreApplication::translate("Insight", "Zahl außerhalb von 1-54: %1").arg(numbers);
 }
 
 QString keyOutOfRange(int key)
 {
-    return u"Nº Clave außerhalb von 0-9: "_s + QString::number(key);
+    return QCoreApplication::translate("Insight", "Nº Clave außerhalb von 0-9: %1").arg(key);
 }
 
 QString repeatedNumber(const QString& numbers)
 {
-    return u"Zahl doppelt: "_s + numbers;
+    return QCoreApplication::translate("Insight", "Zahl doppelt: %1").arg(numbers);
 }
 
 QString staleHistory(qint64 days)
 {
-    return u"letzte Ziehung ist "_s + QString::number(days) + u" Tage alt"_s;
+    return QCoreApplication::translate(
+        "Insight", "letzte Ziehung ist %n Tage alt", nullptr, static_cast<int>(days));
 }
 
 QString staleHistoryNote(const QString& newest, qint64 days)
 {
-    return u"Achtung: Die letzte gespeicherte Ziehung ist vom "_s + newest + u" ("_s +
-           QString::number(days) + u" Tage alt). Bitte Ziehungen aktualisieren."_s;
+    return QCoreApplication::translate(
+               "Insight",
+               "Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte "
+               "Ziehungen aktualisieren.",
+               nullptr,
+               static_cast<int>(days))
+        .arg(newest);
 }
 
 QString staleHistoryShort(qint64 days)
 {
-    return u"Ziehungen "_s + QString::number(days) + u" Tage alt!"_s;
+    return QCoreApplication::translate(
+        "Insight", "Ziehungen %n Tage alt!", nullptr, static_cast<int>(days));
 }
 
 QString healthProblemsFound()
 {
-    return u"Die Prüfung der Ziehungsdaten hat Fehler gefunden:"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Die Prüfung der Ziehungsdaten hat Fehler gefunden:"));
 }
 
 QString healthAllGood()
 {
-    return u"Die Ziehungsdaten sind in Ordnung."_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Die Ziehungsdaten sind in Ordnung."));
 }
 
 QString stopButton()
 {
-    return u"Stopp"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Stopp"));
 }
 
 QString checkHistoryButton()
 {
-    return u"Daten prüfen"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Daten prüfen"));
 }
 
 QString ruleCensusButton()
 {
-    return u"Wirkung der Regeln..."_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Wirkung der Regeln..."));
 }
 
 QString baselineButton()
 {
-    return u"Analyse mit Zufallsvergleich"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Analyse mit Zufallsvergleich"));
 }
 
 QString exportCsvButton()
 {
-    return u"CSV..."_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "CSV..."));
 }
 
 QString evaluationCsvButton()
 {
-    return u"Auswertung CSV..."_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Auswertung CSV..."));
 }
 
 QString searchCsvButton()
 {
-    return u"Suche CSV..."_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Suche CSV..."));
 }
 
 QString exportPngButton()
 {
-    return u"PNG..."_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "PNG..."));
 }
 
 QString exportPngDoubleButton()
 {
-    return u"PNG 2x..."_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "PNG 2x..."));
 }
 
 QString stopped()
 {
-    return u"Abgebrochen"_s;
+    return text(QT_TRANSLATE_NOOP("Insight", "Abgebrochen"));
 }
 
 } // namespace divoziz::insight

@@ -103,11 +103,11 @@ QString categoryName(PrizeCategory category)
 
 QString oddsText(PrizeCategory category)
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale locale;
     const double odds = oddsOneIn(category);
     // Large odds are whole numbers or nearly; small ones keep two decimals.
     const QString value =
-        odds >= 1000 ? german.toString(qRound64(odds)) : german.toString(odds, 'f', 2);
+        odds >= 1000 ? locale.toString(qRound64(odds)) : locale.toString(odds, 'f', 2);
     return u"1 : "_s + value;
 }
 

@@ -35,7 +35,9 @@ void showDrawChart(FormModel& model, DrawChart chart, const DrawStatistics& stat
         model.chart().switchValueMarksOff();
     if (statistics.lastWindowDraw)
         model.Zahl = *statistics.lastWindowDraw;
-    model.chart().show(picture);
+    model.chart().show(picture, [chart, statistics](const MessageTable& messages) {
+        return drawChartCaption(chart, statistics, messages);
+    });
     if (showsChartPage(model, chart))
         model.ui().setActivePage(Page::Chart);
 }
@@ -76,7 +78,9 @@ void showTipChart(FormModel& model)
     const BusyCursor busy(model.ui());
     BarChart chart = tipChart(model.sheet());
     chart.caption = model.message(MessageId::TipChartCaption);
-    model.chart().show(chart);
+    model.chart().show(chart, [](const MessageTable& messages) {
+        return messages.text(MessageId::TipChartCaption);
+    });
     model.ui().setActivePage(Page::Chart);
 }
 

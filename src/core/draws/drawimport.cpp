@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include "core/model/drawfile.h"
 #include "core/model/formcontrols.h"
 #include "core/model/notices.h"
+#include "core/platform/errortexts.h"
 #include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -44,13 +46,17 @@ QDate parseImportDate(const QString& text)
 QString parseLine(const QStringList& fields, DrawRecord& record)
 {
     if (fields.size() != 7 && fields.size() != 8)
-        return u"expected a date, five numbers and the key"_s;
+        return QCoreApplication::translate("DrawImport",
+                                           "erwartet: ein Datum, fünf Zahlen und die Nº Clave");
     const QDate date = parseImportDate(fields[0]);
     if (!date.isValid())
-        return u"not a date: "_s + fields[0];
+        return QCoreApplication::translate("DrawImport", "kein Datum: %1").arg(fields[0]);
     if (!FormControls::isStorableDate(date))
-        return u"date outside the range the program keeps (2005-02-06 to 9999-12-31): "_s +
-               fields[0];
+        return QCoreApplication::translate(
+                   "DrawImport",
+                   "Datum außerhalb des Zeitraums, den das Programm speichert "
+                   "(2005-02-06 bis 9999-12-31): %1")
+            .arg(fields[0]);
     record = DrawRecord{};
     record.date = dayCountFromDate(date);
     std::set<int> seen;
@@ -58,20 +64,25 @@ QString parseLine(const QStringList& fields, DrawRecord& record)
         bool ok = false;
         const int n = fields[i].toInt(&ok);
         if (!ok || n < 1 || n > 54)
-            return u"number %1 is not 1..54: "_s.arg(i) + fields[i];
+            return QCoreApplication::translate("DrawImport", "Zahl %1 liegt nicht in 1..54: %2")
+                .arg(i)
+                .arg(fields[i]);
         if (!seen.insert(n).second)
-            return u"number %1 occurs twice"_s.arg(n);
+            return QCoreApplication::translate("DrawImport", "Zahl %1 kommt doppelt vor").arg(n);
         record.setValue(i, static_cast<quint8>(n));
     }
     bool ok = false;
     const int key = fields[6].toInt(&ok);
     if (!ok || key < 0 || key > 9)
-        return u"key number is not 0..9: "_s + fields[6];
+        return QCoreApplication::translate("DrawImport", "Nº Clave liegt nicht in 0..9: %1")
+            .arg(fields[6]);
     record.setValue(7, static_cast<quint8>(key));
     if (fields.size() == 8) {
         const int spare = fields[7].toInt(&ok);
         if (!ok || spare < 0 || spare > 255)
-            return u"last value is not 0..255: "_s + fields[7];
+            return QCoreApplication::translate("DrawImport",
+                                               "letzter Wert liegt nicht in 0..255: %1")
+                .arg(fields[7]);
         record.setValue(8, static_cast<quint8>(spare));
     }
     return {};
@@ -173,9 +184,15 @@ DrawImport DrawImport::parse(const QByteArray& data)
     DrawImport result;
     bool firstLine = true;
     forEachLine(data, [&](int number, const QString& rawLine, bool tooLong) {
-        const QString where = u"line %1: "_s.arg(number);
+        const auto where = [number](const QString& problem) {
+            return QCoreApplication::translate("DrawImport", "Zeile %1: %2")
+                .arg(number)
+                .arg(problem);
+        };
         if (tooLong) {
-            result.errors.append(where + u"longer than %1 characters"_s.arg(kMaximumLineLength));
+            result.errors.append(
+                where(QCoreApplication::translate("DrawImport", "länger als %1 Zeichen")
+                          .arg(kMaximumLineLength)));
             firstLine = false;
             return;
         }
@@ -197,10 +214,10 @@ DrawImport DrawImport::parse(const QByteArray& data)
         if (error.isEmpty())
             result.records.push_back(record);
         else
-            result.errors.append(where + error);
+            result.errors.append(where(error));
     });
     if (result.records.empty() && result.errors.isEmpty())
-        result.errors.append(u"no draw found"_s);
+        result.errors.append(QCoreApplication::translate("DrawImport", "keine Ziehung gefunden"));
     return result;
 }
 
@@ -258,10 +275,10 @@ ImportSummary importDrawFile(const DrawFile& file, const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw CommandError(notices::importNotReadable(path, u"No such file"_s));
+        throw CommandError(notices::importNotReadable(path, errortexts::noSuchFile()));
     // A folder, a device or a pipe is no history, and reading one may never end.
     if (!info.isFile())
-        throw CommandError(notices::importNotReadable(path, u"Not a regular file"_s));
+        throw CommandError(notices::importNotReadable(path, errortexts::notARegularFile()));
     if (info.size() > kMaximumImportBytes)
         throw CommandError(notices::importTooLarge(path, info.size(), kMaximumImportBytes));
     QFile source(path);

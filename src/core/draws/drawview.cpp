@@ -59,7 +59,7 @@ void makeShownDraw(FormModel& model, const DrawRecord& record, DrawTextFormat fo
 QString drawText(const DrawRecord& record, DrawTextFormat format, const QLocale& locale)
 {
     const QDate date = record.qdate();
-    QString text = locale.toString(date, u"ddd dd.MM.yy"_s);
+    QString text = drawDateText(date, locale);
     text += format == DrawTextFormat::FoundFirst ? u"   "_s : u"  "_s;
     for (int i = 1; i <= 5; ++i)
         text += u"  "_s + QString::number(record.number(i));
@@ -67,6 +67,11 @@ QString drawText(const DrawRecord& record, DrawTextFormat format, const QLocale&
     text += found ? u" R:"_s : u"   R: "_s;
     text += QString::number(record.key());
     return text;
+}
+
+QString drawDateText(QDate date, const QLocale& locale)
+{
+    return locale.toString(date, u"ddd dd.MM.yy"_s);
 }
 
 std::optional<DrawLookup> findDrawOfDate(const std::vector<DrawRecord>& records, double target)

@@ -24,6 +24,8 @@ enum class DrawTextFormat
 };
 
 QString drawText(const DrawRecord& record, DrawTextFormat format, const QLocale& locale);
+// The date as the shown draw's text begins, with the locale's short day name.
+QString drawDateText(QDate date, const QLocale& locale);
 
 // Where show draw of a date lands among `records` for a target day count: the first record
 // dated on or after it, else the last. `shown` is the format the found record is shown in;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/model/notices.h"
+#include "core/platform/errortexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +39,7 @@ RebuildBackup::RebuildBackup(const DrawFile& file)
     if (!m_lock.tryLock(0)) {
         if (m_lock.error() == QLockFile::LockFailedError)
             throw CommandError(notices::rebuildRunningElsewhere(m_file.path()));
-        throw CommandError(u"Cannot lock \""_s + lockPath(m_file) + u"\""_s);
+        throw CommandError(errortexts::cannotLock(lockPath(m_file)));
     }
     if (backupExists(m_file))
         m_file.restoreBackup();

@@ -31,9 +31,18 @@ ChartData::ChartData(QObject* parent)
     : QObject(parent)
 {}
 
-void ChartData::show(const BarChart& chart)
+void ChartData::show(const BarChart& chart, CaptionSource caption)
 {
     m_chart = chart;
+    m_captionSource = std::move(caption);
+    publish();
+}
+
+void ChartData::retellCaption(const MessageTable& messages)
+{
+    if (!m_captionSource)
+        return;
+    m_chart.caption = m_captionSource(messages);
     publish();
 }
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QObject>
 #include <QString>
 
 namespace divoziz {
+
+class MessageTable;
 
 // A bar chart as a value: the bars in ascending x, the value axis and the caption. The chart
 // routines compute it, the chart page shows it and the generator takes its statistics from it.
@@ -69,8 +72,14 @@ public:
     // Value labels on the bars; switched off for good by the number distribution.
     bool valueMarks() const { return m_valueMarks; }
 
-    // Draws `chart` in place of the last one.
-    void show(const BarChart& chart);
+    // Writes a chart's caption from the messages of the language now chosen.
+    using CaptionSource = std::function<QString(const MessageTable&)>;
+
+    // Draws `chart` in place of the last one; with a caption source its caption follows a
+    // switch of the language.
+    void show(const BarChart& chart, CaptionSource caption = {});
+    // Writes the caption again in the words of `messages`, when the chart has a caption source.
+    void retellCaption(const MessageTable& messages);
     // Takes the bars away and keeps the axis and the caption.
     void clear() { m_chart.bars.clear(); }
     void append(int x, int y, Colour colour) { m_chart.append(x, y, colour); }
@@ -83,6 +92,7 @@ Q_SIGNALS:
 
 private:
     BarChart m_chart;
+    CaptionSource m_captionSource;
     bool m_valueMarks = true;
 };
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/platform/errortexts.h"
 #include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -16,11 +17,6 @@ using namespace Qt::StringLiterals;
 namespace divoziz {
 
 namespace {
-
-QString describe(const QString& action, const QString& path, const QString& reason)
-{
-    return action + u" \""_s + path + u"\": "_s + reason;
-}
 
 QByteArray encodeAll(const std::vector<DrawRecord>& records)
 {
@@ -58,11 +54,11 @@ DrawFile::Contents DrawFile::read(ReadFailure onFailure) const
 {
     QFile file(path());
     if (!file.open(QIODevice::ReadOnly))
-        throw CommandError(describe(u"Cannot open"_s, path(), file.errorString()));
+        throw CommandError(errortexts::cannotOpen(path(), file.errorString()));
     const QByteArray data = file.readAll();
     Contents contents;
     if (file.error() != QFileDevice::NoError) {
-        contents.readError = describe(u"Cannot read"_s, path(), file.errorString());
+        contents.readError = errortexts::cannotRead(path(), file.errorString());
         if (onFailure == ReadFailure::Throw)
             throw CommandError(contents.readError);
     }
@@ -85,7 +81,7 @@ void DrawFile::replaceWith(const std::vector<DrawRecord>& records,
                                                     QFileInfo(givenTempPath).fileName();
     QFile temp(tempPath);
     if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw CommandError(describe(u"Cannot create"_s, tempPath, temp.errorString()));
+        throw CommandError(errortexts::cannotCreate(tempPath, temp.errorString()));
     const QByteArray data = encodeAll(records);
     const bool written =
         temp.write(data) == data.size() && temp.flush() && ::fsync(temp.handle()) == 0;
@@ -93,19 +89,18 @@ void DrawFile::replaceWith(const std::vector<DrawRecord>& records,
     temp.close();
     if (!written || temp.error() != QFileDevice::NoError) {
         QFile::remove(tempPath);
-        throw CommandError(describe(u"Cannot write"_s, tempPath, reason));
+        throw CommandError(errortexts::cannotWrite(tempPath, reason));
     }
     // rename() replaces the target in one step, unlike QFile::rename.
     if (std::rename(QFile::encodeName(tempPath).constData(),
                     QFile::encodeName(target).constData()) != 0) {
         const QString error = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(tempPath);
-        throw CommandError(describe(u"Cannot replace"_s, path(), error));
+        throw CommandError(errortexts::cannotReplace(path(), error));
     }
     // The rename is only durable once the folder is on disk too.
     if (!syncFolderOf(target))
-        throw CommandError(
-            describe(u"Cannot write"_s, path(), u"the folder could not be synced"_s));
+        throw CommandError(errortexts::cannotWrite(path(), errortexts::folderNotSynced()));
 }
 
 void DrawFile::append(const DrawRecord& record) const
@@ -113,7 +108,7 @@ void DrawFile::append(const DrawRecord& record) const
     const bool existed = exists();
     QFile file(path());
     if (!file.open(QIODevice::ReadWrite))
-        throw CommandError(describe(u"Cannot open"_s, path(), file.errorString()));
+        throw CommandError(errortexts::cannotOpen(path(), file.errorString()));
     const qint64 size = file.size();
     if (size % DrawRecord::kSize != 0) {
         file.close();
@@ -130,11 +125,10 @@ void DrawFile::append(const DrawRecord& record) const
         const QString reason = file.errorString();
         // Take a partly written record back so the file stays whole.
         file.resize(size);
-        throw CommandError(describe(u"Cannot write"_s, path(), reason));
+        throw CommandError(errortexts::cannotWrite(path(), reason));
     }
     if (!existed && !syncFolderOf(path()))
-        throw CommandError(
-            describe(u"Cannot write"_s, path(), u"the folder could not be synced"_s));
+        throw CommandError(errortexts::cannotWrite(path(), errortexts::folderNotSynced()));
 }
 
 void DrawFile::ensureExists() const
@@ -143,7 +137,7 @@ void DrawFile::ensureExists() const
         return;
     QFile file(path());
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw CommandError(describe(u"Cannot create"_s, path(), file.errorString()));
+        throw CommandError(errortexts::cannotCreate(path(), file.errorString()));
 }
 
 void DrawFile::orderedRewrite(const DrawRecord& record) const
@@ -189,8 +183,8 @@ namespace {
 void renameOver(const QString& from, const QString& to)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        throw CommandError(u"Cannot rename \""_s + from + u"\" to \""_s + to + u"\": "_s +
-                           QString::fromLocal8Bit(std::strerror(errno)));
+        throw CommandError(
+            errortexts::cannotRename(from, to, QString::fromLocal8Bit(std::strerror(errno))));
     }
 }
 
@@ -202,8 +196,7 @@ bool DrawFile::moveToBackup() const
         return false;
     const QFileInfo backup(backupPath());
     if (backup.exists() || backup.isSymLink())
-        throw CommandError(describe(
-            u"Cannot move"_s, path(), u"\""_s + backupPath() + u"\" exists and is kept"_s));
+        throw CommandError(errortexts::cannotMove(path(), errortexts::backupKept(backupPath())));
     renameOver(path(), backupPath());
     return true;
 }
@@ -217,7 +210,7 @@ void DrawFile::removeBackup() const
 {
     QFile backup(backupPath());
     if (backup.exists() && !backup.remove())
-        throw CommandError(describe(u"Cannot remove"_s, backupPath(), backup.errorString()));
+        throw CommandError(errortexts::cannotRemove(backupPath(), backup.errorString()));
 }
 
 } // namespace divoziz

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "core/model/chartdata.h"
 #include "core/model/componenttexts.h"
@@ -71,8 +72,13 @@ public:
     const Clock& clock() const { return m_clock; }
     QDate today() const;
     // Locale of the weekday names in the draw text.
+    // The locale of the chosen language (German until one is chosen): dates and numbers.
     const QLocale& locale() const { return m_locale; }
     void setLocale(const QLocale& locale) { m_locale = locale; }
+    // Folders whose "land" folder holds the language files when the program folder has none:
+    // the installation's shared data and the program's own folder.
+    const QStringList& languageFallbacks() const { return m_languageFallbacks; }
+    void setLanguageFallbacks(const QStringList& folders) { m_languageFallbacks = folders; }
 
     // The program's one HTTP client: the download, the cart and the script refresh use it.
     HttpClient& http() { return *m_http; }
@@ -135,7 +141,8 @@ Q_SIGNALS:
 private:
     const Clock& m_clock;
     UiPort& m_ui;
-    QLocale m_locale;
+    QLocale m_locale{QLocale::German, QLocale::Germany};
+    QStringList m_languageFallbacks;
     FormControls m_controls;
     TipSheet m_sheet;
     MessageTable m_messages;

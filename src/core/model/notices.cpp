@@ -10,7 +10,7 @@ namespace divoziz::notices {
 
 QString oldDrawsKept()
 {
-    return u"Alte Daten behalten"_s;
+    return QCoreApplication::translate("Notices", "Alte Daten behalten");
 }
 
 // The texts below are our own: German sources for Qt's translation system.
@@ -122,12 +122,14 @@ QString importNothingUsable(const QString& path, const QString& problem)
 
 QString proxyPortOutOfRange(const QString& text)
 {
-    return u"Proxy-Port '%1' liegt nicht zwischen 1 und 65535"_s.arg(text);
+    return QCoreApplication::translate("Notices",
+                                       "Proxy-Port '%1' liegt nicht zwischen 1 und 65535")
+        .arg(text);
 }
 
 QString incompleteRecordIgnored()
 {
-    return u"Datensatzrest ignoriert"_s;
+    return QCoreApplication::translate("Notices", "Datensatzrest ignoriert");
 }
 
 QString readError()
@@ -137,12 +139,15 @@ QString readError()
 
 QString dateOutsideRange()
 {
-    return u"Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen"_s;
+    return QCoreApplication::translate(
+        "Notices", "Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen");
 }
 
 QString weightListLineNotANumber(const QString& path, int line, const QString& text)
 {
-    return u"Die Werteliste \"%1\" wurde nicht geladen: Zeile %2 (\"%3\") ist keine ganze Zahl"_s
+    return QCoreApplication::translate(
+               "Notices",
+               "Die Werteliste \"%1\" wurde nicht geladen: Zeile %2 (\"%3\") ist keine ganze Zahl")
         .arg(path)
         .arg(line)
         .arg(text);
@@ -150,82 +155,111 @@ QString weightListLineNotANumber(const QString& path, int line, const QString& t
 
 QString poolTooLarge(qint64 positions, qint64 limit)
 {
-    return u"Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich"_s.arg(positions).arg(
-        limit);
+    return QCoreApplication::translate(
+               "Notices", "Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich")
+        .arg(positions)
+        .arg(limit);
 }
 
 QString fileNotOpened(const QString& path)
 {
-    return u"Die Datei \"%1\" wurde geschrieben, aber kein Programm zum Öffnen gefunden."_s.arg(
-        path);
+    return QCoreApplication::translate(
+               "Notices",
+               "Die Datei \"%1\" wurde geschrieben, aber kein Programm zum Öffnen gefunden.")
+        .arg(path);
 }
 
 QString addressNotOpened(const QString& address)
 {
-    return u"Die Adresse \"%1\" konnte nicht geöffnet werden: kein Browser gefunden."_s.arg(
-        address);
+    return QCoreApplication::translate(
+               "Notices", "Die Adresse \"%1\" konnte nicht geöffnet werden: kein Browser gefunden.")
+        .arg(address);
 }
 
 QString perUserFolderNotCreated(const QString& folder, const QString& fallback)
 {
-    return u"Der Datenordner \"%1\" lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien "
-           u"in \"%2\"."_s.arg(folder, fallback);
+    return QCoreApplication::translate("Notices",
+                                       "Der Datenordner \"%1\" lässt sich nicht anlegen: DiVoziz "
+                                       "arbeitet mit den Dateien in \"%2\".")
+        .arg(folder, fallback);
+}
+
+QString languageFilesMissing(const QString& folder)
+{
+    return QCoreApplication::translate("Notices",
+                                       "Die Sprachdateien fehlen (\"%1\"): Beschriftungen, "
+                                       "Hinweise und Meldungen bleiben, wie sie sind.")
+        .arg(folder);
 }
 
 QString sharedDataMissing(const QString& folder)
 {
-    return u"Die mitgelieferten Dateien fehlen (\"%1\"): DiVoziz startet ohne Sprachdateien, "
-           u"Gewinnton und Beispielskript."_s.arg(folder);
+    return QCoreApplication::translate("Notices",
+                                       "Die mitgelieferten Dateien fehlen (\"%1\"): DiVoziz "
+                                       "startet ohne Sprachdateien, Gewinnton und Beispielskript.")
+        .arg(folder);
 }
 
 QString fileNotSeeded(const QString& from, const QString& to)
 {
-    return u"\"%1\" ließ sich nicht nach \"%2\" kopieren."_s.arg(from, to);
+    return QCoreApplication::translate("Notices", "\"%1\" ließ sich nicht nach \"%2\" kopieren.")
+        .arg(from, to);
 }
 
 QString cartUrlTooLong(qsizetype length, qsizetype limit)
 {
-    return u"Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; "
-           u"nichts wurde geöffnet"_s.arg(length)
-               .arg(limit);
+    return QCoreApplication::translate("Notices",
+                                       "Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 "
+                                       "sind möglich; nichts wurde geöffnet")
+        .arg(length)
+        .arg(limit);
 }
 
 QString cartUrlInvalid(const QString& url)
 {
-    return u"Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1"_s
+    return QCoreApplication::translate("Notices",
+                                       "Die Warenkorb-Adresse ist keine gültige Internet-Adresse; "
+                                       "nichts wurde geöffnet: %1")
         .arg(url);
 }
 
 QString text2NotSaved()
 {
-    return u"TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)"_s;
+    return QCoreApplication::translate(
+        "Notices",
+        "TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)");
 }
 
 QString runnerNotStarted(const QString& path)
 {
-    return u"\"%1\" konnte nicht gestartet werden"_s.arg(path);
+    return QCoreApplication::translate("Notices", "\"%1\" konnte nicht gestartet werden").arg(path);
 }
 
 QString scriptNotAFile(const QString& path)
 {
-    return u"Das Click-Script \"%1\" ist keine lesbare Datei"_s.arg(path);
+    return QCoreApplication::translate("Notices", "Das Click-Script \"%1\" ist keine lesbare Datei")
+        .arg(path);
 }
 
 QString scriptTooLarge(const QString& path, qint64 bytes, qint64 limit)
 {
-    return u"Das Click-Script \"%1\" ist %2 Bytes groß, höchstens %3 sind möglich"_s.arg(
-        path, QString::number(bytes), QString::number(limit));
+    return QCoreApplication::translate(
+               "Notices", "Das Click-Script \"%1\" ist %2 Bytes groß, höchstens %3 sind möglich")
+        .arg(path, QString::number(bytes), QString::number(limit));
 }
 
 QString scriptNotText(const QString& path)
 {
-    return u"Das Click-Script \"%1\" ist keine Textdatei"_s.arg(path);
+    return QCoreApplication::translate("Notices", "Das Click-Script \"%1\" ist keine Textdatei")
+        .arg(path);
 }
 
 QString scriptNotEncodable(const QString& path)
 {
-    return u"Das ausgefüllte Click-Script enthält Zeichen, die \"%1\" in seiner Kodierung "
-           u"nicht speichern kann"_s.arg(path);
+    return QCoreApplication::translate("Notices",
+                                       "Das ausgefüllte Click-Script enthält Zeichen, die \"%1\" "
+                                       "in seiner Kodierung nicht speichern kann")
+        .arg(path);
 }
 
 } // namespace divoziz::notices

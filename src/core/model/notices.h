@@ -47,6 +47,9 @@ QString fileNotOpened(const QString& path);
 QString addressNotOpened(const QString& address);
 // The program folder: the per-user folder cannot be made, so the program works in `fallback`.
 QString perUserFolderNotCreated(const QString& folder, const QString& fallback);
+// Choosing a language found no language files in the program folder, the installation or
+// beside the program.
+QString languageFilesMissing(const QString& folder);
 // The installation's data folder, the seed of the per-user folder, is not there.
 QString sharedDataMissing(const QString& folder);
 QString fileNotSeeded(const QString& from, const QString& to);

@@ -13,6 +13,7 @@
 #include "core/model/notices.h"
 #include "core/model/tipsheet.h"
 #include "core/platform/commanderror.h"
+#include "core/platform/errortexts.h"
 #include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -38,11 +39,11 @@ ScriptText readScript(const QString& path)
             notices::scriptTooLarge(path, info.size(), clickscript::kMaximumScriptBytes));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw CommandError(u"Cannot open \""_s + path + u"\": "_s + file.errorString());
+        throw CommandError(errortexts::cannotOpen(path, file.errorString()));
     // A file that grew after the size check is still read only up to the limit.
     const QByteArray data = file.read(clickscript::kMaximumScriptBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw CommandError(u"Cannot read \""_s + path + u"\": "_s + file.errorString());
+        throw CommandError(errortexts::cannotRead(path, file.errorString()));
     if (data.size() > clickscript::kMaximumScriptBytes)
         throw CommandError(
             notices::scriptTooLarge(path, data.size(), clickscript::kMaximumScriptBytes));

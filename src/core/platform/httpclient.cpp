@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "core/platform/commanderror.h"
+#include "core/platform/errortexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -98,10 +99,10 @@ void HttpClient::addCaCertificatesFromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw CommandError(u"Cannot open \""_s + path + u"\": "_s + file.errorString());
+        throw CommandError(errortexts::cannotOpen(path, file.errorString()));
     const QList<QSslCertificate> certificates = QSslCertificate::fromData(file.readAll());
     if (certificates.isEmpty())
-        throw CommandError(u"No PEM certificate in \""_s + path + u"\""_s);
+        throw CommandError(errortexts::noCertificate(path));
     addCaCertificates(certificates);
 }
 
@@ -122,12 +123,12 @@ HttpResponse HttpClient::get(const QUrl& url, qint64 bodyLimit)
         refused.failure = HttpFailure::Other;
         refused.host = target.host();
         if (!target.isValid() || !isWebScheme(target.scheme()) || target.host().isEmpty()) {
-            refused.errorText = u"Not a web address: "_s + target.toString();
+            refused.errorText = errortexts::notAWebAddress(target.toString());
             return refused;
         }
         // Certificates are always checked, and an https answer never sends us down to http.
         if ((m_httpsOnly || previousScheme == u"https"_s) && target.scheme() != u"https"_s) {
-            refused.errorText = u"Only https addresses are allowed: "_s + target.toString();
+            refused.errorText = errortexts::onlyHttps(target.toString());
             return refused;
         }
         QUrl next;
@@ -136,7 +137,7 @@ HttpResponse HttpClient::get(const QUrl& url, qint64 bodyLimit)
         if (response.failed || next.isEmpty())
             return response;
         if (redirects == kMaxRedirects) {
-            refused.errorText = u"More than %1 redirects"_s.arg(kMaxRedirects);
+            refused.errorText = errortexts::tooManyRedirects(kMaxRedirects);
             return refused;
         }
         previousScheme = target.scheme();
@@ -199,11 +200,10 @@ HttpClient::exchange(const QUrl& url, qint64 bodyLimit, int deadlineMs, QUrl& re
     connect(reply, &QNetworkReply::encrypted, &connectTimer, connected);
     connect(reply, &QNetworkReply::requestSent, &connectTimer, connected);
     connect(&connectTimer, &QTimer::timeout, reply, [&] {
-        abortWith(u"Connection timed out after %1 ms"_s.arg(m_connectTimeoutMs),
-                  HttpFailure::ConnectTimeout);
+        abortWith(errortexts::connectTimedOut(m_connectTimeoutMs), HttpFailure::ConnectTimeout);
     });
     connect(&deadline, &QTimer::timeout, reply, [&] {
-        abortWith(u"The answer took longer than %1 ms"_s.arg(m_deadlineMs), HttpFailure::Other);
+        abortWith(errortexts::answerTooSlow(m_deadlineMs), HttpFailure::Other);
     });
     connect(reply, &QIODevice::readyRead, reply, take);
 
@@ -212,7 +212,7 @@ HttpClient::exchange(const QUrl& url, qint64 bodyLimit, int deadlineMs, QUrl& re
     loop.exec();
     if (!reply->isFinished()) {
         // The event loop was ended from outside, as when the program quits.
-        abortWith(u"Request cancelled"_s, HttpFailure::Other);
+        abortWith(errortexts::requestCancelled(), HttpFailure::Other);
     }
     if (reply->bytesAvailable() > 0)
         take();
@@ -237,7 +237,7 @@ HttpClient::exchange(const QUrl& url, qint64 bodyLimit, int deadlineMs, QUrl& re
         // not come about.
         response.failed = true;
         response.failure = sent ? HttpFailure::Other : HttpFailure::ConnectTimeout;
-        response.errorText = u"No data for %1 ms"_s.arg(m_readTimeoutMs);
+        response.errorText = errortexts::noDataFor(m_readTimeoutMs);
     } else if (response.statusCode == 0 || isTransportError(error)) {
         response.failed = true;
         response.failure = failureOf(error, sent);

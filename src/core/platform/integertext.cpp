@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include <QCoreApplication>
+
 #include "core/platform/commanderror.h"
 
 using namespace Qt::StringLiterals;
@@ -39,7 +41,9 @@ int toInteger(const QString& text)
 {
     const std::optional<int> value = parseInteger(text);
     if (!value)
-        throw CommandError(u"'%1' ist kein gültiger Integerwert"_s.arg(text));
+        throw CommandError(
+            QCoreApplication::translate("IntegerText", "'%1' ist kein gültiger Integerwert")
+                .arg(text));
     return *value;
 }
 

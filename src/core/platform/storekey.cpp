@@ -27,6 +27,7 @@
 #endif
 
 #include "core/platform/commanderror.h"
+#include "core/platform/errortexts.h"
 #include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -64,8 +65,6 @@ void expectWritable(const QString& filePath)
                 .arg(filePath));
 }
 
-constexpr auto kHeldElsewhere = u"another program holds the lock";
-
 #ifdef Q_OS_UNIX
 
 // The lock of a file's saves: an exclusive flock on a lock file beside it. The lock file stays
@@ -87,7 +86,7 @@ public:
             if (errno != EWOULDBLOCK && errno != EINTR)
                 fail(filePath, QString::fromLocal8Bit(std::strerror(errno)));
             if (deadline.hasExpired())
-                fail(filePath, QString::fromUtf16(kHeldElsewhere));
+                fail(filePath, errortexts::lockHeldElsewhere());
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
@@ -100,7 +99,7 @@ private:
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        throw CommandError(u"Cannot lock \""_s + path + u"\": "_s + reason);
+        throw CommandError(errortexts::cannotLock(path, reason));
     }
 
     int m_fd = -1;
@@ -116,7 +115,7 @@ public:
         : m_lock(filePath + u".lock"_s)
     {
         if (!m_lock.tryLock(kLockWaitMs))
-            throw CommandError(u"Cannot lock \""_s + filePath + u"\": "_s + failure());
+            throw CommandError(errortexts::cannotLock(filePath, failure()));
     }
 
 private:
@@ -124,14 +123,14 @@ private:
     {
         switch (m_lock.error()) {
         case QLockFile::LockFailedError:
-            return QString::fromUtf16(kHeldElsewhere);
+            return errortexts::lockHeldElsewhere();
         case QLockFile::PermissionError:
-            return u"permission denied"_s;
+            return errortexts::permissionDenied();
         case QLockFile::NoError:
         case QLockFile::UnknownError:
             break;
         }
-        return u"unknown error"_s;
+        return errortexts::unknownError();
     }
 
     QLockFile m_lock;
@@ -264,7 +263,7 @@ void StoreKey::saveTogether(const std::vector<StoreKey*>& keys)
     for (StoreKey* key : changed) {
         const QString folder = QFileInfo(key->m_filePath).absolutePath();
         if (!QDir().mkpath(folder))
-            throw CommandError(u"Cannot create the folder \""_s + folder + u'"');
+            throw CommandError(errortexts::cannotCreateFolder(folder));
         expectWritable(key->m_filePath);
         Pending entry{key, std::make_unique<SaveLock>(key->m_filePath), {}, {}, {}, {}};
         entry.sections = key->sectionsWithChanges();
@@ -280,12 +279,10 @@ void StoreKey::saveTogether(const std::vector<StoreKey*>& keys)
         entry.file = std::make_unique<QSaveFile>(entry.target);
         QSaveFile& out = *entry.file;
         if (!out.open(QIODevice::WriteOnly))
-            throw CommandError(u"Cannot create \""_s + entry.key->m_filePath + u"\": "_s +
-                               out.errorString());
+            throw CommandError(errortexts::cannotCreate(entry.key->m_filePath, out.errorString()));
         // Every step is checked: a full disk shows first when the buffer is flushed.
         if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError)
-            throw CommandError(u"Cannot write \""_s + entry.key->m_filePath + u"\": "_s +
-                               out.errorString());
+            throw CommandError(errortexts::cannotWrite(entry.key->m_filePath, out.errorString()));
     }
     for (size_t i = 0; i < pending.size(); ++i) {
         Pending& entry = pending[i];
@@ -293,9 +290,9 @@ void StoreKey::saveTogether(const std::vector<StoreKey*>& keys)
         // The new name is only durable once the folder that holds it is on disk too.
         if (committed && syncFolderOf(entry.target))
             continue;
-        const QString failure =
-            u"Cannot write \""_s + entry.key->m_filePath + u"\": "_s +
-            (committed ? u"the folder could not be synced"_s : entry.file->errorString());
+        const QString failure = errortexts::cannotWrite(entry.key->m_filePath,
+                                                        committed ? errortexts::folderNotSynced()
+                                                                  : entry.file->errorString());
         // The files replaced before this one get their previous contents back.
         for (size_t j = 0; j < i; ++j) {
             try {

@@ -15,6 +15,7 @@
 #include <QStringDecoder>
 
 #include "core/platform/commanderror.h"
+#include "core/platform/errortexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,10 +64,10 @@ QByteArray readFileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw CommandError(u"Cannot open \""_s + path + u"\": "_s + file.errorString());
+        throw CommandError(errortexts::cannotOpen(path, file.errorString()));
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw CommandError(u"Cannot read \""_s + path + u"\": "_s + file.errorString());
+        throw CommandError(errortexts::cannotRead(path, file.errorString()));
     return data;
 }
 
@@ -82,8 +83,8 @@ QByteArray readRegularFile(const QString& path, qint64 maxBytes)
     // after a look at the name could still hang the reader.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw CommandError(u"Cannot open \""_s + path + u"\": "_s +
-                           QString::fromLocal8Bit(std::strerror(errno)));
+        throw CommandError(
+            errortexts::cannotOpen(path, QString::fromLocal8Bit(std::strerror(errno))));
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -106,7 +107,7 @@ QByteArray readRegularFile(const QString& path, qint64 maxBytes)
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw CommandError(u"Cannot open \""_s + path + u"\": "_s + file.errorString());
+        throw CommandError(errortexts::cannotOpen(path, file.errorString()));
     }
     // No more than the cap, also when the file grows meanwhile; the buffer is sized for
     // what the file holds, not for the cap.
@@ -114,7 +115,7 @@ QByteArray readRegularFile(const QString& path, qint64 maxBytes)
     if (data.size() > info.st_size && data.size() <= maxBytes)
         data += file.read(maxBytes + 1 - data.size());
     if (file.error() != QFileDevice::NoError)
-        throw CommandError(u"Cannot read \""_s + path + u"\": "_s + file.errorString());
+        throw CommandError(errortexts::cannotRead(path, file.errorString()));
     if (data.size() > maxBytes)
         throw tooLarge(data.size());
     return data;
@@ -154,31 +155,31 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
     const QString target = writeTarget(path);
     const QFileInfo info(target);
     if (info.isDir())
-        throw CommandError(u"Cannot write \""_s + path + u"\": it is a folder"_s);
+        throw CommandError(errortexts::cannotWrite(path, errortexts::isAFolder()));
     if (info.exists() && !info.isFile()) {
         // A device or pipe is written in place; replacing it would put a plain file there.
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly))
-            throw CommandError(u"Cannot open \""_s + path + u"\": "_s + out.errorString());
+            throw CommandError(errortexts::cannotOpen(path, out.errorString()));
         if (out.write(bytes) != bytes.size() || !out.flush())
-            throw CommandError(u"Cannot write \""_s + path + u"\": "_s + out.errorString());
+            throw CommandError(errortexts::cannotWrite(path, out.errorString()));
         return;
     }
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        throw CommandError(u"Cannot create \""_s + path + u"\": "_s + out.errorString());
+        throw CommandError(errortexts::cannotCreate(path, out.errorString()));
     // Every step is checked: a full disk shows first when the buffer is flushed, and a failed
     // step leaves the previous file as it was.
     if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError) {
         const QString reason = out.errorString();
         out.cancelWriting();
-        throw CommandError(u"Cannot write \""_s + path + u"\": "_s + reason);
+        throw CommandError(errortexts::cannotWrite(path, reason));
     }
     if (!out.commit())
-        throw CommandError(u"Cannot write \""_s + path + u"\": "_s + out.errorString());
+        throw CommandError(errortexts::cannotWrite(path, out.errorString()));
     // The new name is only durable once the folder that holds it is on disk too.
     if (!syncFolderOf(target))
-        throw CommandError(u"Cannot write \""_s + path + u"\": the folder could not be synced"_s);
+        throw CommandError(errortexts::cannotWrite(path, errortexts::folderNotSynced()));
 }
 
 } // namespace divoziz

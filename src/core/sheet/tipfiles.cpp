@@ -9,6 +9,7 @@
 #include "core/model/shellopen.h"
 #include "core/model/tipsheet.h"
 #include "core/model/uiport.h"
+#include "core/platform/errortexts.h"
 #include "core/platform/textfiles.h"
 #include "core/sheet/tipprintout.h"
 
@@ -106,7 +107,7 @@ QString writeHandOverTipFile(FormModel& model)
 {
     const QString folder = model.Home + u"Tipps"_s;
     if (!QDir().mkpath(folder))
-        throw CommandError(u"Cannot create the folder \""_s + folder + u'"');
+        throw CommandError(errortexts::cannotCreateFolder(folder));
     const QString path = folder + u'/' + tipFileName(model.controls().endDate().addDays(7));
     writeTipFile(model, path);
     return path;

@@ -3,13 +3,16 @@
 
 #include <optional>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringEncoder>
 
+#include "core/draws/drawview.h"
 #include "core/model/calculationtexts.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
 #include "core/model/scriptchoicetexts.h"
 #include "core/model/uiport.h"
 #include "core/platform/integertext.h"
@@ -24,23 +27,23 @@ namespace {
 using K = ComponentKind;
 
 constexpr Language kLanguages[] = {
-    {u"Deutsch1", u"de", 1},
-    {u"Englich1", u"en", 2},
-    {u"Franz1", u"fr", 3},
-    {u"Spanisch1", u"es", 4},
-    {u"Italenisch1", u"it", 5},
-    {u"Russisch1", u"ru", 6},
-    {u"rkisch1", u"tr", 7},
-    {u"Niederlndisch1", u"nl", 8},
-    {u"Polnisch1", u"pl", 9},
-    {u"schechisch1", u"cz", 10},
-    {u"Slowakisch1", u"slo", 16},
-    {u"Ungarisch1", u"hu", 11},
-    {u"Grischisch1", u"gr", 12},
-    {u"Schwedisch1", u"se", 13},
-    {u"Norwegisch1", u"nor", 14},
-    {u"Finnisch1", u"fi", 17},
-    {u"Dnisch1", u"dae", 15},
+    {u"Deutsch1", u"de", 1, u"de_DE"},
+    {u"Englich1", u"en", 2, u"en_GB"},
+    {u"Franz1", u"fr", 3, u"fr_FR"},
+    {u"Spanisch1", u"es", 4, u"es_ES"},
+    {u"Italenisch1", u"it", 5, u"it_IT"},
+    {u"Russisch1", u"ru", 6, u"ru_RU"},
+    {u"rkisch1", u"tr", 7, u"tr_TR"},
+    {u"Niederlndisch1", u"nl", 8, u"nl_NL"},
+    {u"Polnisch1", u"pl", 9, u"pl_PL"},
+    {u"schechisch1", u"cz", 10, u"cs_CZ"},
+    {u"Slowakisch1", u"slo", 16, u"sk_SK"},
+    {u"Ungarisch1", u"hu", 11, u"hu_HU"},
+    {u"Grischisch1", u"gr", 12, u"el_GR"},
+    {u"Schwedisch1", u"se", 13, u"sv_SE"},
+    {u"Norwegisch1", u"nor", 14, u"nb_NO"},
+    {u"Finnisch1", u"fi", 17, u"fi_FI"},
+    {u"Dnisch1", u"dae", 15, u"da_DK"},
 };
 
 constexpr auto kMainWindow = u"Form1";
@@ -50,6 +53,7 @@ constexpr auto kScriptChoice = u"ZPSForm";
 constexpr auto kExportMenuItem = u"exportTextsMenuItem";
 constexpr auto kRandomPickButton = u"BitBtn4";
 
+constexpr auto kBaseFileName = u"DiVoziz.txt";
 constexpr int kBaseEntryLines = 5;
 constexpr int kTranslationEntryLines = 2;
 // A component's entry is looked for from the last hit on, eleven entries at most.
@@ -178,12 +182,20 @@ void storeComponents(FormModel& model, const LanguageComponents& components)
 
 QString languageFolder(const FormModel& model)
 {
-    return model.Home + u"land/"_s;
+    const QString own = model.Home + u"land/"_s;
+    if (isFile(own + QString::fromUtf16(kBaseFileName)))
+        return own;
+    for (const QString& folder : model.languageFallbacks()) {
+        const QString shared = QDir(folder).filePath(u"land"_s) + u'/';
+        if (isFile(shared + QString::fromUtf16(kBaseFileName)))
+            return shared;
+    }
+    return own;
 }
 
 QString baseLanguageFile(const FormModel& model)
 {
-    return languageFolder(model) + u"DiVoziz.txt"_s;
+    return languageFolder(model) + QString::fromUtf16(kBaseFileName);
 }
 
 bool applyLanguageFile(LanguageComponents& components, const QString& baseFile, const QString& code)
@@ -252,19 +264,83 @@ void SpracheSetzen(FormModel& model, const QString& baseFile, const QString& cod
         run.requestStop();
 }
 
+namespace {
+
+// The texts that carry the shown draw, which the language files would set back to their
+// captions: before a switch, and what they are to read after it.
+class ShownDrawTexts
+{
+public:
+    explicit ShownDrawTexts(const FormModel& model)
+        : m_locale(model.locale())
+        , m_crossSumWord(model.message(MessageId::CrossSum))
+    {
+        for (const auto* name : kNames)
+            m_texts.append(model.controls().text(QString::fromUtf16(name)));
+    }
+
+    // Puts the values back in the new language's words and with its day name.
+    void restore(FormModel& model) const
+    {
+        FormControls& controls = model.controls();
+        const QString oldDate =
+            model.Datum1.isValid() ? drawDateText(model.Datum1, m_locale) : QString();
+        for (qsizetype i = 0; i < 2; ++i) {
+            const QString& text = m_texts[i];
+            if (!oldDate.isEmpty() && text.startsWith(oldDate)) {
+                controls.setText(QString::fromUtf16(kNames[i]),
+                                 drawDateText(model.Datum1, model.locale()) +
+                                     text.mid(oldDate.size()));
+            }
+        }
+        const QString& crossSum = m_texts[2];
+        const QString value = crossSum.mid(m_crossSumWord.size());
+        bool isNumber = false;
+        value.toInt(&isNumber);
+        if (crossSum.startsWith(m_crossSumWord) && isNumber) {
+            controls.setText(QString::fromUtf16(kNames[2]),
+                             model.message(MessageId::CrossSum) + value);
+        }
+    }
+
+private:
+    static constexpr const char16_t* kNames[] = {
+        control::kDrawText, control::kHeaderDrawText, control::kCrossSumText};
+
+    QLocale m_locale;
+    QString m_crossSumWord;
+    QStringList m_texts;
+};
+
+// Returns false when no language files were found; our own texts, dates and numbers follow the
+// language all the same.
+bool setLanguage(FormModel& model, const Language& language)
+{
+    const QString baseFile = baseLanguageFile(model);
+    const ShownDrawTexts shown(model);
+    SpracheSetzen(model, baseFile, language.codeText());
+    model.sprache = language.number;
+    model.setLocale(language.locale());
+    shown.restore(model);
+    model.chart().retellCaption(model.messages());
+    Q_EMIT model.languageChosen();
+    return isFile(baseFile);
+}
+
+} // namespace
+
 void chooseLanguage(FormModel& model, int number)
 {
     const Language* language = findLanguageByNumber(number);
-    if (!language)
-        return;
-    SpracheSetzen(model, baseLanguageFile(model), language->codeText());
-    model.sprache = number;
-    Q_EMIT model.languageChosen();
+    if (language && !setLanguage(model, *language))
+        model.ui().showMessage(notices::languageFilesMissing(languageFolder(model)));
 }
 
 void applyStoredLanguage(FormModel& model)
 {
-    chooseLanguage(model, model.sprache);
+    // At start a missing folder is not news: the program folder's problems were told already.
+    if (const Language* language = findLanguageByNumber(model.sprache))
+        setLanguage(model, *language);
 }
 
 bool readsAsNumber(const QString& text)

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -14,16 +15,18 @@ namespace divoziz {
 
 class FormModel;
 
-// One language of the menu "Sprache/&Language": its menu item, the code of its files and the
-// number stored for it.
+// One language of the menu "Sprache/&Language": its menu item, the code of its files, the
+// number stored for it and the locale its dates, numbers and own texts follow.
 struct Language
 {
     const char16_t* menuItem;
     const char16_t* code;
     int number;
+    const char16_t* localeName;
 
     QString menuItemName() const { return QString::fromUtf16(menuItem); }
     QString codeText() const { return QString::fromUtf16(code); }
+    QLocale locale() const { return QLocale(QString::fromUtf16(localeName)); }
 };
 
 // The seventeen languages in menu order.
@@ -57,8 +60,9 @@ LanguageComponents collectComponents(const FormModel& model);
 // Puts the components' captions, hints and character sets back into the model.
 void storeComponents(FormModel& model, const LanguageComponents& components);
 
-// The folder of the language files below the program folder, with a trailing separator, and
-// the base language file in it.
+// The folder of the language files, with a trailing separator: "land" in the program folder,
+// else the first of the model's fallbacks that holds a base file; and the base language file in
+// it.
 QString languageFolder(const FormModel& model);
 QString baseLanguageFile(const FormModel& model);
 
@@ -75,10 +79,12 @@ bool applyLanguageFile(LanguageComponents& components,
 // calculate button's new caption. Nothing happens when the base file does not exist.
 void SpracheSetzen(FormModel& model, const QString& baseFile, const QString& code);
 
-// A language of the menu chosen by its stored number (1..17): its files are applied and
-// `sprache` holds the number; the menu's check marks follow. Other numbers do nothing.
+// A language of the menu chosen by its stored number (1..17): its files are applied, `sprache`
+// holds the number and the model's locale is the language's; the menu's check marks follow.
+// Without language files a message says so. Other numbers do nothing.
 void chooseLanguage(FormModel& model, int number);
-// The start-up step: the stored language number, when it names a language, is chosen again.
+// The start-up step: the stored language number, when it names a language, is chosen again
+// (without the message about missing language files).
 void applyStoredLanguage(FormModel& model);
 
 // Whether a text converts to a floating-point number under the current locale.

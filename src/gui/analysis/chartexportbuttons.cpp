@@ -12,7 +12,9 @@
 #include "core/model/formmodel.h"
 #include "core/model/uiport.h"
 #include "core/platform/commanderror.h"
+#include "core/platform/errortexts.h"
 #include "gui/widgets/commandrunner.h"
+#include "gui/widgets/owntexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,9 +39,14 @@ ChartExportButtons::ChartExportButtons(FormModel& model,
         layout->addWidget(button);
         return button;
     };
-    QToolButton* csv = add(u"chartCsvButton"_s, insight::exportCsvButton());
-    QToolButton* png = add(u"chartPngButton"_s, insight::exportPngButton());
-    QToolButton* png2 = add(u"chartPngDoubleButton"_s, insight::exportPngDoubleButton());
+    QToolButton* csv = add(u"chartCsvButton"_s, QString());
+    QToolButton* png = add(u"chartPngButton"_s, QString());
+    QToolButton* png2 = add(u"chartPngDoubleButton"_s, QString());
+    (new OwnTexts(this))->keep([csv, png, png2] {
+        csv->setText(insight::exportCsvButton());
+        png->setText(insight::exportPngButton());
+        png2->setText(insight::exportPngDoubleButton());
+    });
     connectCommand(csv, model, [](FormModel& m) {
         saveCsvExport(m.ui(), m.Home, u"Diagramm.csv"_s, chartCsv(m.chart()));
     });
@@ -57,7 +64,7 @@ void ChartExportButtons::savePicture(QWidget* view, int scale, const QString& pa
     image.setDevicePixelRatio(1);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        throw CommandError(u"Cannot write \""_s + path + u"\": "_s + file.errorString());
+        throw CommandError(errortexts::cannotWrite(path, file.errorString()));
 }
 
 void ChartExportButtons::exportPicture(int scale)

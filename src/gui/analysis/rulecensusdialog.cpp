@@ -37,7 +37,7 @@ RuleCensusDialog::RuleCensusDialog(const RuleCensus& census, QWidget* parent)
 {
     setObjectName(u"ruleCensusDialog"_s);
     setWindowTitle(insight::censusTitle());
-    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale locale;
     auto* layout = new QVBoxLayout(this);
 
     m_table = new QTableWidget(static_cast<int>(census.rules.size()) + 1, 4, this);
@@ -52,24 +52,24 @@ RuleCensusDialog::RuleCensusDialog(const RuleCensus& census, QWidget* parent)
             return QString();
         const double share = 100.0 * static_cast<double>(census.possibleRows - passing) /
                              static_cast<double>(census.possibleRows);
-        return german.toString(share, 'f', 2) + u" %"_s;
+        return locale.toString(share, 'f', 2) + u" %"_s;
     };
     int row = 0;
     for (const RuleCensusLine& line : census.rules) {
         QTableWidgetItem* name = cell(line.caption.isEmpty() ? line.name : line.caption, false);
         name->setToolTip(line.name);
         m_table->setItem(row, 0, name);
-        m_table->setItem(row, 1, cell(german.toString(line.passing), true));
+        m_table->setItem(row, 1, cell(locale.toString(line.passing), true));
         m_table->setItem(row, 2, cell(removed(line.passing), true));
         m_table->setItem(
             row,
             3,
-            cell(german.toString(line.rejected) + u" / "_s + german.toString(census.windowDraws),
+            cell(locale.toString(line.rejected) + u" / "_s + locale.toString(census.windowDraws),
                  true));
         ++row;
     }
     m_table->setItem(row, 0, cell(insight::censusAllRules(), false));
-    m_table->setItem(row, 1, cell(german.toString(census.allPassing), true));
+    m_table->setItem(row, 1, cell(locale.toString(census.allPassing), true));
     m_table->setItem(row, 2, cell(removed(census.allPassing), true));
     m_table->setItem(row, 3, cell(QString(), true));
     m_table->resizeColumnsToContents();

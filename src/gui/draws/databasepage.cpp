@@ -23,6 +23,7 @@
 #include "gui/draws/datepicker.h"
 #include "gui/widgets/commandrunner.h"
 #include "gui/widgets/controlbinder.h"
+#include "gui/widgets/owntexts.h"
 #include "gui/widgets/workprogressbar.h"
 
 using namespace Qt::StringLiterals;
@@ -199,14 +200,18 @@ void DatabasePage::addAnalyses(QVBoxLayout* page, FormModel& model, ControlBinde
     // Beyond the two analyses: the back-test measured against random sheets, the draw file's
     // health check, and the last analysis report as CSV.
     auto* extras = new QHBoxLayout;
+    auto* ownTexts = new OwnTexts(this);
     QPushButton* baseline = button(u"baselineButton"_s, this);
-    baseline->setText(insight::baselineButton());
     connectCommand(baseline, model, &backtestSettingsWithBaseline);
     QPushButton* check = button(u"checkHistoryButton"_s, this);
-    check->setText(insight::checkHistoryButton());
+
     connectCommand(check, model, &showDrawHealth);
     QPushButton* reportCsv = button(u"analysisCsvButton"_s, this);
-    reportCsv->setText(insight::exportCsvButton());
+    ownTexts->keep([baseline, check, reportCsv] {
+        baseline->setText(insight::baselineButton());
+        check->setText(insight::checkHistoryButton());
+        reportCsv->setText(insight::exportCsvButton());
+    });
     connectCommand(reportCsv, model, [](FormModel& m) {
         saveCsvExport(m.ui(), m.Home, u"Test.csv"_s, readFileBytes(analysisCsvPath(m)));
     });

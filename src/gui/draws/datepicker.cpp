@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/draws/datepicker.h"
 
+#include <QCalendarWidget>
+#include <QEvent>
 #include <QSignalBlocker>
 
 #include "core/model/formcontrols.h"
@@ -22,6 +24,13 @@ DatePicker::DatePicker(FormControls& controls, Which which, QWidget* parent)
     showModel();
     connect(this, &QDateEdit::dateChanged, this, &DatePicker::onDateChanged);
     connect(&m_controls, &FormControls::datePickerChanged, this, &DatePicker::showModel);
+}
+
+void DatePicker::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange && calendarWidget())
+        calendarWidget()->setLocale(locale());
+    QDateEdit::changeEvent(event);
 }
 
 void DatePicker::showModel()

@@ -23,6 +23,11 @@ public:
 
     DatePicker(FormControls& controls, Which which, QWidget* parent = nullptr);
 
+protected:
+    // The calendar is a window of its own: it takes the picker's locale for its day and month
+    // names.
+    void changeEvent(QEvent* event) override;
+
 private:
     void showModel();
     void onDateChanged(QDate date);

@@ -27,6 +27,7 @@
 #include "gui/widgets/commandrunner.h"
 #include "gui/widgets/compacttabstyle.h"
 #include "gui/widgets/controlbinder.h"
+#include "gui/widgets/owntexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -117,7 +118,8 @@ CalculationPage::CalculationPage(FormModel& model, ControlBinder& binder, QWidge
     m_pages->addTab(generalPage(), QString());
     layout->addWidget(m_pages);
     // What the per-row rules let pass of every possible row, and which past draws they reject.
-    auto* census = new QPushButton(insight::ruleCensusButton(), this);
+    auto* census = new QPushButton(this);
+    (new OwnTexts(this))->keep([census] { census->setText(insight::ruleCensusButton()); });
     census->setObjectName(u"ruleCensusButton"_s);
     connect(census, &QPushButton::clicked, this, [this] {
         divoziz::runCommand(m_model, [this](FormModel& m) { RuleCensusDialog::run(m, this); });

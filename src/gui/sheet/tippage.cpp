@@ -44,6 +44,7 @@
 #include "gui/widgets/commandrunner.h"
 #include "gui/widgets/controlbinder.h"
 #include "gui/widgets/drawnicons.h"
+#include "gui/widgets/owntexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +98,7 @@ TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_binder(binder)
+    , m_ownTexts(new OwnTexts(this))
 {
     setObjectName(u"TabSheet1"_s);
     auto* page = new QVBoxLayout(this);
@@ -128,7 +130,8 @@ TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
     // Every command that changes the shown draw or the draw file ends by moving the end date.
     connect(
         &m_model.controls(), &FormControls::datePickerChanged, this, &TipPage::refreshStaleNote);
-    refreshStaleNote();
+    // The note's words and the prize tooltips follow the chosen language.
+    m_ownTexts->keep([this] { refreshStaleNote(); });
 }
 
 void TipPage::refreshStaleNote()
@@ -241,11 +244,13 @@ QWidget* TipPage::createButtons()
     // small button so the row keeps the page's width in every language.
     auto* csv = new QToolButton(buttons);
     csv->setObjectName(u"csvExportButton"_s);
-    csv->setText(insight::exportCsvButton());
+    m_ownTexts->keep([csv] { csv->setText(insight::exportCsvButton()); });
     csv->setFixedHeight(kButtonHeight);
     csv->setPopupMode(QToolButton::InstantPopup);
     auto* csvMenu = new QMenu(csv);
-    QAction* evaluationCsvAction = csvMenu->addAction(insight::evaluationCsvButton());
+    QAction* evaluationCsvAction = csvMenu->addAction(QString());
+    m_ownTexts->keep(
+        [evaluationCsvAction] { evaluationCsvAction->setText(insight::evaluationCsvButton()); });
     evaluationCsvAction->setObjectName(u"evaluationCsvAction"_s);
     connectCommand(evaluationCsvAction, m_model, [](FormModel& model) {
         saveCsvExport(model.ui(),
@@ -253,7 +258,8 @@ QWidget* TipPage::createButtons()
                       u"Auswertung.csv"_s,
                       csvText(evaluationCsv(model.sheet(), model.Zahl)));
     });
-    QAction* searchCsvAction = csvMenu->addAction(insight::searchCsvButton());
+    QAction* searchCsvAction = csvMenu->addAction(QString());
+    m_ownTexts->keep([searchCsvAction] { searchCsvAction->setText(insight::searchCsvButton()); });
     searchCsvAction->setObjectName(u"searchCsvAction"_s);
     connectCommand(searchCsvAction, m_model, [this](FormModel& model) {
         saveCsvExport(model.ui(), model.Home, u"Suche.csv"_s, csvText(searchCsv(m_lastSearch)));

@@ -13,6 +13,7 @@ namespace divoziz {
 
 class ControlBinder;
 class FormModel;
+class OwnTexts;
 class TipRowsWidget;
 
 // The page "Tipp-Übersicht" (`TabSheet1`): the header with the shown draw, the twelve tip
@@ -40,6 +41,7 @@ private:
     ControlBinder& m_binder;
     TipRowsWidget* m_rows = nullptr;
     QLabel* m_staleNote = nullptr;
+    OwnTexts* m_ownTexts = nullptr;
     // The rows the last history search reported, for its CSV export.
     std::vector<HistorySearchHit> m_lastSearch;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/sheet/tiprowswidget.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -128,6 +129,15 @@ void TipRowsWidget::showField(int row, int column)
         edit->setText(text);
     const bool green = m_sheet.fieldColour(row, column) == TipSheet::FieldColour::Green;
     setColour(edit, QPalette::Base, green ? kHitGreen : palette().color(QPalette::Base));
+}
+
+void TipRowsWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (int row = 1; row <= TipSheet::kRows; ++row)
+            showRow(row);
+    }
+    QWidget::changeEvent(event);
 }
 
 void TipRowsWidget::showRow(int row)

@@ -46,6 +46,7 @@
 #include "gui/widgets/commandrunner.h"
 #include "gui/widgets/compacttabstyle.h"
 #include "gui/widgets/controlbinder.h"
+#include "gui/widgets/owntexts.h"
 #include "gui/widgets/workprogressbar.h"
 
 using namespace Qt::StringLiterals;
@@ -253,6 +254,16 @@ void MainWindow::showLanguageChoice()
     const Language* chosen = findLanguageByNumber(m_model.sprache);
     for (QAction* item : std::as_const(m_languageItems))
         item->setChecked(chosen && item->objectName() == chosen->menuItemName());
+    // Calendars, day names and numbers in the widgets follow the chosen language; dialogs are
+    // windows of their own, which a window's locale does not reach.
+    setLocale(m_model.locale());
+    for (QDialog* dialog : findChildren<QDialog*>())
+        dialog->setLocale(m_model.locale());
+    for (QWidget* dialog : {static_cast<QWidget*>(m_numberSelection.get()),
+                            static_cast<QWidget*>(m_scriptChoice.get())}) {
+        if (dialog)
+            dialog->setLocale(m_model.locale());
+    }
 }
 
 void MainWindow::createStatusBar()
@@ -286,10 +297,14 @@ void MainWindow::createStatusBar()
         new WorkProgressBar({&work.run}, {u"run"_s, u"%p\u00A0%"_s, 170, true, QString()}, bar));
     bar->addPermanentWidget(new WorkProgressBar(
         {&work.download}, {u"download"_s, u"%v / %m"_s, 120, false, QString()}, bar));
-    bar->addPermanentWidget(
+    auto* analysisProgress =
         new WorkProgressBar({&work.backtest, &work.analysis},
                             {u"analysis"_s, u"%v / %m"_s, 170, false, insight::stopButton()},
-                            bar));
+                            bar);
+    bar->addPermanentWidget(analysisProgress);
+    (new OwnTexts(bar))->keep([analysisProgress] {
+        analysisProgress->stopButton()->setText(insight::stopButton());
+    });
     connect(&m_model.controls(), &FormControls::statusTextChanged, this, &MainWindow::showStatus);
     for (WorkState* state : {&work.run, &work.download, &work.backtest, &work.analysis})
         connect(state, &WorkState::changed, this, &MainWindow::closeWhenIdle);

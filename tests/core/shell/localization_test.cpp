@@ -3,8 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
+#include "core/charts/drawcharts.h"
+#include "core/draws/drawdownload.h"
+#include "core/draws/drawview.h"
 #include "core/generator/generationrun.h"
 #include "core/model/calculationtexts.h"
 #include "core/model/controltable.h"
@@ -430,6 +436,92 @@ TEST_F(LanguageFixture, GermanTakesEveryOtherLanguageBackToTheDesignedTexts)
         EXPECT_EQ(model().controls().keyOptionItems(), designedRadio);
         EXPECT_EQ(model().Tippsberechnen, u"Tipps berechnen"_s);
     }
+}
+
+// A switch changes the words around the shown draw, not its values: the cross sum stays, the
+// day name and a date in a question follow the language, and the chart's caption is written
+// again in the new words.
+TEST_F(LanguageFixture, ASwitchKeepsTheShownValuesInTheNewWords)
+{
+    copyShippedFiles();
+    const DrawRecord draw = test::record(QDate(2024, 5, 26), {12, 17, 18, 20, 25}, 4);
+    fx.writeDraws({test::record(QDate(2024, 5, 19), {1, 2, 3, 4, 5}, 1), draw});
+    FormControls& controls = model().controls();
+    const QString crossSum = control::name(control::kCrossSumText);
+    const QString drawText = control::name(control::kDrawText);
+    makeShownDraw(model(), draw, DrawTextFormat::PreviousNext);
+    EXPECT_EQ(controls.text(crossSum), u"Quersumme: 92"_s);
+    showNumberChart(model());
+    const QString germanCaption = model().chart().caption();
+    const auto figures = [](const QString& caption) {
+        QStringList found;
+        static const QRegularExpression number(u"\\d+"_s);
+        for (QRegularExpressionMatchIterator it = number.globalMatch(caption); it.hasNext();)
+            found << it.next().captured();
+        return found;
+    };
+    ASSERT_FALSE(figures(germanCaption).isEmpty()) << germanCaption.toStdString();
+    controls.setEndDate(QDate(2025, 1, 1));
+
+    struct Case
+    {
+        const char* code;
+        QLocale locale;
+    };
+    for (const Case& c : {Case{"en", QLocale(QLocale::English, QLocale::UnitedKingdom)},
+                          Case{"fr", QLocale(QLocale::French, QLocale::France)},
+                          Case{"ru", QLocale(QLocale::Russian, QLocale::Russia)},
+                          Case{"de", QLocale(QLocale::German, QLocale::Germany)}}) {
+        SCOPED_TRACE(c.code);
+        chooseLanguage(model(), findLanguageByCode(QString::fromLatin1(c.code))->number);
+        EXPECT_EQ(controls.text(crossSum), model().message(MessageId::CrossSum) + u"92"_s);
+        const QString day = c.locale.toString(draw.qdate(), u"ddd"_s);
+        EXPECT_TRUE(controls.text(drawText).startsWith(day + u' ')) << controls.text(drawText);
+        EXPECT_TRUE(controls.text(drawText).endsWith(u"25   R: 4"_s)) << controls.text(drawText);
+        const QString caption = model().chart().caption();
+        EXPECT_TRUE(caption.startsWith(model().message(MessageId::NumberChartCaption)))
+            << caption.toStdString();
+        EXPECT_TRUE(caption.contains(model().message(MessageId::DrawCount)))
+            << caption.toStdString();
+        EXPECT_EQ(figures(caption), figures(germanCaption)) << caption.toStdString();
+
+        fx.ui.events.clear();
+        fx.ui.defaultYesNo = false;
+        rebuildDrawFile(model());
+        const QStringList questions = fx.ui.texts(u"yesno"_s);
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(
+            questions.first().contains(c.locale.toString(QDate(2025, 1, 1), QLocale::ShortFormat)))
+            << questions.first();
+    }
+}
+
+// Without "land" in the program folder the installation's files (or the build's) serve; with
+// none anywhere, choosing a language says so.
+TEST_F(LanguageFixture, LanguageFilesComeFromTheFallbackOrAMessageSaysTheyAreMissing)
+{
+    ASSERT_TRUE(QDir(home() + u"land"_s).removeRecursively());
+    QTemporaryDir installed;
+    const QDir shipped(kShippedFolder);
+    ASSERT_TRUE(QDir(installed.path()).mkpath(u"land"_s));
+    for (const QString& file : shipped.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(file), installed.path() + u"/land/"_s + file));
+    model().setLanguageFallbacks({home() + u"nowhere"_s, installed.path()});
+
+    chooseLanguage(model(), 2);
+    EXPECT_NE(model().Tippsberechnen, u"Tipps berechnen"_s);
+    EXPECT_EQ(languageFolder(model()), installed.path() + u"/land/"_s);
+    EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty())
+        << fx.ui.texts(u"message"_s).join(u'\n').toStdString();
+
+    model().setLanguageFallbacks({});
+    chooseLanguage(model(), 3);
+    const QStringList messages = fx.ui.texts(u"message"_s);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(home() + u"land/"_s)) << messages.first().toStdString();
+    // At start the stored language is applied without the message.
+    applyStoredLanguage(model());
+    EXPECT_EQ(fx.ui.texts(u"message"_s).size(), 1);
 }
 
 // Bad files: the loader neither crashes nor hangs, applies what the rules give and leaves the

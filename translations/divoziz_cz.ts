@@ -2,98 +2,579 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(neplatné)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>očekává se datum, pět čísel a Nº Clave</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>není datum: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>datum mimo období, které program ukládá (2005-02-06 až 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>číslo %1 není v rozsahu 1..54: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>číslo %1 se vyskytuje dvakrát</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>Nº Clave není v rozsahu 0..9: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>poslední hodnota není v rozsahu 0..255: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>delší než %1 znaků</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>nenalezen žádný tah</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosavadní tahy se dále poskytují: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>„%1“ nelze otevřít (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>„%1“ nelze přečíst (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>„%1“ nelze zapsat (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>„%1“ nelze vytvořit (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>„%1“ nelze nahradit (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>„%1“ nelze smazat (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>„%1“ nelze přesunout (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>„%1“ nelze přejmenovat na „%2“ (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>„%1“ nelze zamknout (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>„%1“ nelze zamknout</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Složku „%1“ nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>je to složka</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>složku se nepodařilo zapsat na disk</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>zámek drží jiný program</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>přístup odepřen</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>neznámá chyba</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>„%1“ existuje a zůstává zachován</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>soubor neexistuje</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>není to běžný soubor</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>V „%1“ není žádný certifikát PEM</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Není to webová adresa: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Povoleny jsou jen adresy https: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Více než %1 přesměrování</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Žádné spojení po %1 ms</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>Odpověď trvala déle než %1 ms</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Požadavek zrušen</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>Žádná data už %1 ms</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Nelze naslouchat na %1, port %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Nejsou uloženy žádné tahy.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>Ve zvoleném období není žádný tah.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 s 0: čísla posledního tahu se už odebírají ze seznamu čísel, pravidlo nekontroluje žádný tip.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Účinek pravidel</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Pravidlo</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>povolené tipy</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>vyloučeno</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>zamítnuté tahy</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>všechna pravidla dohromady</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Spočteno přes všech 31 625 100 možných tipů (5 z 54 a Nº Clave 0-9) jako tip 1 výpočtu ke koncovému datu. Zamítnuté tahy: kolik tahů období by samotné pravidlo zamítlo jako tip 1 výpočtu v předchozí den.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Součet od %1 do %2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>bez výhry</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Výherní pořadí: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Výherní pořadí: %1 (šance %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Srovnání s náhodnými tipy</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Očekáváno u náhodných tipů	bez Nº Clave	s Nº Clave</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Vyhodnocené tipy: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Shody nastavení: %1   očekáváno u náhodných tipů: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1 z %2 náhodných tiketů (počáteční hodnota %3) dosáhlo alespoň tolika shod (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Výsledek: nastavení dopadlo lépe než náhoda (méně než 5 % náhodných tiketů bylo alespoň stejně dobrých).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Výsledek: nastavení nedopadlo lépe než náhoda.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Nebyl vyhodnocen žádný tip; srovnání není možné.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Chyba: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Poznámka: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>neplatné datum (číslo dne %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>tah stojí za tahem ze dne %1 (špatné pořadí)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>dva tahy v tentýž den</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Změna dne tahu: %1 místo %2, %n tah</numerusform>
+            <numerusform>Změna dne tahu: %1 místo %2, %n tahy</numerusform>
+            <numerusform>Změna dne tahu: %1 místo %2, %n tahů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Číslo mimo 1-54: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave mimo 0-9: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Opakované číslo: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>Kontrola dat tahů našla chyby:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>Data tahů jsou v pořádku.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Zkontrolovat data</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Účinek pravidel...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Analýza proti náhodě</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Vyhodnocení CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Hledání CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Přerušeno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n týden bez tahu</numerusform>
+            <numerusform>%n týdny bez tahu</numerusform>
+            <numerusform>%n týdnů bez tahu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Přestávka v tazích na jaře 2020, %n týden bez tahu</numerusform>
+            <numerusform>Přestávka v tazích na jaře 2020, %n týdny bez tahu</numerusform>
+            <numerusform>Přestávka v tazích na jaře 2020, %n týdnů bez tahu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>poslední tah je starý %n den</numerusform>
+            <numerusform>poslední tah je starý %n dny</numerusform>
+            <numerusform>poslední tah je starý %n dní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Pozor: poslední uložený tah je ze dne %1 (starý %n den). Aktualizujte prosím tahy.</numerusform>
+            <numerusform>Pozor: poslední uložený tah je ze dne %1 (starý %n dny). Aktualizujte prosím tahy.</numerusform>
+            <numerusform>Pozor: poslední uložený tah je ze dne %1 (starý %n dní). Aktualizujte prosím tahy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Tahy staré %n den!</numerusform>
+            <numerusform>Tahy staré %n dny!</numerusform>
+            <numerusform>Tahy staré %n dní!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; není platné celé číslo</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnova přerušena: stará data obnovena</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiný program právě znovu vytváří „%1“; počkejte prosím, až skončí.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Služba nedostupná: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Služba %1 je nedostupná (%2). Data tahů se dále neaktualizovala.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat tahy…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Data tahů|*.csv;*.txt|Všechny soubory|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Převzato z „%1“: %2 nových tahů, %3 nahrazeno, %4 beze změny; %5 řádků odmítnuto.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>První odmítnutý řádek: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze přečíst: %2. Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ je prázdný. Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ není textový soubor. Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ má %2 bajtů, možné je nejvýše %3. Nic nebylo importováno.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ neobsahuje žádný použitelný tah: %2. Nic nebylo importováno.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Stará data zachována</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>Port proxy &apos;%1&apos; není mezi 1 a 65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Zbytek záznamu ignorován</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Přijímá se jen datum od 06.02.2005 do 31.12.9999</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>Seznam hodnot „%1“ nebyl načten: řádek %2 („%3“) není celé číslo</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>Váhy dávají %1 položek, možné je nejvýše %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>Soubor „%1“ byl zapsán, ale nebyl nalezen žádný program k jeho otevření.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>Adresu „%1“ se nepodařilo otevřít: nebyl nalezen žádný prohlížeč.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>Datovou složku „%1“ nelze vytvořit: DiVoziz pracuje se soubory v „%2“.</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>Jazykové soubory chybí („%1“): popisky, nápovědy a hlášení zůstávají, jak jsou.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>Dodané soubory chybí („%1“): DiVoziz se spouští bez jazykových souborů, zvuku výhry a ukázkového skriptu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>„%1“ se nepodařilo zkopírovat do „%2“.</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>Adresa košíku by měla %1 znaků, možné je nejvýše %2; nic nebylo otevřeno</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>Adresa košíku není platná internetová adresa; nic nebylo otevřeno: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2 neuložen: žádná klíčenka není dostupná (platí do ukončení programu)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>„%1“ se nepodařilo spustit</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>Click-Script „%1“ není čitelný soubor</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>Click-Script „%1“ má %2 bajtů, možné je nejvýše %3</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>Click-Script „%1“ není textový soubor</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>Vyplněný Click-Script obsahuje znaky, které „%1“ nemůže ve svém kódování uložit</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není běžný soubor, nastavení nebylo uloženo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není běžný soubor, jeho nastavení se nečte</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % hotovo</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--baseline vyžaduje počet náhodných tiketů od 1 do %1: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není běžný soubor</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ má %2 bajtů, čte se nejvýše %3</translation>
     </message>
 </context>
 </TS>

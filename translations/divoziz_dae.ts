@@ -2,98 +2,573 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(ugyldig)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>forventede en dato, fem tal og Nº Clave</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>ikke en dato: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>dato uden for perioden, som programmet gemmer (2005-02-06 til 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>tal %1 ligger ikke mellem 1 og 54: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>tal %1 forekommer to gange</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>Nº Clave ligger ikke mellem 0 og 9: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>sidste værdi ligger ikke mellem 0 og 255: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>linje %1: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>længere end %1 tegn</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>ingen trækning fundet</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De hidtidige trækninger stilles fortsat til rådighed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>Kan ikke åbne »%1« (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>Kan ikke læse »%1« (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>Kan ikke skrive »%1« (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>Kan ikke oprette »%1« (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>Kan ikke erstatte »%1« (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>Kan ikke slette »%1« (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>Kan ikke flytte »%1« (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>Kan ikke omdøbe »%1« til »%2« (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>Kan ikke låse »%1« (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>Kan ikke låse »%1«</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Kan ikke oprette mappen »%1«</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>det er en mappe</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>mappen kunne ikke skrives til disken</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>et andet program holder låsen</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>adgang nægtet</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>ukendt fejl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>»%1« findes og bevares</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>filen findes ikke</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>ikke en almindelig fil</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>Intet PEM-certifikat i »%1«</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Ikke en webadresse: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Kun https-adresser er tilladt: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Mere end %1 omdirigeringer</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Ingen forbindelse efter %1 ms</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>Svaret tog længere end %1 ms</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Forespørgsel annulleret</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>Ingen data i %1 ms</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Kan ikke lytte på %1 port %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Der er ikke gemt nogen trækninger.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>I den valgte periode er der ingen trækning.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 med 0: tallene fra den sidste trækning fjernes allerede fra tallisten, reglen kontrollerer ingen række.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Reglernes virkning</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>tilladte rækker</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>udelukket</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>forkastede trækninger</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>alle regler tilsammen</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Talt over alle 31.625.100 mulige rækker (5 af 54 og Nº Clave 0-9) som række 1 i en beregning til slutdatoen. Forkastede trækninger: hvor mange trækninger i perioden reglen alene ville have forkastet som række 1 i en beregning dagen før.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Sum fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>ingen gevinst</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Præmiekategori: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Præmiekategori: %1 (chance %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Sammenligning med tilfældige rækker</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Forventet ved tilfældige rækker	uden Nº Clave	med Nº Clave</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Vurderede rækker: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Indstillingernes rigtige: %1   forventet ved tilfældige rækker: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1 af %2 tilfældige kuponer (startværdi %3) fik mindst lige så mange rigtige (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Resultat: indstillingerne klarede sig bedre end tilfældet (færre end 5 % af de tilfældige kuponer var mindst lige så gode).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Resultat: indstillingerne klarede sig ikke bedre end tilfældet.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Ingen række blev vurderet; en sammenligning er ikke mulig.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Fejl: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Bemærk: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>ugyldig dato (dagnummer %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>trækningen står efter trækningen den %1 (forkert rækkefølge)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>to trækninger samme dag</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Ændret trækningsdag: %n trækning om %1 i stedet for %2</numerusform>
+            <numerusform>Ændret trækningsdag: %n trækninger om %1 i stedet for %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Tal uden for 1-54: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave uden for 0-9: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Tal gentaget: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>Kontrollen af trækningsdataene fandt fejl:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>Trækningsdataene er i orden.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Kontrollér data</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Reglernes virkning...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Analyse mod tilfældet</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Vurdering CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Søgning CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Afbrudt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n uge uden trækning</numerusform>
+            <numerusform>%n uger uden trækning</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Pause i trækningerne i foråret 2020, %n uge uden trækning</numerusform>
+            <numerusform>Pause i trækningerne i foråret 2020, %n uger uden trækning</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>sidste trækning er %n dag gammel</numerusform>
+            <numerusform>sidste trækning er %n dage gammel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Bemærk: den senest gemte trækning er fra %1 (%n dag gammel). Opdater venligst trækningerne.</numerusform>
+            <numerusform>Bemærk: den senest gemte trækning er fra %1 (%n dage gammel). Opdater venligst trækningerne.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Trækninger %n dag gamle!</numerusform>
+            <numerusform>Trækninger %n dage gamle!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; er ikke et gyldigt heltal</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Genopbygningen blev afbrudt: gamle data gendannet</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et andet program genopbygger »%1« lige nu; vent venligst, til det er færdigt.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten kan ikke nås: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten %1 kan ikke nås (%2). Trækningsdataene blev ikke opdateret yderligere.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér trækninger…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Trækningsdata|*.csv;*.txt|Alle filer|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentet fra »%1«: %2 nye trækninger, %3 erstattet, %4 uændret; %5 linjer afvist.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Første afviste linje: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen »%1« kan ikke læses: %2. Intet blev importeret.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen »%1« er tom. Intet blev importeret.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen »%1« er ikke en tekstfil. Intet blev importeret.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen »%1« er %2 byte stor, højst %3 er muligt. Intet blev importeret.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen »%1« indeholder ingen trækning, der kan bruges: %2. Intet blev importeret.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Gamle data bevaret</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>Proxyporten &apos;%1&apos; ligger ikke mellem 1 og 65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Resten af posten ignoreret</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Kun en dato fra 06.02.2005 til 31.12.9999 accepteres</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>Værdilisten »%1« blev ikke indlæst: linje %2 (»%3«) er ikke et heltal</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>Vægtningerne giver %1 poster, højst %2 er muligt</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>Filen »%1« blev skrevet, men der blev ikke fundet noget program til at åbne den.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>Adressen »%1« kunne ikke åbnes: ingen browser fundet.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>Datamappen »%1« kan ikke oprettes: DiVoziz arbejder med filerne i »%2«.</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>Sprogfilerne mangler (»%1«): etiketter, tips og meddelelser forbliver, som de er.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>De medfølgende filer mangler (»%1«): DiVoziz starter uden sprogfiler, gevinstlyd og eksempelscript.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>»%1« kunne ikke kopieres til »%2«.</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>Kurvens adresse ville blive %1 tegn lang, højst %2 er muligt; intet blev åbnet</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>Kurvens adresse er ikke en gyldig internetadresse; intet blev åbnet: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2 ikke gemt: ingen nøglering tilgængelig (gælder, til programmet lukkes)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>»%1« kunne ikke startes</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>Click-Script »%1« er ikke en læsbar fil</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>Click-Script »%1« er %2 byte stort, højst %3 er muligt</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>Click-Script »%1« er ikke en tekstfil</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>Det udfyldte Click-Script indeholder tegn, som »%1« ikke kan gemme i sin kodning</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« er ikke en almindelig fil, indstillingerne blev ikke gemt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« er ikke en almindelig fil, dens indstillinger læses ikke</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % færdig</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--baseline kræver et antal tilfældige kuponer fra 1 til %1: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« er ikke en almindelig fil</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« er %2 byte stor, højst %3 læses</translation>
     </message>
 </context>
 </TS>

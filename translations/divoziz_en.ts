@@ -2,98 +2,573 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(invalid)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>expected a date, five numbers and the Nº Clave</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>not a date: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>date outside the range the program stores (2005-02-06 to 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>number %1 is not within 1..54: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>number %1 occurs twice</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>Nº Clave is not within 0..9: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>last value is not within 0..255: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>no draw found</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The draws so far are still being served: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>Cannot open &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>Cannot read &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>Cannot write &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>Cannot create &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>Cannot replace &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>Cannot delete &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>Cannot move &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>Cannot rename &quot;%1&quot; to &quot;%2&quot; (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>Cannot lock &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>Cannot lock &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Cannot create the folder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>the folder could not be written to disk</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>another program holds the lock</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>&quot;%1&quot; exists and is kept</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>No PEM certificate in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Not a web address: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Only https addresses are allowed: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>More than %1 redirects</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>No connection after %1 ms</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>The answer took longer than %1 ms</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Request cancelled</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>No data for %1 ms</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Cannot listen on %1 port %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>No draws are stored.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>There is no draw in the chosen period.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 with 0: the numbers of the last draw are already taken out of the number list, so the rule checks no row.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Effect of the rules</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>rows allowed</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>excluded</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>rejected draws</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>all rules together</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Counted over all 31,625,100 possible rows (5 out of 54 and Nº Clave 0-9) as tip 1 of a calculation for the end date. Rejected draws: how many draws of the period the rule alone would have rejected as tip 1 of a calculation on the day before.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Sum from %1 to %2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>no prize</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Prize category: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Prize category: %1 (odds %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Comparison with random tips</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Expected for random rows	without Nº Clave	with Nº Clave</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Rows evaluated: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Hits of the settings: %1   expected for random tips: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1 of %2 random sheets (seed %3) reached at least as many hits (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Result: the settings did better than chance (fewer than 5 % of the random sheets were at least as good).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Result: the settings did no better than chance.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>No row was evaluated; a comparison is not possible.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>invalid date (day number %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>draw stands after the draw of %1 (wrong order)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>two draws on the same day</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Change of draw day: %n draw on %1 instead of %2</numerusform>
+            <numerusform>Change of draw day: %n draws on %1 instead of %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Number outside 1-54: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave outside 0-9: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Number repeated: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>The check of the draw data found errors:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>The draw data are in order.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Check data</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Effect of the rules...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Analysis against chance</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Evaluation CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Search CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n week without a draw</numerusform>
+            <numerusform>%n weeks without a draw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Draws paused in spring 2020, %n week without a draw</numerusform>
+            <numerusform>Draws paused in spring 2020, %n weeks without a draw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>last draw is %n day old</numerusform>
+            <numerusform>last draw is %n days old</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Attention: the last stored draw is from %1 (%n day old). Please update the draws.</numerusform>
+            <numerusform>Attention: the last stored draw is from %1 (%n days old). Please update the draws.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Draws %n day old!</numerusform>
+            <numerusform>Draws %n days old!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; is not a valid integer</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuild interrupted: old data restored</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another program is rebuilding &quot;%1&quot; right now; please wait until it has finished.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Service unreachable: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The service %1 cannot be reached (%2). The draw data were not updated any further.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Import draws…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw data|*.csv;*.txt|All files|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taken from &quot;%1&quot;: %2 new draws, %3 replaced, %4 unchanged; %5 lines refused.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>First refused line: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; cannot be read: %2. Nothing was imported.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; is empty. Nothing was imported.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; is not a text file. Nothing was imported.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; is %2 bytes large, at most %3 are possible. Nothing was imported.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; holds no draw that can be taken: %2. Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Old data kept</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>Proxy port &apos;%1&apos; is not between 1 and 65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Rest of record ignored</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Only a date from 06.02.2005 to 31.12.9999 is accepted</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>The value list &quot;%1&quot; was not loaded: line %2 (&quot;%3&quot;) is not a whole number</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>The weights add up to %1 entries, at most %2 are possible</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>The file &quot;%1&quot; was written, but no program was found to open it.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>The address &quot;%1&quot; could not be opened: no browser found.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>The data folder &quot;%1&quot; cannot be created: DiVoziz works with the files in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>The language files are missing (&quot;%1&quot;): captions, hints and messages stay as they are.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>The supplied files are missing (&quot;%1&quot;): DiVoziz starts without language files, win sound and sample script.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>&quot;%1&quot; could not be copied to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>The cart address would be %1 characters long, at most %2 are possible; nothing was opened</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>The cart address is not a valid internet address; nothing was opened: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2 not saved: no keyring reachable (kept until the program ends)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>&quot;%1&quot; could not be started</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>The click script &quot;%1&quot; is not a readable file</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>The click script &quot;%1&quot; is %2 bytes large, at most %3 are possible</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>The click script &quot;%1&quot; is not a text file</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>The filled click script holds characters that &quot;%1&quot; cannot store in its encoding</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a regular file; the settings were not saved</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a regular file; its settings are not read</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % done</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--baseline needs a number of random sheets from 1 to %1: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a regular file</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is %2 bytes large, at most %3 are read</translation>
     </message>
 </context>
 </TS>

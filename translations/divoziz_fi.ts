@@ -2,98 +2,573 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(virheellinen)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>odotettiin päivämäärää, viittä numeroa ja Nº Clave -numeroa</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>ei päivämäärä: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>päivämäärä ohjelman tallentaman jakson ulkopuolella (2005-02-06 – 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>numero %1 ei ole välillä 1..54: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>numero %1 esiintyy kahdesti</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>Nº Clave ei ole välillä 0..9: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>viimeinen arvo ei ole välillä 0..255: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>rivi %1: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>pidempi kuin %1 merkkiä</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>arvontaa ei löytynyt</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiemmat arvonnat ovat edelleen tarjolla: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>Tiedostoa ”%1” ei voi avata (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>Tiedostoa ”%1” ei voi lukea (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>Tiedostoa ”%1” ei voi kirjoittaa (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>Tiedostoa ”%1” ei voi luoda (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>Tiedostoa ”%1” ei voi korvata (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>Tiedostoa ”%1” ei voi poistaa (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>Tiedostoa ”%1” ei voi siirtää (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>Tiedostoa ”%1” ei voi nimetä uudelleen nimelle ”%2” (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>Tiedostoa ”%1” ei voi lukita (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>Tiedostoa ”%1” ei voi lukita</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Kansiota ”%1” ei voi luoda</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>se on kansio</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>kansiota ei saatu kirjoitettua levylle</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>toinen ohjelma pitää lukkoa</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>ei käyttöoikeutta</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>tuntematon virhe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>”%1” on olemassa ja säilytetään</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>tiedostoa ei ole</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>ei tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>Tiedostossa ”%1” ei ole PEM-varmennetta</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Ei verkko-osoite: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Vain https-osoitteet sallitaan: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Yli %1 uudelleenohjausta</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Ei yhteyttä %1 ms:n jälkeen</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>Vastaus kesti yli %1 ms</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Pyyntö peruttu</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>Ei tietoja %1 ms:iin</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Ei voi kuunnella osoitetta %1 porttia %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Arvontoja ei ole tallennettu.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>Valitulla jaksolla ei ole arvontaa.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 arvolla 0: viimeisen arvonnan numerot poistetaan jo numeroluettelosta, sääntö ei tarkista yhtään riviä.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Sääntöjen vaikutus</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Sääntö</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>sallitut rivit</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>poissuljettu</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>hylätyt arvonnat</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>kaikki säännöt yhdessä</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Laskettu kaikista 31 625 100 mahdollisesta rivistä (5/54 ja Nº Clave 0-9) loppupäivän laskennan rivinä 1. Hylätyt arvonnat: kuinka monta jakson arvontaa sääntö yksinään olisi hylännyt edellisen päivän laskennan rivinä 1.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Summa %1–%2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>ei voittoa</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Voittoluokka: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Voittoluokka: %1 (todennäköisyys %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Vertailu satunnaisiin riveihin</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Odotettu satunnaisilla riveillä	ilman Nº Clave -numeroa	Nº Clave -numeron kanssa</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Arvioidut rivit: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Asetusten osumat: %1   odotettu satunnaisilla riveillä: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1/%2 satunnaisesta kupongista (siemenluku %3) sai vähintään yhtä monta osumaa (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Tulos: asetukset pärjäsivät sattumaa paremmin (alle 5 % satunnaisista kupongeista oli vähintään yhtä hyviä).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Tulos: asetukset eivät pärjänneet sattumaa paremmin.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Yhtään riviä ei arvioitu; vertailu ei ole mahdollinen.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Virhe: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Huomautus: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>virheellinen päivämäärä (päivänumero %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>arvonta on päivän %1 arvonnan jäljessä (väärä järjestys)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>kaksi arvontaa samana päivänä</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Arvontapäivä vaihtunut: %1 eikä %2, %n arvonta</numerusform>
+            <numerusform>Arvontapäivä vaihtunut: %1 eikä %2, %n arvontaa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Numero välin 1-54 ulkopuolella: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave välin 0-9 ulkopuolella: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Numero kahdesti: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>Arvontatietojen tarkistus löysi virheitä:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>Arvontatiedot ovat kunnossa.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Tarkista tiedot</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Sääntöjen vaikutus...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Analyysi sattumaan verrattuna</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Arviointi CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Haku CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Keskeytetty</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n viikko ilman arvontaa</numerusform>
+            <numerusform>%n viikkoa ilman arvontaa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Tauko arvonnoissa keväällä 2020, %n viikko ilman arvontaa</numerusform>
+            <numerusform>Tauko arvonnoissa keväällä 2020, %n viikkoa ilman arvontaa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>viimeisin arvonta on %n päivän vanha</numerusform>
+            <numerusform>viimeisin arvonta on %n päivää vanha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Huomio: viimeisin tallennettu arvonta on päivältä %1 (%n päivän vanha). Päivitä arvonnat.</numerusform>
+            <numerusform>Huomio: viimeisin tallennettu arvonta on päivältä %1 (%n päivää vanha). Päivitä arvonnat.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Arvonnat %n päivän vanhoja!</numerusform>
+            <numerusform>Arvonnat %n päivää vanhoja!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; ei ole kelvollinen kokonaisluku</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Uudelleenrakennus keskeytyi: vanhat tiedot palautettu</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toinen ohjelma rakentaa tiedostoa ”%1” juuri nyt uudelleen; odota, kunnes se on valmis.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelu ei ole tavoitettavissa: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelua %1 ei tavoiteta (%2). Arvontatietoja ei päivitetty pidemmälle.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuo arvontoja…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvontatiedot|*.csv;*.txt|Kaikki tiedostot|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otettu tiedostosta ”%1”: %2 uutta arvontaa, %3 korvattu, %4 ennallaan; %5 riviä hylätty.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensimmäinen hylätty rivi: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa ”%1” ei voi lukea: %2. Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto ”%1” on tyhjä. Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto ”%1” ei ole tekstitiedosto. Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto ”%1” on %2 tavua, enintään %3 on mahdollista. Mitään ei tuotu.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostossa ”%1” ei ole käyttökelpoista arvontaa: %2. Mitään ei tuotu.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Vanhat tiedot säilytetty</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>Välityspalvelimen portti &apos;%1&apos; ei ole välillä 1–65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Tietueen loppu ohitettu</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Vain päivämäärä väliltä 06.02.2005–31.12.9999 hyväksytään</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>Arvoluetteloa ”%1” ei ladattu: rivi %2 (”%3”) ei ole kokonaisluku</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>Painotukset antavat %1 merkintää, enintään %2 on mahdollista</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>Tiedosto ”%1” kirjoitettiin, mutta sen avaamiseen ei löytynyt ohjelmaa.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>Osoitetta ”%1” ei voitu avata: selainta ei löytynyt.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>Datakansiota ”%1” ei voi luoda: DiVoziz käyttää kansion ”%2” tiedostoja.</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>Kielitiedostot puuttuvat (”%1”): otsikot, vihjeet ja ilmoitukset pysyvät ennallaan.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>Mukana tulevat tiedostot puuttuvat (”%1”): DiVoziz käynnistyy ilman kielitiedostoja, voittoääntä ja esimerkkiskriptiä.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>Tiedostoa ”%1” ei voitu kopioida kohteeseen ”%2”.</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>Ostoskorin osoite olisi %1 merkkiä pitkä, enintään %2 on mahdollista; mitään ei avattu</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>Ostoskorin osoite ei ole kelvollinen internetosoite; mitään ei avattu: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2:ta ei tallennettu: avainnippua ei tavoiteta (voimassa ohjelman loppuun)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>Ohjelmaa ”%1” ei voitu käynnistää</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>Click-Script ”%1” ei ole luettava tiedosto</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>Click-Script ”%1” on %2 tavua, enintään %3 on mahdollista</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>Click-Script ”%1” ei ole tekstitiedosto</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>Täytetty Click-Script sisältää merkkejä, joita ”%1” ei voi tallentaa omassa koodauksessaan</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” ei ole tavallinen tiedosto, asetuksia ei tallennettu</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” ei ole tavallinen tiedosto, sen asetuksia ei lueta</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % valmis</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--baseline vaatii satunnaisten kuponkien määrän väliltä 1–%1: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” ei ole tavallinen tiedosto</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” on %2 tavua, enintään %3 luetaan</translation>
     </message>
 </context>
 </TS>

@@ -2,98 +2,573 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(non valide)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>attendu : une date, cinq numéros et le Nº Clave</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>pas une date : %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>date hors de la période que le programme enregistre (2005-02-06 à 9999-12-31) : %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>le numéro %1 n&apos;est pas compris entre 1 et 54 : %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>le numéro %1 apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>le Nº Clave n&apos;est pas compris entre 0 et 9 : %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>la dernière valeur n&apos;est pas comprise entre 0 et 255 : %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>aucun tirage trouvé</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tirages précédents restent disponibles : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>Impossible d&apos;ouvrir « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>Impossible de lire « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>Impossible d&apos;écrire « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>Impossible de créer « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>Impossible de remplacer « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>Impossible de supprimer « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>Impossible de déplacer « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>Impossible de renommer « %1 » en « %2 » (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>Impossible de verrouiller « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>Impossible de verrouiller « %1 »</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Impossible de créer le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>le dossier n&apos;a pas pu être écrit sur le disque</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>un autre programme détient le verrou</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>« %1 » existe et est conservé</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>Aucun certificat PEM dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Pas une adresse web : %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Seules les adresses https sont autorisées : %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Plus de %1 redirections</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Aucune connexion après %1 ms</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>La réponse a pris plus de %1 ms</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Requête annulée</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>Aucune donnée depuis %1 ms</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Impossible d&apos;écouter sur %1 port %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Aucun tirage n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>Aucun tirage dans la période choisie.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 à 0 : les numéros du dernier tirage sont déjà retirés de la liste des numéros, la règle ne vérifie aucune grille.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Effet des règles</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>grilles admises</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>exclues</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>tirages rejetés</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>toutes les règles ensemble</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Compté sur les 31 625 100 grilles possibles (5 sur 54 et Nº Clave 0-9) comme grille 1 d&apos;un calcul à la date de fin. Tirages rejetés : combien de tirages de la période la règle seule aurait rejetés comme grille 1 d&apos;un calcul la veille.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Somme de %1 à %2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>aucun gain</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Rang de gain : %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Rang de gain : %1 (chance %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Comparaison avec des grilles aléatoires</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Attendu pour des grilles aléatoires	sans Nº Clave	avec Nº Clave</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Grilles évaluées : %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Bons numéros des réglages : %1   attendu pour des grilles aléatoires : %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1 des %2 bulletins aléatoires (graine %3) ont obtenu au moins autant de bons numéros (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Résultat : les réglages ont fait mieux que le hasard (moins de 5 % des bulletins aléatoires ont fait au moins aussi bien).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Résultat : les réglages n&apos;ont pas fait mieux que le hasard.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Aucune grille n&apos;a été évaluée ; une comparaison est impossible.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Erreur : </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Remarque : </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>date non valide (numéro de jour %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>le tirage suit celui du %1 (ordre erroné)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>deux tirages le même jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Changement du jour de tirage : %n tirage le %1 au lieu du %2</numerusform>
+            <numerusform>Changement du jour de tirage : %n tirages le %1 au lieu du %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Numéro hors de 1-54 : %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave hors de 0-9 : %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Numéro en double : %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>La vérification des données de tirage a trouvé des erreurs :</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>Les données de tirage sont en ordre.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Vérifier les données</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Effet des règles...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Analyse face au hasard</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Évaluation CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Recherche CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n semaine sans tirage</numerusform>
+            <numerusform>%n semaines sans tirage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Pause des tirages au printemps 2020, %n semaine sans tirage</numerusform>
+            <numerusform>Pause des tirages au printemps 2020, %n semaines sans tirage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>le dernier tirage date de %n jour</numerusform>
+            <numerusform>le dernier tirage date de %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Attention : le dernier tirage enregistré date du %1 (il y a %n jour). Veuillez mettre les tirages à jour.</numerusform>
+            <numerusform>Attention : le dernier tirage enregistré date du %1 (il y a %n jours). Veuillez mettre les tirages à jour.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Tirages vieux de %n jour !</numerusform>
+            <numerusform>Tirages vieux de %n jours !</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; n&apos;est pas un entier valide</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruction interrompue : anciennes données restaurées</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme reconstruit « %1 » en ce moment ; veuillez attendre qu&apos;il ait fini.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Service injoignable : %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service %1 est injoignable (%2). Les données de tirage n&apos;ont pas été davantage mises à jour.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des tirages…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de tirage|*.csv;*.txt|Tous les fichiers|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repris de « %1 » : %2 nouveaux tirages, %3 remplacés, %4 inchangés ; %5 lignes refusées.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Première ligne refusée : %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » est illisible : %2. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » est vide. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;est pas un fichier texte. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » fait %2 octets, au plus %3 sont possibles. Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » ne contient aucun tirage utilisable : %2. Rien n&apos;a été importé.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Anciennes données conservées</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>Le port proxy &apos;%1&apos; n&apos;est pas compris entre 1 et 65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Reste de l&apos;enregistrement ignoré</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Seule une date du 06.02.2005 au 31.12.9999 est acceptée</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>La liste de valeurs « %1 » n&apos;a pas été chargée : la ligne %2 (« %3 ») n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>Les pondérations donnent %1 entrées, au plus %2 sont possibles</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>Le fichier « %1 » a été écrit, mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>L&apos;adresse « %1 » n&apos;a pas pu être ouverte : aucun navigateur trouvé.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>Le dossier de données « %1 » ne peut pas être créé : DiVoziz travaille avec les fichiers de « %2 ».</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>Les fichiers de langue manquent (« %1 ») : libellés, info-bulles et messages restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>Les fichiers fournis manquent (« %1 ») : DiVoziz démarre sans fichiers de langue, son de gain ni script d&apos;exemple.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>« %1 » n&apos;a pas pu être copié vers « %2 ».</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>L&apos;adresse du panier ferait %1 caractères, au plus %2 sont possibles ; rien n&apos;a été ouvert</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>L&apos;adresse du panier n&apos;est pas une adresse Internet valide ; rien n&apos;a été ouvert : %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2 non enregistré : aucun trousseau de clés joignable (valable jusqu&apos;à la fin du programme)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>« %1 » n&apos;a pas pu être lancé</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>Le Click-Script « %1 » n&apos;est pas un fichier lisible</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>Le Click-Script « %1 » fait %2 octets, au plus %3 sont possibles</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>Le Click-Script « %1 » n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>Le Click-Script rempli contient des caractères que « %1 » ne peut pas enregistrer dans son codage</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un fichier ordinaire, les réglages n&apos;ont pas été enregistrés</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un fichier ordinaire, ses réglages ne sont pas lus</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % terminé</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--baseline demande un nombre de bulletins aléatoires de 1 à %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » fait %2 octets, au plus %3 sont lus</translation>
     </message>
 </context>
 </TS>

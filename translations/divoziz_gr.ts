@@ -2,98 +2,573 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(μη έγκυρη)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>αναμένεται ημερομηνία, πέντε αριθμοί και ο Nº Clave</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>δεν είναι ημερομηνία: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>ημερομηνία εκτός της περιόδου που αποθηκεύει το πρόγραμμα (2005-02-06 έως 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>ο αριθμός %1 δεν είναι μεταξύ 1 και 54: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>ο αριθμός %1 εμφανίζεται δύο φορές</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>ο Nº Clave δεν είναι μεταξύ 0 και 9: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>η τελευταία τιμή δεν είναι μεταξύ 0 και 255: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>γραμμή %1: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>μεγαλύτερη από %1 χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>δεν βρέθηκε καμία κλήρωση</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι προηγούμενες κληρώσεις παραμένουν διαθέσιμες: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>Δεν είναι δυνατή η αντικατάσταση του «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>Δεν είναι δυνατή η διαγραφή του «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>Δεν είναι δυνατή η μετακίνηση του «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>Δεν είναι δυνατή η μετονομασία του «%1» σε «%2» (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>Δεν είναι δυνατό το κλείδωμα του «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>Δεν είναι δυνατό το κλείδωμα του «%1»</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του φακέλου «%1»</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>είναι φάκελος</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>ο φάκελος δεν γράφτηκε στον δίσκο</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>το κλείδωμα το κρατά άλλο πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>δεν επιτρέπεται η πρόσβαση</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>άγνωστο σφάλμα</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>το «%1» υπάρχει και διατηρείται</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>δεν υπάρχει τέτοιο αρχείο</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>δεν είναι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>Κανένα πιστοποιητικό PEM στο «%1»</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Δεν είναι διεύθυνση ιστού: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Επιτρέπονται μόνο διευθύνσεις https: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Περισσότερες από %1 ανακατευθύνσεις</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Καμία σύνδεση μετά από %1 ms</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>Η απάντηση χρειάστηκε πάνω από %1 ms</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Το αίτημα ακυρώθηκε</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>Κανένα δεδομένο εδώ και %1 ms</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Δεν είναι δυνατή η ακρόαση στο %1, θύρα %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Δεν υπάρχουν αποθηκευμένες κληρώσεις.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>Στην επιλεγμένη περίοδο δεν υπάρχει κλήρωση.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 με 0: οι αριθμοί της τελευταίας κλήρωσης αφαιρούνται ήδη από τη λίστα αριθμών, ο κανόνας δεν ελέγχει καμία στήλη.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Επίδραση των κανόνων</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Κανόνας</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>επιτρεπόμενες στήλες</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>αποκλεισμένες</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>απορριφθείσες κληρώσεις</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>όλοι οι κανόνες μαζί</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Μετρήθηκε σε όλες τις 31.625.100 δυνατές στήλες (5 από 54 και Nº Clave 0-9) ως στήλη 1 ενός υπολογισμού για την τελική ημερομηνία. Απορριφθείσες κληρώσεις: πόσες κληρώσεις της περιόδου θα απέρριπτε μόνος του ο κανόνας ως στήλη 1 ενός υπολογισμού της προηγούμενης ημέρας.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Άθροισμα από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>χωρίς κέρδος</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Κατηγορία κέρδους: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Κατηγορία κέρδους: %1 (πιθανότητα %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Σύγκριση με τυχαίες στήλες</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Αναμενόμενο σε τυχαίες στήλες	χωρίς Nº Clave	με Nº Clave</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Αξιολογημένες στήλες: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Επιτυχίες των ρυθμίσεων: %1   αναμενόμενες σε τυχαίες στήλες: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1 από %2 τυχαία δελτία (αρχική τιμή %3) πέτυχαν τουλάχιστον τόσες επιτυχίες (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Αποτέλεσμα: οι ρυθμίσεις τα πήγαν καλύτερα από την τύχη (λιγότερο από το 5 % των τυχαίων δελτίων ήταν τουλάχιστον εξίσου καλό).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Αποτέλεσμα: οι ρυθμίσεις δεν τα πήγαν καλύτερα από την τύχη.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Δεν αξιολογήθηκε καμία στήλη· σύγκριση δεν είναι δυνατή.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Σφάλμα: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Σημείωση: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>μη έγκυρη ημερομηνία (αριθμός ημέρας %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>η κλήρωση βρίσκεται μετά την κλήρωση της %1 (λάθος σειρά)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>δύο κληρώσεις την ίδια ημέρα</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Αλλαγή ημέρας κλήρωσης: %1 αντί για %2, %n κλήρωση</numerusform>
+            <numerusform>Αλλαγή ημέρας κλήρωσης: %1 αντί για %2, %n κληρώσεις</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Αριθμός εκτός 1-54: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave εκτός 0-9: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Διπλός αριθμός: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>Ο έλεγχος των δεδομένων κληρώσεων βρήκε σφάλματα:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>Τα δεδομένα κληρώσεων είναι εντάξει.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Έλεγχος δεδομένων</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Επίδραση των κανόνων...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Ανάλυση σε σύγκριση με την τύχη</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Αξιολόγηση CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Αναζήτηση CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Διακόπηκε</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n εβδομάδα χωρίς κλήρωση</numerusform>
+            <numerusform>%n εβδομάδες χωρίς κλήρωση</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Παύση των κληρώσεων την άνοιξη του 2020, %n εβδομάδα χωρίς κλήρωση</numerusform>
+            <numerusform>Παύση των κληρώσεων την άνοιξη του 2020, %n εβδομάδες χωρίς κλήρωση</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>η τελευταία κλήρωση είναι %n ημέρας</numerusform>
+            <numerusform>η τελευταία κλήρωση είναι %n ημερών</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Προσοχή: η τελευταία αποθηκευμένη κλήρωση είναι της %1 (πριν από %n ημέρα). Ενημερώστε τις κληρώσεις.</numerusform>
+            <numerusform>Προσοχή: η τελευταία αποθηκευμένη κλήρωση είναι της %1 (πριν από %n ημέρες). Ενημερώστε τις κληρώσεις.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Κληρώσεις %n ημέρας!</numerusform>
+            <numerusform>Κληρώσεις %n ημερών!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>Το &apos;%1&apos; δεν είναι έγκυρος ακέραιος</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανακατασκευή διακόπηκε: τα παλιά δεδομένα επανήλθαν</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλο πρόγραμμα ανακατασκευάζει αυτή τη στιγμή το «%1»· περιμένετε να τελειώσει.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η υπηρεσία δεν είναι προσβάσιμη: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η υπηρεσία %1 δεν είναι προσβάσιμη (%2). Τα δεδομένα κληρώσεων δεν ενημερώθηκαν περαιτέρω.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή κληρώσεων…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεδομένα κληρώσεων|*.csv;*.txt|Όλα τα αρχεία|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Από το «%1»: %2 νέες κληρώσεις, %3 αντικαταστάθηκαν, %4 αμετάβλητες· %5 γραμμές απορρίφθηκαν.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρώτη απορριφθείσα γραμμή: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο «%1» δεν διαβάζεται: %2. Δεν εισήχθη τίποτα.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο «%1» είναι κενό. Δεν εισήχθη τίποτα.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο «%1» δεν είναι αρχείο κειμένου. Δεν εισήχθη τίποτα.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο «%1» έχει μέγεθος %2 byte, επιτρέπονται το πολύ %3. Δεν εισήχθη τίποτα.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο «%1» δεν περιέχει αξιοποιήσιμη κλήρωση: %2. Δεν εισήχθη τίποτα.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Τα παλιά δεδομένα διατηρήθηκαν</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>Η θύρα διακομιστή μεσολάβησης &apos;%1&apos; δεν είναι μεταξύ 1 και 65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Το υπόλοιπο της εγγραφής αγνοήθηκε</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Γίνεται δεκτή μόνο ημερομηνία από 06.02.2005 έως 31.12.9999</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>Η λίστα τιμών «%1» δεν φορτώθηκε: η γραμμή %2 («%3») δεν είναι ακέραιος αριθμός</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>Τα βάρη δίνουν %1 καταχωρίσεις, επιτρέπονται το πολύ %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>Το αρχείο «%1» γράφτηκε, αλλά δεν βρέθηκε πρόγραμμα για να ανοίξει.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>Η διεύθυνση «%1» δεν άνοιξε: δεν βρέθηκε πρόγραμμα περιήγησης.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>Ο φάκελος δεδομένων «%1» δεν μπορεί να δημιουργηθεί: το DiVoziz δουλεύει με τα αρχεία στο «%2».</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>Λείπουν τα αρχεία γλώσσας («%1»): οι ετικέτες, οι υποδείξεις και τα μηνύματα μένουν όπως είναι.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>Λείπουν τα παρεχόμενα αρχεία («%1»): το DiVoziz ξεκινά χωρίς αρχεία γλώσσας, ήχο κέρδους και παράδειγμα σεναρίου.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>Το «%1» δεν αντιγράφηκε στο «%2».</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>Η διεύθυνση του καλαθιού θα είχε %1 χαρακτήρες, επιτρέπονται το πολύ %2· δεν άνοιξε τίποτα</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>Η διεύθυνση του καλαθιού δεν είναι έγκυρη διεύθυνση Διαδικτύου· δεν άνοιξε τίποτα: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>Το TEXT2 δεν αποθηκεύτηκε: καμία κλειδοθήκη προσβάσιμη (ισχύει μέχρι το κλείσιμο του προγράμματος)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>Το «%1» δεν ξεκίνησε</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>Το Click-Script «%1» δεν είναι αναγνώσιμο αρχείο</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>Το Click-Script «%1» έχει μέγεθος %2 byte, επιτρέπονται το πολύ %3</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>Το Click-Script «%1» δεν είναι αρχείο κειμένου</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>Το συμπληρωμένο Click-Script περιέχει χαρακτήρες που το «%1» δεν μπορεί να αποθηκεύσει στην κωδικοποίησή του</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» δεν είναι κανονικό αρχείο, οι ρυθμίσεις δεν αποθηκεύτηκαν</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» δεν είναι κανονικό αρχείο, οι ρυθμίσεις του δεν διαβάζονται</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Το --baseline χρειάζεται πλήθος τυχαίων δελτίων από 1 έως %1: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» δεν είναι κανονικό αρχείο</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» έχει μέγεθος %2 byte, διαβάζονται το πολύ %3</translation>
     </message>
 </context>
 </TS>

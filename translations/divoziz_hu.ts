@@ -2,98 +2,567 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(érvénytelen)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>dátum, öt szám és a Nº Clave várható</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>nem dátum: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>a dátum kívül esik a program által tárolt időszakon (2005-02-06 – 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>a(z) %1. szám nem 1..54 közötti: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>a(z) %1 szám kétszer szerepel</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>a Nº Clave nem 0..9 közötti: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>az utolsó érték nem 0..255 közötti: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>%1. sor: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>hosszabb %1 karakternél</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>nem található húzás</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A korábbi húzások továbbra is elérhetők: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>„%1” nem nyitható meg (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>„%1” nem olvasható (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>„%1” nem írható (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>„%1” nem hozható létre (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>„%1” nem cserélhető le (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>„%1” nem törölhető (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>„%1” nem helyezhető át (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>„%1” nem nevezhető át erre: „%2” (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>„%1” nem zárolható (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>„%1” nem zárolható</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>A(z) „%1” mappa nem hozható létre</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>ez egy mappa</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>a mappát nem sikerült lemezre írni</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>egy másik program tartja a zárolást</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>hozzáférés megtagadva</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>ismeretlen hiba</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>„%1” létezik és megmarad</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>nincs ilyen fájl</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>nem szabályos fájl</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>Nincs PEM-tanúsítvány ebben: „%1”</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Nem webcím: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Csak https-címek engedélyezettek: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Több mint %1 átirányítás</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Nincs kapcsolat %1 ms után</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>A válasz tovább tartott %1 ms-nál</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Kérés megszakítva</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>%1 ms óta nincs adat</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Nem lehet figyelni ezen: %1, %2. port (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Nincsenek tárolt húzások.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>A választott időszakban nincs húzás.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 0-val: az utolsó húzás számai már kikerülnek a számlistából, a szabály egyetlen tippet sem ellenőriz.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>A szabályok hatása</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Szabály</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>engedélyezett tippek</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>kizárva</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>elvetett húzások</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>minden szabály együtt</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Mind a 31 625 100 lehetséges tippre számolva (5 az 54-ből és Nº Clave 0-9) egy záró dátumra végzett számítás 1. tippjeként. Elvetett húzások: az időszak hány húzását vetette volna el egyedül a szabály az előző napi számítás 1. tippjeként.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Összeg %1 és %2 között</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>nincs nyeremény</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Nyerőosztály: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Nyerőosztály: %1 (esély %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Összehasonlítás véletlen tippekkel</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Várható véletlen tippeknél	Nº Clave nélkül	Nº Clave-val</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Kiértékelt tippek: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>A beállítások találatai: %1   várható véletlen tippeknél: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%2 véletlen szelvényből %1 (kezdőérték %3) ért el legalább ennyi találatot (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Eredmény: a beállítások jobbak voltak a véletlennél (a véletlen szelvények kevesebb mint 5 %-a volt legalább ilyen jó).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Eredmény: a beállítások nem voltak jobbak a véletlennél.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Egy tipp sem lett kiértékelve; összehasonlítás nem lehetséges.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Hiba: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Megjegyzés: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>érvénytelen dátum (napszám %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>a húzás a(z) %1 napi húzás mögött áll (rossz sorrend)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>két húzás ugyanazon a napon</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>A húzás napja megváltozott: %1 a(z) %2 helyett, %n húzás</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Szám 1-54 között kívül: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave 0-9 között kívül: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Ismétlődő szám: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>A húzási adatok ellenőrzése hibákat talált:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>A húzási adatok rendben vannak.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Adatok ellenőrzése</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>A szabályok hatása...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Elemzés a véletlenhez mérve</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Kiértékelés CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Keresés CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Megszakítva</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n hét húzás nélkül</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Szünet a húzásokban 2020 tavaszán, %n hét húzás nélkül</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>az utolsó húzás %n napos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Figyelem: az utolsó tárolt húzás %1 napi (%n napos). Kérjük, frissítse a húzásokat.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>A húzások %n naposak!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; nem érvényes egész szám</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Újraépítés megszakítva: a régi adatok visszaállítva</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy másik program éppen újra felépíti ezt: „%1”; kérjük, várjon, amíg befejezi.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A szolgáltatás nem érhető el: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 szolgáltatás nem érhető el (%2). A húzási adatok nem frissültek tovább.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Húzások importálása…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Húzási adatok|*.csv;*.txt|Minden fájl|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Átvéve innen: „%1”: %2 új húzás, %3 lecserélve, %4 változatlan; %5 sor elutasítva.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Első elutasított sor: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl nem olvasható: %2. Semmi sem lett importálva.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl üres. Semmi sem lett importálva.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl nem szövegfájl. Semmi sem lett importálva.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl %2 bájt, legfeljebb %3 lehetséges. Semmi sem lett importálva.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) „%1” fájl nem tartalmaz átvehető húzást: %2. Semmi sem lett importálva.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Régi adatok megtartva</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>A(z) &apos;%1&apos; proxyport nem 1 és 65535 közötti</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>A rekord maradéka figyelmen kívül hagyva</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Csak 06.02.2005 és 31.12.9999 közötti dátum fogadható el</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>A(z) „%1” értéklista nem töltődött be: a(z) %2. sor („%3”) nem egész szám</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>A súlyozások %1 bejegyzést adnak, legfeljebb %2 lehetséges</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>A(z) „%1” fájl elkészült, de nem található program a megnyitásához.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>A(z) „%1” cím nem nyitható meg: nem található böngésző.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>A(z) „%1” adatmappa nem hozható létre: a DiVoziz a(z) „%2” mappa fájljaival dolgozik.</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>A nyelvi fájlok hiányoznak („%1”): a feliratok, tippek és üzenetek változatlanok maradnak.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>A mellékelt fájlok hiányoznak („%1”): a DiVoziz nyelvi fájlok, nyerési hang és mintaszkript nélkül indul.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>„%1” nem másolható ide: „%2”.</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>A kosár címe %1 karakter hosszú lenne, legfeljebb %2 lehetséges; semmi sem nyílt meg</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>A kosár címe nem érvényes internetcím; semmi sem nyílt meg: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2 nincs mentve: nem érhető el kulcstartó (a program bezárásáig érvényes)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>„%1” nem indítható el</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>A(z) „%1” Click-Script nem olvasható fájl</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>A(z) „%1” Click-Script %2 bájt, legfeljebb %3 lehetséges</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>A(z) „%1” Click-Script nem szövegfájl</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>A kitöltött Click-Script olyan karaktereket tartalmaz, amelyeket „%1” a saját kódolásában nem tud tárolni</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nem szabályos fájl, a beállítások nem lettek mentve</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nem szabályos fájl, a beállításai nem olvashatók be</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% kész</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A --baseline 1 és %1 közötti számú véletlen szelvényt igényel: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nem szabályos fájl</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” %2 bájt, legfeljebb %3 olvasható be</translation>
     </message>
 </context>
 </TS>

@@ -2,98 +2,573 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(non valida)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>attesi: una data, cinque numeri e il Nº Clave</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>non è una data: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>data fuori dal periodo che il programma memorizza (2005-02-06 - 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>il numero %1 non è tra 1 e 54: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>il numero %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>il Nº Clave non è tra 0 e 9: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>l&apos;ultimo valore non è tra 0 e 255: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>più lunga di %1 caratteri</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>nessuna estrazione trovata</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le estrazioni precedenti restano disponibili: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>Impossibile aprire &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>Impossibile leggere &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>Impossibile scrivere &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>Impossibile creare &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>Impossibile sostituire &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>Impossibile eliminare &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>Impossibile spostare &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>Impossibile rinominare &quot;%1&quot; in &quot;%2&quot; (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>Impossibile bloccare &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>Impossibile bloccare &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Impossibile creare la cartella &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>non è stato possibile scrivere la cartella sul disco</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>un altro programma detiene il blocco</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>&quot;%1&quot; esiste e viene conservato</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>Nessun certificato PEM in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Non è un indirizzo web: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Sono ammessi solo indirizzi https: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Più di %1 reindirizzamenti</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Nessuna connessione dopo %1 ms</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>La risposta ha richiesto più di %1 ms</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Richiesta annullata</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>Nessun dato da %1 ms</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Impossibile restare in ascolto su %1 porta %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Non ci sono estrazioni memorizzate.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>Nel periodo scelto non c&apos;è nessuna estrazione.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 a 0: i numeri dell&apos;ultima estrazione sono già tolti dalla lista dei numeri, la regola non controlla nessuna colonna.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Effetto delle regole</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>colonne ammesse</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>escluse</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>estrazioni scartate</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>tutte le regole insieme</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Contato su tutte le 31.625.100 colonne possibili (5 su 54 e Nº Clave 0-9) come colonna 1 di un calcolo alla data finale. Estrazioni scartate: quante estrazioni del periodo la regola da sola avrebbe scartato come colonna 1 di un calcolo del giorno prima.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Somma da %1 a %2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>nessuna vincita</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Categoria di vincita: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Categoria di vincita: %1 (probabilità %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Confronto con colonne casuali</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Atteso con colonne casuali	senza Nº Clave	con Nº Clave</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Colonne valutate: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Punti delle impostazioni: %1   attesi con colonne casuali: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1 schedine casuali su %2 (seme %3) hanno ottenuto almeno altrettanti punti (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Risultato: le impostazioni hanno fatto meglio del caso (meno del 5 % delle schedine casuali è stato almeno altrettanto buono).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Risultato: le impostazioni non hanno fatto meglio del caso.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Nessuna colonna è stata valutata; un confronto non è possibile.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Errore: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>data non valida (numero del giorno %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>l&apos;estrazione segue quella del %1 (ordine errato)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>due estrazioni nello stesso giorno</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Cambio del giorno di estrazione: %n estrazione di %1 invece che di %2</numerusform>
+            <numerusform>Cambio del giorno di estrazione: %n estrazioni di %1 invece che di %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Numero fuori da 1-54: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave fuori da 0-9: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Numero ripetuto: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>Il controllo dei dati delle estrazioni ha trovato errori:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>I dati delle estrazioni sono in ordine.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Controlla dati</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Effetto delle regole...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Analisi rispetto al caso</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Valutazione CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Ricerca CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n settimana senza estrazione</numerusform>
+            <numerusform>%n settimane senza estrazione</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Pausa delle estrazioni nella primavera 2020, %n settimana senza estrazione</numerusform>
+            <numerusform>Pausa delle estrazioni nella primavera 2020, %n settimane senza estrazione</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>l&apos;ultima estrazione risale a %n giorno fa</numerusform>
+            <numerusform>l&apos;ultima estrazione risale a %n giorni fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Attenzione: l&apos;ultima estrazione memorizzata è del %1 (%n giorno fa). Aggiornare le estrazioni.</numerusform>
+            <numerusform>Attenzione: l&apos;ultima estrazione memorizzata è del %1 (%n giorni fa). Aggiornare le estrazioni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Estrazioni vecchie di %n giorno!</numerusform>
+            <numerusform>Estrazioni vecchie di %n giorni!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; non è un numero intero valido</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricostruzione interrotta: vecchi dati ripristinati</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro programma sta ricostruendo &quot;%1&quot; proprio ora; attendere che abbia finito.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio non raggiungibile: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio %1 non è raggiungibile (%2). I dati delle estrazioni non sono stati aggiornati oltre.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa estrazioni…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati delle estrazioni|*.csv;*.txt|Tutti i file|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripreso da &quot;%1&quot;: %2 nuove estrazioni, %3 sostituite, %4 invariate; %5 righe rifiutate.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima riga rifiutata: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &quot;%1&quot; non si può leggere: %2. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &quot;%1&quot; è vuoto. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &quot;%1&quot; non è un file di testo. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &quot;%1&quot; è di %2 byte, al massimo sono possibili %3. Non è stato importato nulla.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &quot;%1&quot; non contiene nessuna estrazione utilizzabile: %2. Non è stato importato nulla.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Vecchi dati conservati</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>La porta proxy &apos;%1&apos; non è tra 1 e 65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Resto del record ignorato</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Si accetta solo una data dal 06.02.2005 al 31.12.9999</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>La lista di valori &quot;%1&quot; non è stata caricata: la riga %2 (&quot;%3&quot;) non è un numero intero</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>I pesi danno %1 voci, al massimo ne sono possibili %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>Il file &quot;%1&quot; è stato scritto, ma non è stato trovato nessun programma per aprirlo.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>Impossibile aprire l&apos;indirizzo &quot;%1&quot;: nessun browser trovato.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>Impossibile creare la cartella dati &quot;%1&quot;: DiVoziz lavora con i file in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>Mancano i file di lingua (&quot;%1&quot;): etichette, suggerimenti e messaggi restano come sono.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>Mancano i file forniti (&quot;%1&quot;): DiVoziz si avvia senza file di lingua, suono di vincita e script di esempio.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>Impossibile copiare &quot;%1&quot; in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>L&apos;indirizzo del carrello sarebbe lungo %1 caratteri, al massimo ne sono possibili %2; non è stato aperto nulla</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>L&apos;indirizzo del carrello non è un indirizzo Internet valido; non è stato aperto nulla: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2 non salvato: nessun portachiavi raggiungibile (vale fino alla chiusura del programma)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>Impossibile avviare &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>Il Click-Script &quot;%1&quot; non è un file leggibile</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>Il Click-Script &quot;%1&quot; è di %2 byte, al massimo sono possibili %3</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>Il Click-Script &quot;%1&quot; non è un file di testo</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>Il Click-Script compilato contiene caratteri che &quot;%1&quot; non può salvare nella sua codifica</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un file normale, le impostazioni non sono state salvate</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un file normale, le sue impostazioni non vengono lette</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % completato</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--baseline richiede un numero di schedine casuali da 1 a %1: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un file normale</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; è di %2 byte, al massimo se ne leggono %3</translation>
     </message>
 </context>
 </TS>

@@ -2,98 +2,573 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(ongeldig)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>verwacht: een datum, vijf getallen en de Nº Clave</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>geen datum: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>datum buiten de periode die het programma opslaat (2005-02-06 tot 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>getal %1 ligt niet tussen 1 en 54: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>getal %1 komt twee keer voor</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>Nº Clave ligt niet tussen 0 en 9: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>laatste waarde ligt niet tussen 0 en 255: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>langer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>geen trekking gevonden</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerdere trekkingen blijven beschikbaar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>Kan &quot;%1&quot; niet openen (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>Kan &quot;%1&quot; niet lezen (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>Kan &quot;%1&quot; niet schrijven (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>Kan &quot;%1&quot; niet aanmaken (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>Kan &quot;%1&quot; niet vervangen (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>Kan &quot;%1&quot; niet verwijderen (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>Kan &quot;%1&quot; niet verplaatsen (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>Kan &quot;%1&quot; niet hernoemen naar &quot;%2&quot; (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>Kan &quot;%1&quot; niet vergrendelen (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>Kan &quot;%1&quot; niet vergrendelen</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Kan de map &quot;%1&quot; niet aanmaken</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>de map kon niet naar de schijf worden geschreven</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>een ander programma houdt de vergrendeling vast</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>geen toestemming</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>onbekende fout</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>&quot;%1&quot; bestaat en blijft bewaard</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>Geen PEM-certificaat in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Geen webadres: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Alleen https-adressen zijn toegestaan: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Meer dan %1 omleidingen</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Geen verbinding na %1 ms</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>Het antwoord duurde langer dan %1 ms</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Verzoek afgebroken</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>Al %1 ms geen gegevens</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Kan niet luisteren op %1 poort %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Er zijn geen trekkingen opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>In de gekozen periode ligt geen trekking.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 met 0: de getallen van de laatste trekking worden al uit de getallenlijst verwijderd, de regel controleert geen enkele rij.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Effect van de regels</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>toegelaten rijen</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>uitgesloten</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>verworpen trekkingen</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>alle regels samen</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Geteld over alle 31.625.100 mogelijke rijen (5 uit 54 en Nº Clave 0-9) als rij 1 van een berekening op de einddatum. Verworpen trekkingen: hoeveel trekkingen uit de periode de regel alleen als rij 1 van een berekening op de dag ervoor zou hebben verworpen.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Som van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>geen prijs</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Prijsklasse: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Prijsklasse: %1 (kans %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Vergelijking met willekeurige rijen</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Verwacht bij willekeurige rijen	zonder Nº Clave	met Nº Clave</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Beoordeelde rijen: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Treffers van de instellingen: %1   verwacht bij willekeurige rijen: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1 van %2 willekeurige formulieren (startwaarde %3) haalden minstens zoveel treffers (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Resultaat: de instellingen deden het beter dan het toeval (minder dan 5 % van de willekeurige formulieren was minstens zo goed).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Resultaat: de instellingen deden het niet beter dan het toeval.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Er is geen rij beoordeeld; een vergelijking is niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Fout: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Opmerking: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>ongeldige datum (dagnummer %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>trekking staat achter de trekking van %1 (verkeerde volgorde)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>twee trekkingen op dezelfde dag</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Andere trekkingsdag: %n trekking op %1 in plaats van op %2</numerusform>
+            <numerusform>Andere trekkingsdag: %n trekkingen op %1 in plaats van op %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Getal buiten 1-54: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave buiten 0-9: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Getal dubbel: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>De controle van de trekkingsgegevens heeft fouten gevonden:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>De trekkingsgegevens zijn in orde.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Gegevens controleren</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Effect van de regels...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Analyse tegen het toeval</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Beoordeling CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Zoeken CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Afgebroken</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n week zonder trekking</numerusform>
+            <numerusform>%n weken zonder trekking</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Pauze van de trekkingen in het voorjaar van 2020, %n week zonder trekking</numerusform>
+            <numerusform>Pauze van de trekkingen in het voorjaar van 2020, %n weken zonder trekking</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>laatste trekking is %n dag oud</numerusform>
+            <numerusform>laatste trekking is %n dagen oud</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Let op: de laatst opgeslagen trekking is van %1 (%n dag oud). Werk de trekkingen bij.</numerusform>
+            <numerusform>Let op: de laatst opgeslagen trekking is van %1 (%n dagen oud). Werk de trekkingen bij.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Trekkingen %n dag oud!</numerusform>
+            <numerusform>Trekkingen %n dagen oud!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw opbouwen onderbroken: oude gegevens hersteld</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander programma bouwt &quot;%1&quot; op dit moment opnieuw op; wacht tot het klaar is.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst niet bereikbaar: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>De dienst %1 is niet bereikbaar (%2). De trekkingsgegevens zijn niet verder bijgewerkt.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekkingen importeren…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekkingsgegevens|*.csv;*.txt|Alle bestanden|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgenomen uit &quot;%1&quot;: %2 nieuwe trekkingen, %3 vervangen, %4 ongewijzigd; %5 regels geweigerd.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste geweigerde regel: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &quot;%1&quot; kan niet worden gelezen: %2. Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &quot;%1&quot; is leeg. Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &quot;%1&quot; is geen tekstbestand. Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &quot;%1&quot; is %2 bytes groot, hoogstens %3 zijn mogelijk. Er is niets geïmporteerd.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &quot;%1&quot; bevat geen bruikbare trekking: %2. Er is niets geïmporteerd.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Oude gegevens behouden</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>Proxypoort &apos;%1&apos; ligt niet tussen 1 en 65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Rest van het record genegeerd</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Alleen een datum van 06.02.2005 tot 31.12.9999 wordt geaccepteerd</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>De waardelijst &quot;%1&quot; is niet geladen: regel %2 (&quot;%3&quot;) is geen geheel getal</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>De wegingen geven %1 items, hoogstens %2 zijn mogelijk</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>Het bestand &quot;%1&quot; is geschreven, maar er is geen programma gevonden om het te openen.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>Het adres &quot;%1&quot; kon niet worden geopend: geen browser gevonden.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>De gegevensmap &quot;%1&quot; kan niet worden aangemaakt: DiVoziz werkt met de bestanden in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>De taalbestanden ontbreken (&quot;%1&quot;): opschriften, tips en meldingen blijven zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>De meegeleverde bestanden ontbreken (&quot;%1&quot;): DiVoziz start zonder taalbestanden, winstgeluid en voorbeeldscript.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>&quot;%1&quot; kon niet naar &quot;%2&quot; worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>Het winkelwagenadres zou %1 tekens lang zijn, hoogstens %2 zijn mogelijk; er is niets geopend</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>Het winkelwagenadres is geen geldig internetadres; er is niets geopend: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2 niet opgeslagen: geen sleutelbos bereikbaar (geldt tot het programma sluit)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>&quot;%1&quot; kon niet worden gestart</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>Het Click-Script &quot;%1&quot; is geen leesbaar bestand</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>Het Click-Script &quot;%1&quot; is %2 bytes groot, hoogstens %3 zijn mogelijk</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>Het Click-Script &quot;%1&quot; is geen tekstbestand</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>Het ingevulde Click-Script bevat tekens die &quot;%1&quot; in zijn codering niet kan opslaan</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen gewoon bestand, de instellingen zijn niet opgeslagen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen gewoon bestand, de instellingen ervan worden niet gelezen</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % klaar</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--baseline vraagt een aantal willekeurige formulieren van 1 tot %1: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen gewoon bestand</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is %2 bytes groot, hoogstens %3 worden gelezen</translation>
     </message>
 </context>
 </TS>

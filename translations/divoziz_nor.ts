@@ -2,98 +2,573 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(ugyldig)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>ventet en dato, fem tall og Nº Clave</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>ikke en dato: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>dato utenfor perioden programmet lagrer (2005-02-06 til 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>tall %1 ligger ikke mellom 1 og 54: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>tall %1 forekommer to ganger</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>Nº Clave ligger ikke mellom 0 og 9: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>siste verdi ligger ikke mellom 0 og 255: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>linje %1: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>lengre enn %1 tegn</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>ingen trekning funnet</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De tidligere trekningene tilbys fortsatt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>Kan ikke åpne «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>Kan ikke lese «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>Kan ikke skrive «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>Kan ikke opprette «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>Kan ikke erstatte «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>Kan ikke slette «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>Kan ikke flytte «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>Kan ikke gi «%1» nytt navn til «%2» (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>Kan ikke låse «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>Kan ikke låse «%1»</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Kan ikke opprette mappen «%1»</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>det er en mappe</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>mappen kunne ikke skrives til disken</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>et annet program holder låsen</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>ingen tilgang</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>ukjent feil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>«%1» finnes og beholdes</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>filen finnes ikke</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>Ikke noe PEM-sertifikat i «%1»</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Ikke en nettadresse: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Bare https-adresser er tillatt: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Mer enn %1 videresendinger</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Ingen tilkobling etter %1 ms</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>Svaret tok lengre tid enn %1 ms</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Forespørselen ble avbrutt</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>Ingen data på %1 ms</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Kan ikke lytte på %1 port %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Ingen trekninger er lagret.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>I den valgte perioden finnes ingen trekning.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 med 0: tallene fra siste trekning fjernes allerede fra talllisten, regelen kontrollerer ingen rekke.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Reglenes virkning</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>tillatte rekker</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>utelukket</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>forkastede trekninger</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>alle regler sammen</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Talt over alle 31 625 100 mulige rekker (5 av 54 og Nº Clave 0-9) som rekke 1 i en beregning til sluttdatoen. Forkastede trekninger: hvor mange trekninger i perioden regelen alene ville ha forkastet som rekke 1 i en beregning dagen før.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Sum fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>ingen gevinst</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Premiegruppe: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Premiegruppe: %1 (sjanse %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Sammenligning med tilfeldige rekker</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Forventet med tilfeldige rekker	uten Nº Clave	med Nº Clave</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Vurderte rekker: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Innstillingenes treff: %1   forventet med tilfeldige rekker: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1 av %2 tilfeldige kuponger (startverdi %3) fikk minst like mange treff (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Resultat: innstillingene gjorde det bedre enn tilfeldighetene (færre enn 5 % av de tilfeldige kupongene var minst like gode).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Resultat: innstillingene gjorde det ikke bedre enn tilfeldighetene.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Ingen rekke ble vurdert; en sammenligning er ikke mulig.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Feil: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Merk: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>ugyldig dato (dagnummer %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>trekningen står etter trekningen %1 (feil rekkefølge)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>to trekninger samme dag</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Endret trekningsdag: %n trekning på %1 i stedet for %2</numerusform>
+            <numerusform>Endret trekningsdag: %n trekninger på %1 i stedet for %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Tall utenfor 1-54: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave utenfor 0-9: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Tall gjentatt: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>Kontrollen av trekningsdataene fant feil:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>Trekningsdataene er i orden.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Kontroller data</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Reglenes virkning...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Analyse mot tilfeldighetene</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Vurdering CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Søk CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Avbrutt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n uke uten trekning</numerusform>
+            <numerusform>%n uker uten trekning</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Pause i trekningene våren 2020, %n uke uten trekning</numerusform>
+            <numerusform>Pause i trekningene våren 2020, %n uker uten trekning</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>siste trekning er %n dag gammel</numerusform>
+            <numerusform>siste trekning er %n dager gammel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Merk: den sist lagrede trekningen er fra %1 (%n dag gammel). Oppdater trekningene.</numerusform>
+            <numerusform>Merk: den sist lagrede trekningen er fra %1 (%n dager gammel). Oppdater trekningene.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Trekninger %n dag gamle!</numerusform>
+            <numerusform>Trekninger %n dager gamle!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; er ikke et gyldig heltall</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenoppbyggingen ble avbrutt: gamle data gjenopprettet</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et annet program bygger opp «%1» på nytt akkurat nå; vent til det er ferdig.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten kan ikke nås: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjenesten %1 kan ikke nås (%2). Trekningsdataene ble ikke oppdatert videre.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer trekninger…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekningsdata|*.csv;*.txt|Alle filer|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hentet fra «%1»: %2 nye trekninger, %3 erstattet, %4 uendret; %5 linjer avvist.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Første avviste linje: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen «%1» kan ikke leses: %2. Ingenting ble importert.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen «%1» er tom. Ingenting ble importert.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen «%1» er ingen tekstfil. Ingenting ble importert.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen «%1» er %2 byte stor, høyst %3 er mulig. Ingenting ble importert.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen «%1» inneholder ingen trekning som kan tas med: %2. Ingenting ble importert.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Gamle data beholdt</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>Proxyporten &apos;%1&apos; ligger ikke mellom 1 og 65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Resten av posten ignorert</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Bare en dato fra 06.02.2005 til 31.12.9999 godtas</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>Verdilisten «%1» ble ikke lastet: linje %2 («%3») er ikke et heltall</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>Vektingene gir %1 oppføringer, høyst %2 er mulig</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>Filen «%1» ble skrevet, men det ble ikke funnet noe program som kan åpne den.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>Adressen «%1» kunne ikke åpnes: ingen nettleser funnet.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>Datamappen «%1» kan ikke opprettes: DiVoziz arbeider med filene i «%2».</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>Språkfilene mangler («%1»): etiketter, tips og meldinger blir som de er.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>De medfølgende filene mangler («%1»): DiVoziz starter uten språkfiler, gevinstlyd og eksempelskript.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>«%1» kunne ikke kopieres til «%2».</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>Handlekurvadressen ville blitt %1 tegn lang, høyst %2 er mulig; ingenting ble åpnet</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>Handlekurvadressen er ingen gyldig internettadresse; ingenting ble åpnet: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2 ble ikke lagret: ingen nøkkelring tilgjengelig (gjelder til programmet avsluttes)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>«%1» kunne ikke startes</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>Click-Script «%1» er ingen lesbar fil</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>Click-Script «%1» er %2 byte stort, høyst %3 er mulig</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>Click-Script «%1» er ingen tekstfil</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>Det utfylte Click-Script inneholder tegn som «%1» ikke kan lagre i sin koding</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er ingen vanlig fil, innstillingene ble ikke lagret</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er ingen vanlig fil, innstillingene der leses ikke</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % ferdig</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--baseline krever et antall tilfeldige kuponger fra 1 til %1: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er ingen vanlig fil</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er %2 byte stor, høyst %3 leses</translation>
     </message>
 </context>
 </TS>

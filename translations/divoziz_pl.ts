@@ -2,98 +2,579 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(nieprawidłowa)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>oczekiwano daty, pięciu liczb i Nº Clave</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>to nie jest data: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>data poza okresem, który program zapisuje (2005-02-06 do 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>liczba %1 nie mieści się w zakresie 1..54: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>liczba %1 występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>Nº Clave nie mieści się w zakresie 0..9: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>ostatnia wartość nie mieści się w zakresie 0..255: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>dłuższy niż %1 znaków</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>nie znaleziono żadnego losowania</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotychczasowe losowania są nadal udostępniane: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>Nie można otworzyć „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>Nie można odczytać „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>Nie można zapisać „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>Nie można utworzyć „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>Nie można zastąpić „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>Nie można usunąć „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>Nie można przenieść „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>Nie można zmienić nazwy „%1” na „%2” (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>Nie można zablokować „%1” (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>Nie można zablokować „%1”</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Nie można utworzyć folderu „%1”</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>nie udało się zapisać folderu na dysku</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>blokadę trzyma inny program</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>„%1” istnieje i zostaje zachowany</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>Brak certyfikatu PEM w „%1”</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>To nie jest adres internetowy: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Dozwolone są tylko adresy https: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Ponad %1 przekierowań</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Brak połączenia po %1 ms</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>Odpowiedź trwała dłużej niż %1 ms</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Żądanie anulowane</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>Brak danych od %1 ms</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Nie można nasłuchiwać na %1, port %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Nie zapisano żadnych losowań.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>W wybranym okresie nie ma żadnego losowania.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 z 0: liczby ostatniego losowania są już usuwane z listy liczb, reguła nie sprawdza żadnego zakładu.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Działanie reguł</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Reguła</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>dopuszczone zakłady</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>wykluczone</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>odrzucone losowania</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>wszystkie reguły razem</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Policzono dla wszystkich 31 625 100 możliwych zakładów (5 z 54 i Nº Clave 0-9) jako zakład 1 obliczenia na datę końcową. Odrzucone losowania: ile losowań z okresu sama ta reguła odrzuciłaby jako zakład 1 obliczenia z poprzedniego dnia.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Suma od %1 do %2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>brak wygranej</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Stopień wygranej: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Stopień wygranej: %1 (szansa %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Porównanie z losowymi zakładami</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Oczekiwane dla losowych zakładów	bez Nº Clave	z Nº Clave</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Ocenione zakłady: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Trafienia ustawień: %1   oczekiwane dla losowych zakładów: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1 z %2 losowych kuponów (ziarno %3) uzyskało co najmniej tyle trafień (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Wynik: ustawienia wypadły lepiej niż przypadek (mniej niż 5 % losowych kuponów było co najmniej tak dobrych).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Wynik: ustawienia nie wypadły lepiej niż przypadek.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Nie oceniono żadnego zakładu; porównanie nie jest możliwe.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Błąd: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Uwaga: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>nieprawidłowa data (numer dnia %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>losowanie stoi za losowaniem z dnia %1 (zła kolejność)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>dwa losowania tego samego dnia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Zmiana dnia losowania: %1 zamiast %2, %n losowanie</numerusform>
+            <numerusform>Zmiana dnia losowania: %1 zamiast %2, %n losowania</numerusform>
+            <numerusform>Zmiana dnia losowania: %1 zamiast %2, %n losowań</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Liczba spoza 1-54: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave spoza 0-9: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Powtórzona liczba: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>Sprawdzenie danych losowań wykryło błędy:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>Dane losowań są w porządku.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Sprawdź dane</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Działanie reguł...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Analiza na tle przypadku</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Ocena CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Wyszukiwanie CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Przerwano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n tydzień bez losowania</numerusform>
+            <numerusform>%n tygodnie bez losowania</numerusform>
+            <numerusform>%n tygodni bez losowania</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Przerwa w losowaniach wiosną 2020, %n tydzień bez losowania</numerusform>
+            <numerusform>Przerwa w losowaniach wiosną 2020, %n tygodnie bez losowania</numerusform>
+            <numerusform>Przerwa w losowaniach wiosną 2020, %n tygodni bez losowania</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>ostatnie losowanie sprzed %n dnia</numerusform>
+            <numerusform>ostatnie losowanie sprzed %n dni</numerusform>
+            <numerusform>ostatnie losowanie sprzed %n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Uwaga: ostatnie zapisane losowanie jest z dnia %1 (sprzed %n dnia). Zaktualizuj losowania.</numerusform>
+            <numerusform>Uwaga: ostatnie zapisane losowanie jest z dnia %1 (sprzed %n dni). Zaktualizuj losowania.</numerusform>
+            <numerusform>Uwaga: ostatnie zapisane losowanie jest z dnia %1 (sprzed %n dni). Zaktualizuj losowania.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Losowania sprzed %n dnia!</numerusform>
+            <numerusform>Losowania sprzed %n dni!</numerusform>
+            <numerusform>Losowania sprzed %n dni!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; nie jest prawidłową liczbą całkowitą</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbudowa przerwana: przywrócono stare dane</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny program właśnie odbudowuje „%1”; zaczekaj, aż skończy.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa niedostępna: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa %1 jest niedostępna (%2). Dane losowań nie zostały dalej zaktualizowane.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj losowania…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane losowań|*.csv;*.txt|Wszystkie pliki|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejęto z „%1”: %2 nowych losowań, %3 zastąpionych, %4 bez zmian; %5 wierszy odrzuconych.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy odrzucony wiersz: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku „%1”: %2. Nic nie zaimportowano.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” jest pusty. Nic nie zaimportowano.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” nie jest plikiem tekstowym. Nic nie zaimportowano.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” ma %2 bajtów, dopuszczalne jest najwyżej %3. Nic nie zaimportowano.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” nie zawiera żadnego losowania, które da się przejąć: %2. Nic nie zaimportowano.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Zachowano stare dane</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>Port proxy &apos;%1&apos; nie mieści się między 1 a 65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Pominięto resztę rekordu</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Przyjmowana jest tylko data od 06.02.2005 do 31.12.9999</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>Lista wartości „%1” nie została wczytana: wiersz %2 („%3”) nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>Wagi dają %1 pozycji, dopuszczalne jest najwyżej %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>Plik „%1” został zapisany, ale nie znaleziono programu do jego otwarcia.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>Nie udało się otworzyć adresu „%1”: nie znaleziono przeglądarki.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>Nie można utworzyć folderu danych „%1”: DiVoziz pracuje z plikami w „%2”.</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>Brak plików językowych („%1”): napisy, podpowiedzi i komunikaty pozostają bez zmian.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>Brak dostarczonych plików („%1”): DiVoziz uruchamia się bez plików językowych, dźwięku wygranej i przykładowego skryptu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>Nie udało się skopiować „%1” do „%2”.</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>Adres koszyka miałby %1 znaków, dopuszczalne jest najwyżej %2; nic nie otwarto</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>Adres koszyka nie jest prawidłowym adresem internetowym; nic nie otwarto: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2 nie zapisano: brak dostępnego pęku kluczy (obowiązuje do zamknięcia programu)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>Nie udało się uruchomić „%1”</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>Click-Script „%1” nie jest plikiem do odczytu</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>Click-Script „%1” ma %2 bajtów, dopuszczalne jest najwyżej %3</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>Click-Script „%1” nie jest plikiem tekstowym</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>Wypełniony Click-Script zawiera znaki, których „%1” nie może zapisać w swoim kodowaniu</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest zwykłym plikiem, ustawienia nie zostały zapisane</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest zwykłym plikiem, jego ustawienia nie są odczytywane</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % gotowe</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--baseline wymaga liczby losowych kuponów od 1 do %1: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest zwykłym plikiem</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” ma %2 bajtów, odczytuje się najwyżej %3</translation>
     </message>
 </context>
 </TS>

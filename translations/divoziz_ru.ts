@@ -2,98 +2,579 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(недопустимая)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>ожидаются дата, пять чисел и Nº Clave</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>не дата: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>дата вне периода, который хранит программа (2005-02-06 – 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>число %1 не в пределах 1..54: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>число %1 встречается дважды</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>Nº Clave не в пределах 0..9: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>последнее значение не в пределах 0..255: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>тиражи не найдены</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежние тиражи по-прежнему доступны: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>Не удаётся открыть «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>Не удаётся прочитать «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>Не удаётся записать «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>Не удаётся создать «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>Не удаётся заменить «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>Не удаётся удалить «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>Не удаётся переместить «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>Не удаётся переименовать «%1» в «%2» (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>Не удаётся заблокировать «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>Не удаётся заблокировать «%1»</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Не удаётся создать папку «%1»</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>папку не удалось записать на диск</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>блокировку держит другая программа</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>«%1» существует и сохраняется</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>Нет сертификата PEM в «%1»</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Не веб-адрес: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Разрешены только адреса https: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Более %1 перенаправлений</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Нет соединения через %1 мс</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>Ответ занял больше %1 мс</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Запрос отменён</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>Нет данных уже %1 мс</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Не удаётся слушать %1, порт %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Сохранённых тиражей нет.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>В выбранном периоде нет ни одного тиража.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 с 0: числа последнего тиража уже удалены из списка чисел, правило не проверяет ни одной ставки.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Действие правил</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>допущенные ставки</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>исключено</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>отклонённые тиражи</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>все правила вместе</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Подсчитано по всем 31 625 100 возможным ставкам (5 из 54 и Nº Clave 0-9) как ставка 1 расчёта на конечную дату. Отклонённые тиражи: сколько тиражей периода одно это правило отклонило бы как ставку 1 расчёта накануне.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Сумма от %1 до %2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>без выигрыша</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Категория выигрыша: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Категория выигрыша: %1 (шанс %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Сравнение со случайными ставками</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Ожидается для случайных ставок	без Nº Clave	с Nº Clave</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Оценено ставок: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Совпадения настроек: %1   ожидается для случайных ставок: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1 из %2 случайных билетов (начальное значение %3) набрали не меньше совпадений (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Итог: настройки оказались лучше случая (менее 5 % случайных билетов были не хуже).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Итог: настройки оказались не лучше случая.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Ни одна ставка не оценена; сравнение невозможно.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Ошибка: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Примечание: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>недопустимая дата (номер дня %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>тираж стоит после тиража от %1 (неверный порядок)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>два тиража в один день</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Смена дня тиража: %1 вместо %2, %n тираж</numerusform>
+            <numerusform>Смена дня тиража: %1 вместо %2, %n тиража</numerusform>
+            <numerusform>Смена дня тиража: %1 вместо %2, %n тиражей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Число вне 1-54: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave вне 0-9: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Число повторяется: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>Проверка данных тиражей нашла ошибки:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>Данные тиражей в порядке.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Проверить данные</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Действие правил...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Анализ в сравнении со случаем</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Оценка CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Поиск CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Прервано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n неделя без тиража</numerusform>
+            <numerusform>%n недели без тиража</numerusform>
+            <numerusform>%n недель без тиража</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Перерыв в тиражах весной 2020 года, %n неделя без тиража</numerusform>
+            <numerusform>Перерыв в тиражах весной 2020 года, %n недели без тиража</numerusform>
+            <numerusform>Перерыв в тиражах весной 2020 года, %n недель без тиража</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>последнему тиражу %n день</numerusform>
+            <numerusform>последнему тиражу %n дня</numerusform>
+            <numerusform>последнему тиражу %n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Внимание: последний сохранённый тираж от %1 (%n день назад). Пожалуйста, обновите тиражи.</numerusform>
+            <numerusform>Внимание: последний сохранённый тираж от %1 (%n дня назад). Пожалуйста, обновите тиражи.</numerusform>
+            <numerusform>Внимание: последний сохранённый тираж от %1 (%n дней назад). Пожалуйста, обновите тиражи.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Тиражам %n день!</numerusform>
+            <numerusform>Тиражам %n дня!</numerusform>
+            <numerusform>Тиражам %n дней!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; не является допустимым целым числом</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестройка прервана: старые данные восстановлены</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая программа сейчас заново создаёт «%1»; подождите, пока она закончит.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервис недоступен: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервис %1 недоступен (%2). Данные тиражей дальше не обновлялись.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт тиражей…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные тиражей|*.csv;*.txt|Все файлы|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из «%1» взято: %2 новых тиражей, %3 заменено, %4 без изменений; %5 строк отклонено.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая отклонённая строка: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» не читается: %2. Ничего не импортировано.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» пуст. Ничего не импортировано.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» не является текстовым. Ничего не импортировано.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» занимает %2 байт, допускается не более %3. Ничего не импортировано.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» не содержит пригодных тиражей: %2. Ничего не импортировано.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Старые данные сохранены</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>Порт прокси &apos;%1&apos; не в пределах от 1 до 65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Остаток записи пропущен</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Принимается только дата с 06.02.2005 по 31.12.9999</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>Список значений «%1» не загружен: строка %2 («%3») не является целым числом</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>Веса дают %1 записей, допускается не более %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>Файл «%1» записан, но программа для его открытия не найдена.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>Не удалось открыть адрес «%1»: браузер не найден.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>Не удаётся создать папку данных «%1»: DiVoziz работает с файлами в «%2».</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>Языковые файлы отсутствуют («%1»): надписи, подсказки и сообщения остаются прежними.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>Поставляемые файлы отсутствуют («%1»): DiVoziz запускается без языковых файлов, звука выигрыша и примера скрипта.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>Не удалось скопировать «%1» в «%2».</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>Адрес корзины был бы длиной %1 символов, допускается не более %2; ничего не открыто</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>Адрес корзины не является допустимым интернет-адресом; ничего не открыто: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2 не сохранён: связка ключей недоступна (действует до закрытия программы)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>Не удалось запустить «%1»</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>Click-Script «%1» не является читаемым файлом</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>Click-Script «%1» занимает %2 байт, допускается не более %3</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>Click-Script «%1» не является текстовым файлом</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>Заполненный Click-Script содержит символы, которые «%1» не может сохранить в своей кодировке</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является обычным файлом, настройки не сохранены</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является обычным файлом, его настройки не читаются</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % выполнено</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--baseline требует число случайных билетов от 1 до %1: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является обычным файлом</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» занимает %2 байт, читается не более %3</translation>
     </message>
 </context>
 </TS>

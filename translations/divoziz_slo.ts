@@ -2,98 +2,579 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="de_DE">
 <context>
+    <name>DataHealth</name>
+    <message>
+        <source>(ungültig)</source>
+        <translation>(neplatný)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawImport</name>
+    <message>
+        <source>erwartet: ein Datum, fünf Zahlen und die Nº Clave</source>
+        <translation>očakáva sa dátum, päť čísel a Nº Clave</translation>
+    </message>
+    <message>
+        <source>kein Datum: %1</source>
+        <translation>nie je dátum: %1</translation>
+    </message>
+    <message>
+        <source>Datum außerhalb des Zeitraums, den das Programm speichert (2005-02-06 bis 9999-12-31): %1</source>
+        <translation>dátum mimo obdobia, ktoré program ukladá (2005-02-06 až 9999-12-31): %1</translation>
+    </message>
+    <message>
+        <source>Zahl %1 liegt nicht in 1..54: %2</source>
+        <translation>číslo %1 nie je v rozsahu 1..54: %2</translation>
+    </message>
+    <message>
+        <source>Zahl %1 kommt doppelt vor</source>
+        <translation>číslo %1 sa vyskytuje dvakrát</translation>
+    </message>
+    <message>
+        <source>Nº Clave liegt nicht in 0..9: %1</source>
+        <translation>Nº Clave nie je v rozsahu 0..9: %1</translation>
+    </message>
+    <message>
+        <source>letzter Wert liegt nicht in 0..255: %1</source>
+        <translation>posledná hodnota nie je v rozsahu 0..255: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>riadok %1: %2</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>dlhší ako %1 znakov</translation>
+    </message>
+    <message>
+        <source>keine Ziehung gefunden</source>
+        <translation>nenašlo sa žiadne žrebovanie</translation>
+    </message>
+</context>
+<context>
     <name>DrawService</name>
     <message>
         <source>Die bisherigen Ziehungen bleiben bereitgestellt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doterajšie žrebovania sa naďalej poskytujú: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&quot;%1&quot; kann nicht geöffnet werden (%2)</source>
+        <translation>„%1“ sa nedá otvoriť (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelesen werden (%2)</source>
+        <translation>„%1“ sa nedá prečítať (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht geschrieben werden (%2)</source>
+        <translation>„%1“ sa nedá zapísať (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angelegt werden (%2)</source>
+        <translation>„%1“ sa nedá vytvoriť (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht ersetzt werden (%2)</source>
+        <translation>„%1“ sa nedá nahradiť (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gelöscht werden (%2)</source>
+        <translation>„%1“ sa nedá vymazať (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht verschoben werden (%2)</source>
+        <translation>„%1“ sa nedá presunúť (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht in &quot;%2&quot; umbenannt werden (%3)</source>
+        <translation>„%1“ sa nedá premenovať na „%2“ (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden (%2)</source>
+        <translation>„%1“ sa nedá zamknúť (%2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht gesperrt werden</source>
+        <translation>„%1“ sa nedá zamknúť</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; kann nicht angelegt werden</source>
+        <translation>Priečinok „%1“ sa nedá vytvoriť</translation>
+    </message>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>je to priečinok</translation>
+    </message>
+    <message>
+        <source>der Ordner konnte nicht auf den Datenträger geschrieben werden</source>
+        <translation>priečinok sa nepodarilo zapísať na disk</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm hält die Sperre</source>
+        <translation>zámok drží iný program</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>prístup zamietnutý</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>neznáma chyba</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist vorhanden und bleibt erhalten</source>
+        <translation>„%1“ existuje a zostáva zachovaný</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>súbor neexistuje</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>nie je to bežný súbor</translation>
+    </message>
+    <message>
+        <source>Kein PEM-Zertifikat in &quot;%1&quot;</source>
+        <translation>V „%1“ nie je žiadny certifikát PEM</translation>
+    </message>
+    <message>
+        <source>Keine Webadresse: %1</source>
+        <translation>Nie je to webová adresa: %1</translation>
+    </message>
+    <message>
+        <source>Nur https-Adressen sind erlaubt: %1</source>
+        <translation>Povolené sú len adresy https: %1</translation>
+    </message>
+    <message>
+        <source>Mehr als %1 Weiterleitungen</source>
+        <translation>Viac ako %1 presmerovaní</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung nach %1 ms</source>
+        <translation>Žiadne spojenie po %1 ms</translation>
+    </message>
+    <message>
+        <source>Die Antwort dauerte länger als %1 ms</source>
+        <translation>Odpoveď trvala dlhšie ako %1 ms</translation>
+    </message>
+    <message>
+        <source>Anfrage abgebrochen</source>
+        <translation>Požiadavka zrušená</translation>
+    </message>
+    <message>
+        <source>Keine Daten seit %1 ms</source>
+        <translation>Žiadne údaje už %1 ms</translation>
+    </message>
+    <message>
+        <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
+        <translation>Nedá sa počúvať na %1, port %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Insight</name>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ziehungen gespeichert.</source>
+        <translation>Nie sú uložené žiadne žrebovania.</translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation>Vo zvolenom období nie je žiadne žrebovanie.</translation>
+    </message>
+    <message>
+        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>CheckBox4 s 0: čísla posledného žrebovania sa už odoberajú zo zoznamu čísel, pravidlo nekontroluje žiadny tip.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln</source>
+        <translation>Účinok pravidiel</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Pravidlo</translation>
+    </message>
+    <message>
+        <source>zugelassene Reihen</source>
+        <translation>povolené tipy</translation>
+    </message>
+    <message>
+        <source>ausgeschlossen</source>
+        <translation>vylúčené</translation>
+    </message>
+    <message>
+        <source>verworfene Ziehungen</source>
+        <translation>zamietnuté žrebovania</translation>
+    </message>
+    <message>
+        <source>alle Regeln zusammen</source>
+        <translation>všetky pravidlá spolu</translation>
+    </message>
+    <message>
+        <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
+        <translation>Spočítané cez všetkých 31 625 100 možných tipov (5 z 54 a Nº Clave 0-9) ako tip 1 výpočtu ku koncovému dátumu. Zamietnuté žrebovania: koľko žrebovaní obdobia by samotné pravidlo zamietlo ako tip 1 výpočtu v predchádzajúci deň.</translation>
+    </message>
+    <message>
+        <source>Quersumme von %1 bis %2</source>
+        <translation>Súčet od %1 do %2</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>bez výhry</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1</source>
+        <translation>Výherné poradie: %1</translation>
+    </message>
+    <message>
+        <source>Gewinnklasse: %1 (Chance %2)</source>
+        <translation>Výherné poradie: %1 (šanca %2)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation>Porovnanie s náhodnými tipmi</translation>
+    </message>
+    <message>
+        <source>Erwartet bei zufälligen Reihen	ohne Nº Clave	mit Nº Clave</source>
+        <translation>Očakávané pri náhodných tipoch	bez Nº Clave	s Nº Clave</translation>
+    </message>
+    <message>
+        <source>Ausgewertete Reihen: %1</source>
+        <translation>Vyhodnotené tipy: %1</translation>
+    </message>
+    <message>
+        <source>%1x	=&gt; %2		=&gt; %3</source>
+        <comment>hits, then the expected count without and with the key number</comment>
+        <translation>%1x	=&gt; %2		=&gt; %3</translation>
+    </message>
+    <message>
+        <source>Treffer der Einstellungen: %1   erwartet bei Zufallstipps: %2</source>
+        <translation>Zhody nastavení: %1   očakávané pri náhodných tipoch: %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4).</source>
+        <translation>%1 z %2 náhodných tiketov (počiatočná hodnota %3) dosiahlo aspoň toľko zhôd (%4).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren besser als der Zufall (weniger als 5 % der Zufallsscheine waren mindestens so gut).</source>
+        <translation>Výsledok: nastavenia dopadli lepšie ako náhoda (menej ako 5 % náhodných tiketov bolo aspoň také dobré).</translation>
+    </message>
+    <message>
+        <source>Ergebnis: Die Einstellungen waren nicht besser als der Zufall.</source>
+        <translation>Výsledok: nastavenia nedopadli lepšie ako náhoda.</translation>
+    </message>
+    <message>
+        <source>Keine Reihe wurde ausgewertet; ein Vergleich ist nicht möglich.</source>
+        <translation>Nevyhodnotil sa žiadny tip; porovnanie nie je možné.</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Chyba: </translation>
+    </message>
+    <message>
+        <source>Hinweis: </source>
+        <translation>Poznámka: </translation>
+    </message>
+    <message>
+        <source>ungültiges Datum (Tageszahl %1)</source>
+        <translation>neplatný dátum (číslo dňa %1)</translation>
+    </message>
+    <message>
+        <source>Ziehung steht hinter der Ziehung vom %1 (falsche Reihenfolge)</source>
+        <translation>žrebovanie stojí za žrebovaním zo dňa %1 (nesprávne poradie)</translation>
+    </message>
+    <message>
+        <source>zwei Ziehungen am selben Tag</source>
+        <translation>dve žrebovania v ten istý deň</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
+        <translation>
+            <numerusform>Zmena dňa žrebovania: %1 namiesto %2, %n žrebovanie</numerusform>
+            <numerusform>Zmena dňa žrebovania: %1 namiesto %2, %n žrebovania</numerusform>
+            <numerusform>Zmena dňa žrebovania: %1 namiesto %2, %n žrebovaní</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb von 1-54: %1</source>
+        <translation>Číslo mimo 1-54: %1</translation>
+    </message>
+    <message>
+        <source>Nº Clave außerhalb von 0-9: %1</source>
+        <translation>Nº Clave mimo 0-9: %1</translation>
+    </message>
+    <message>
+        <source>Zahl doppelt: %1</source>
+        <translation>Opakované číslo: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung der Ziehungsdaten hat Fehler gefunden:</source>
+        <translation>Kontrola údajov žrebovaní našla chyby:</translation>
+    </message>
+    <message>
+        <source>Die Ziehungsdaten sind in Ordnung.</source>
+        <translation>Údaje žrebovaní sú v poriadku.</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Daten prüfen</source>
+        <translation>Skontrolovať údaje</translation>
+    </message>
+    <message>
+        <source>Wirkung der Regeln...</source>
+        <translation>Účinok pravidiel...</translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation>Analýza oproti náhode</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Auswertung CSV...</source>
+        <translation>Vyhodnotenie CSV...</translation>
+    </message>
+    <message>
+        <source>Suche CSV...</source>
+        <translation>Hľadanie CSV...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>PNG 2x...</source>
+        <translation>PNG 2x...</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Prerušené</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>%n týždeň bez žrebovania</numerusform>
+            <numerusform>%n týždne bez žrebovania</numerusform>
+            <numerusform>%n týždňov bez žrebovania</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung</source>
+        <translation>
+            <numerusform>Prestávka v žrebovaniach na jar 2020, %n týždeň bez žrebovania</numerusform>
+            <numerusform>Prestávka v žrebovaniach na jar 2020, %n týždne bez žrebovania</numerusform>
+            <numerusform>Prestávka v žrebovaniach na jar 2020, %n týždňov bez žrebovania</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>letzte Ziehung ist %n Tage alt</source>
+        <translation>
+            <numerusform>posledné žrebovanie je staré %n deň</numerusform>
+            <numerusform>posledné žrebovanie je staré %n dni</numerusform>
+            <numerusform>posledné žrebovanie je staré %n dní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte Ziehungen aktualisieren.</source>
+        <translation>
+            <numerusform>Pozor: posledné uložené žrebovanie je zo dňa %1 (staré %n deň). Aktualizujte, prosím, žrebovania.</numerusform>
+            <numerusform>Pozor: posledné uložené žrebovanie je zo dňa %1 (staré %n dni). Aktualizujte, prosím, žrebovania.</numerusform>
+            <numerusform>Pozor: posledné uložené žrebovanie je zo dňa %1 (staré %n dní). Aktualizujte, prosím, žrebovania.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ziehungen %n Tage alt!</source>
+        <translation>
+            <numerusform>Žrebovania staré %n deň!</numerusform>
+            <numerusform>Žrebovania staré %n dni!</numerusform>
+            <numerusform>Žrebovania staré %n dní!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntegerText</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Integerwert</source>
+        <translation>&apos;%1&apos; nie je platné celé číslo</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnova prerušená: staré údaje obnovené</translation>
     </message>
     <message>
         <source>Ein anderes Programm legt &quot;%1&quot; gerade neu an; bitte warten, bis es fertig ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iný program práve znova vytvára „%1“; počkajte, prosím, kým skončí.</translation>
     </message>
     <message>
         <source>Dienst nicht erreichbar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Služba nedostupná: %1</translation>
     </message>
     <message>
         <source>Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht weiter aktualisiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Služba %1 je nedostupná (%2). Údaje žrebovaní sa ďalej neaktualizovali.</translation>
     </message>
     <message>
         <source>Ziehungen importieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať žrebovania…</translation>
     </message>
     <message>
         <source>Ziehungsdaten|*.csv;*.txt|Alle Dateien|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje žrebovaní|*.csv;*.txt|Všetky súbory|*</translation>
     </message>
     <message>
         <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevzaté z „%1“: %2 nových žrebovaní, %3 nahradených, %4 bez zmeny; %5 riadkov odmietnutých.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvý odmietnutý riadok: %1</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; lässt sich nicht lesen: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ sa nedá prečítať: %2. Nič sa neimportovalo.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist leer. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ je prázdny. Nič sa neimportovalo.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist keine Textdatei. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ nie je textový súbor. Nič sa neimportovalo.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ má %2 bajtov, možných je najviac %3. Nič sa neimportovalo.</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; enthält keine Ziehung, die sich übernehmen lässt: %2. Nichts wurde importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor „%1“ neobsahuje žiadne použiteľné žrebovanie: %2. Nič sa neimportovalo.</translation>
+    </message>
+    <message>
+        <source>Alte Daten behalten</source>
+        <translation>Staré údaje zachované</translation>
+    </message>
+    <message>
+        <source>Proxy-Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</source>
+        <translation>Port proxy &apos;%1&apos; nie je medzi 1 a 65535</translation>
+    </message>
+    <message>
+        <source>Datensatzrest ignoriert</source>
+        <translation>Zvyšok záznamu ignorovaný</translation>
+    </message>
+    <message>
+        <source>Nur ein Datum vom 06.02.2005 bis 31.12.9999 wird angenommen</source>
+        <translation>Prijíma sa len dátum od 06.02.2005 do 31.12.9999</translation>
+    </message>
+    <message>
+        <source>Die Werteliste &quot;%1&quot; wurde nicht geladen: Zeile %2 (&quot;%3&quot;) ist keine ganze Zahl</source>
+        <translation>Zoznam hodnôt „%1“ sa nenačítal: riadok %2 („%3“) nie je celé číslo</translation>
+    </message>
+    <message>
+        <source>Die Gewichtungen ergeben %1 Einträge, höchstens %2 sind möglich</source>
+        <translation>Váhy dávajú %1 položiek, možných je najviac %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; wurde geschrieben, aber kein Programm zum Öffnen gefunden.</source>
+        <translation>Súbor „%1“ sa zapísal, ale nenašiel sa žiadny program na jeho otvorenie.</translation>
+    </message>
+    <message>
+        <source>Die Adresse &quot;%1&quot; konnte nicht geöffnet werden: kein Browser gefunden.</source>
+        <translation>Adresu „%1“ sa nepodarilo otvoriť: nenašiel sa žiadny prehliadač.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner &quot;%1&quot; lässt sich nicht anlegen: DiVoziz arbeitet mit den Dateien in &quot;%2&quot;.</source>
+        <translation>Dátový priečinok „%1“ sa nedá vytvoriť: DiVoziz pracuje so súbormi v „%2“.</translation>
+    </message>
+    <message>
+        <source>Die Sprachdateien fehlen (&quot;%1&quot;): Beschriftungen, Hinweise und Meldungen bleiben, wie sie sind.</source>
+        <translation>Jazykové súbory chýbajú („%1“): popisy, nápovedy a hlásenia zostávajú, ako sú.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Dateien fehlen (&quot;%1&quot;): DiVoziz startet ohne Sprachdateien, Gewinnton und Beispielskript.</source>
+        <translation>Dodané súbory chýbajú („%1“): DiVoziz sa spúšťa bez jazykových súborov, zvuku výhry a ukážkového skriptu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ließ sich nicht nach &quot;%2&quot; kopieren.</source>
+        <translation>„%1“ sa nepodarilo skopírovať do „%2“.</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse wäre %1 Zeichen lang, höchstens %2 sind möglich; nichts wurde geöffnet</source>
+        <translation>Adresa košíka by mala %1 znakov, možných je najviac %2; nič sa neotvorilo</translation>
+    </message>
+    <message>
+        <source>Die Warenkorb-Adresse ist keine gültige Internet-Adresse; nichts wurde geöffnet: %1</source>
+        <translation>Adresa košíka nie je platná internetová adresa; nič sa neotvorilo: %1</translation>
+    </message>
+    <message>
+        <source>TEXT2 nicht gespeichert: kein Schlüsselbund erreichbar (gilt bis Programmende)</source>
+        <translation>TEXT2 neuložený: žiadna kľúčenka nie je dostupná (platí do ukončenia programu)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht gestartet werden</source>
+        <translation>„%1“ sa nepodarilo spustiť</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine lesbare Datei</source>
+        <translation>Click-Script „%1“ nie je čitateľný súbor</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist %2 Bytes groß, höchstens %3 sind möglich</source>
+        <translation>Click-Script „%1“ má %2 bajtov, možných je najviac %3</translation>
+    </message>
+    <message>
+        <source>Das Click-Script &quot;%1&quot; ist keine Textdatei</source>
+        <translation>Click-Script „%1“ nie je textový súbor</translation>
+    </message>
+    <message>
+        <source>Das ausgefüllte Click-Script enthält Zeichen, die &quot;%1&quot; in seiner Kodierung nicht speichern kann</source>
+        <translation>Vyplnený Click-Script obsahuje znaky, ktoré „%1“ nemôže vo svojom kódovaní uložiť</translation>
     </message>
 </context>
 <context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nie je bežný súbor, nastavenia sa neuložili</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, seine Einstellungen werden nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nie je bežný súbor, jeho nastavenia sa nečítajú</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % hotovo</translation>
     </message>
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--baseline vyžaduje počet náhodných tiketov od 1 do %1: %2</translation>
     </message>
 </context>
 <context>
     <name>textfiles</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nie je bežný súbor</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist %2 Bytes groß, höchstens %3 werden gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ má %2 bajtov, číta sa najviac %3</translation>
     </message>
 </context>
 </TS>

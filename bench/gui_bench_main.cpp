@@ -17,6 +17,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/textfiles.h"
 #include "core/shell/localization.h"
+#include "core/shell/programtranslations.h"
 #include "core/shell/startup.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
@@ -96,8 +97,9 @@ BENCHMARK_CAPTURE(BM_FirstStartServiceUnreachable, unresolvable, true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Choosing a language in the shown main window: the files applied to all windows, the widgets
-// following and the window laid out and drawn again; English and Russian in turn.
+// Choosing a language in the shown main window: the files applied to all windows, our own
+// texts' and Qt's translations and the locale switched, the widgets following (their language
+// change events delivered) and the window laid out and drawn again; English and Russian in turn.
 void BM_ChooseLanguageInTheWindow(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -108,6 +110,7 @@ void BM_ChooseLanguageInTheWindow(benchmark::State& state)
     ui.setInteractive(false);
     FormModel model(home, clock, ui);
     createForm(model, MainWindow::kDesignedHeight);
+    ProgramTranslations translations(model);
     MainWindow window(model, ui);
     window.show();
     QApplication::processEvents();
@@ -115,6 +118,7 @@ void BM_ChooseLanguageInTheWindow(benchmark::State& state)
     for (auto _ : state) {
         chooseLanguage(model, english ? 2 : 6);
         english = !english;
+        QApplication::processEvents();
         window.repaint();
         QApplication::processEvents();
     }

@@ -296,9 +296,9 @@
     <message numerus="yes">
         <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
         <translation>
-            <numerusform>Změna dne tahu: %1 místo %2, %n tah</numerusform>
-            <numerusform>Změna dne tahu: %1 místo %2, %n tahy</numerusform>
-            <numerusform>Změna dne tahu: %1 místo %2, %n tahů</numerusform>
+            <numerusform>Změna dne tahu: %1, obvykle %2; %n tah</numerusform>
+            <numerusform>Změna dne tahu: %1, obvykle %2; %n tahy</numerusform>
+            <numerusform>Změna dne tahu: %1, obvykle %2; %n tahů</numerusform>
         </translation>
     </message>
     <message>

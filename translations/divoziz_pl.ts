@@ -296,9 +296,9 @@
     <message numerus="yes">
         <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
         <translation>
-            <numerusform>Zmiana dnia losowania: %1 zamiast %2, %n losowanie</numerusform>
-            <numerusform>Zmiana dnia losowania: %1 zamiast %2, %n losowania</numerusform>
-            <numerusform>Zmiana dnia losowania: %1 zamiast %2, %n losowań</numerusform>
+            <numerusform>Zmiana dnia losowania: %1, zwykle %2; %n losowanie</numerusform>
+            <numerusform>Zmiana dnia losowania: %1, zwykle %2; %n losowania</numerusform>
+            <numerusform>Zmiana dnia losowania: %1, zwykle %2; %n losowań</numerusform>
         </translation>
     </message>
     <message>

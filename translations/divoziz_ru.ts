@@ -296,9 +296,9 @@
     <message numerus="yes">
         <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
         <translation>
-            <numerusform>Смена дня тиража: %1 вместо %2, %n тираж</numerusform>
-            <numerusform>Смена дня тиража: %1 вместо %2, %n тиража</numerusform>
-            <numerusform>Смена дня тиража: %1 вместо %2, %n тиражей</numerusform>
+            <numerusform>Смена дня тиража: %1 — обычно %2; %n тираж</numerusform>
+            <numerusform>Смена дня тиража: %1 — обычно %2; %n тиража</numerusform>
+            <numerusform>Смена дня тиража: %1 — обычно %2; %n тиражей</numerusform>
         </translation>
     </message>
     <message>

@@ -296,9 +296,9 @@
     <message numerus="yes">
         <source>Wechsel des Ziehungstags: %n Ziehungen am %1 statt am %2</source>
         <translation>
-            <numerusform>Zmena dňa žrebovania: %1 namiesto %2, %n žrebovanie</numerusform>
-            <numerusform>Zmena dňa žrebovania: %1 namiesto %2, %n žrebovania</numerusform>
-            <numerusform>Zmena dňa žrebovania: %1 namiesto %2, %n žrebovaní</numerusform>
+            <numerusform>Zmena dňa žrebovania: %1, obvykle %2; %n žrebovanie</numerusform>
+            <numerusform>Zmena dňa žrebovania: %1, obvykle %2; %n žrebovania</numerusform>
+            <numerusform>Zmena dňa žrebovania: %1, obvykle %2; %n žrebovaní</numerusform>
         </translation>
     </message>
     <message>

@@ -142,7 +142,7 @@ TEST_F(CliTest, BadArgumentsAndFailuresExitNonZeroWithAMessage)
         {{u"add"_s, u"2024-01-07"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"55"_s, u"1"_s}, 2, u"N5"_s},
         {{u"add"_s, u"2024-01-07"_s, u"1"_s}, 2, u"usage"_s},
         {{u"delete"_s, u"2024-01-07"_s}, 1, u"ZahlenGor.dat"_s},
-        {{u"import"_s, u"/nonexistent/file.csv"_s}, 1, u"Cannot open"_s},
+        {{u"import"_s, u"/nonexistent/file.csv"_s}, 1, u"kann nicht geöffnet werden"_s},
         {{u"show"_s, u"--bogus"_s}, 2, u"unknown option"_s},
         {{u"--bogus"_s}, 2, u"unknown option --bogus"_s},
         {{u"show"_s, u"--set"_s, u"UpDown99=1"_s}, 2, u"UpDown99"_s},
@@ -179,7 +179,7 @@ TEST_F(CliTest, ImportWithABadLineWritesNothing)
     file.close();
     const Result r = run({u"import"_s, csv});
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.err.contains(u"line 2: key number is not 0..9"_s)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(u"Zeile 2: Nº Clave liegt nicht in 0..9"_s)) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.path() + u"/ZahlenGor.dat"_s));
 }
 

@@ -44,6 +44,7 @@
 #include "gui/draws/manualentrydialog.h"
 #include "gui/generator/calculationpage.h"
 #include "gui/generator/numberselectiondialog.h"
+#include "gui/online/scriptchoicedialog.h"
 #include "gui/sheet/tippage.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"

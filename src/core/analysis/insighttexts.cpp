@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/insighttexts.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -13,6 +16,12 @@ namespace {
 QString text(const char* source)
 {
     return QCoreApplication::translate("Insight", source);
+}
+
+// The count a plural form is chosen by.
+int count(qint64 value)
+{
+    return static_cast<int>(std::clamp<qint64>(value, 0, std::numeric_limits<int>::max()));
 }
 
 QString weekdayName(int weekday)
@@ -201,8 +210,7 @@ QString duplicateDate()
 
 QString missingWeeks(qint64 weeks)
 {
-    return QCoreApplication::translate(
-        "Insight", "%n Wochen ohne Ziehung", nullptr, static_cast<int>(weeks));
+    return QCoreApplication::translate("Insight", "%n Wochen ohne Ziehung", nullptr, count(weeks));
 }
 
 QString knownPause(qint64 weeks)
@@ -211,7 +219,7 @@ QString knownPause(qint64 weeks)
         "Insight",
         "Pause der Ziehungen im Frühjahr 2020, %n Wochen ohne Ziehung",
         nullptr,
-        static_cast<int>(weeks));
+        count(weeks));
 }
 
 QString scheduleChange(int draws, int weekday, int usualWeekday)
@@ -241,7 +249,7 @@ QString repeatedNumber(const QString& numbers)
 QString staleHistory(qint64 days)
 {
     return QCoreApplication::translate(
-        "Insight", "letzte Ziehung ist %n Tage alt", nullptr, static_cast<int>(days));
+        "Insight", "letzte Ziehung ist %n Tage alt", nullptr, count(days));
 }
 
 QString staleHistoryNote(const QString& newest, qint64 days)
@@ -251,14 +259,13 @@ QString staleHistoryNote(const QString& newest, qint64 days)
                "Achtung: Die letzte gespeicherte Ziehung ist vom %1 (%n Tage alt). Bitte "
                "Ziehungen aktualisieren.",
                nullptr,
-               static_cast<int>(days))
+               count(days))
         .arg(newest);
 }
 
 QString staleHistoryShort(qint64 days)
 {
-    return QCoreApplication::translate(
-        "Insight", "Ziehungen %n Tage alt!", nullptr, static_cast<int>(days));
+    return QCoreApplication::translate("Insight", "Ziehungen %n Tage alt!", nullptr, count(days));
 }
 
 QString healthProblemsFound()

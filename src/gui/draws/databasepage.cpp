@@ -140,7 +140,9 @@ void DatabasePage::addDrawEditRow(QVBoxLayout* page, FormModel& model, ControlBi
     connectCommand(enter, model, &manualEntry);
     // Reads a published results file (or an export) into the draw history.
     QPushButton* import = button(control::name(control::kImportButton), this);
-    model.controls().setText(import->objectName(), notices::importDrawsCaption());
+    (new OwnTexts(this))->keep([&model, name = import->objectName()] {
+        model.controls().setText(name, notices::importDrawsCaption());
+    });
     binder.bind(import);
     connectCommand(import, model, &importDraws);
     QPushButton* exportText = button(u"exportButton"_s, this);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/sheet/tiprowswidget.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -14,6 +13,7 @@
 #include "gui/sheet/tipfieldedit.h"
 #include "gui/widgets/clickablelabel.h"
 #include "gui/widgets/drawnicons.h"
+#include "gui/widgets/owntexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -104,8 +104,12 @@ TipRowsWidget::TipRowsWidget(FormModel& model, QWidget* parent)
     for (int row = 1; row <= TipSheet::kRows; ++row) {
         for (int column = 1; column <= TipSheet::kFields; ++column)
             showField(row, column);
-        showRow(row);
     }
+    // The prize tooltips follow the chosen language.
+    (new OwnTexts(this))->keep([this] {
+        for (int row = 1; row <= TipSheet::kRows; ++row)
+            showRow(row);
+    });
 }
 
 TipFieldEdit* TipRowsWidget::field(int row, int column) const
@@ -129,15 +133,6 @@ void TipRowsWidget::showField(int row, int column)
         edit->setText(text);
     const bool green = m_sheet.fieldColour(row, column) == TipSheet::FieldColour::Green;
     setColour(edit, QPalette::Base, green ? kHitGreen : palette().color(QPalette::Base));
-}
-
-void TipRowsWidget::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        for (int row = 1; row <= TipSheet::kRows; ++row)
-            showRow(row);
-    }
-    QWidget::changeEvent(event);
 }
 
 void TipRowsWidget::showRow(int row)

@@ -43,8 +43,6 @@ private:
     void onFieldEdited(int row, int column, const QString& text);
     void showField(int row, int column);
     void showRow(int row);
-    // The prize tooltips follow the chosen language.
-    void changeEvent(QEvent* event) override;
 
     FormModel& m_model;
     TipSheet& m_sheet;

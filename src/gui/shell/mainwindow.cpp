@@ -208,7 +208,9 @@ void MainWindow::createMenu()
     import->setObjectName(control::name(control::kImportMenuItem));
     import->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     addAction(import);
-    m_model.controls().setText(import->objectName(), notices::importDrawsCaption());
+    (new OwnTexts(this))->keep([this, name = import->objectName()] {
+        m_model.controls().setText(name, notices::importDrawsCaption());
+    });
     m_binder->bind(import);
     connectCommand(import, m_model, &importDraws);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/widgets/owntexts.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -9,7 +10,9 @@ namespace divoziz {
 OwnTexts::OwnTexts(QWidget* owner)
     : QObject(owner)
 {
-    owner->installEventFilter(this);
+    // Installing or removing a translation tells the application object at once; the widgets
+    // hear of it only later, through posted events.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void OwnTexts::keep(std::function<void()> apply)
@@ -20,7 +23,7 @@ void OwnTexts::keep(std::function<void()> apply)
 
 bool OwnTexts::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && watched == parent()) {
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
         for (const std::function<void()>& apply : m_texts)
             apply();
     }

@@ -11,7 +11,8 @@ class QWidget;
 namespace divoziz {
 
 // Our own texts on a widget's controls (those the language files do not carry): each is set at
-// once and set again whenever the widget's language changes, so it follows the chosen language.
+// once and set again whenever a translation is installed or removed, so it follows the chosen
+// language.
 class OwnTexts : public QObject
 {
     Q_OBJECT
@@ -19,7 +20,7 @@ class OwnTexts : public QObject
 public:
     explicit OwnTexts(QWidget* owner);
 
-    // Runs `apply` now and after every language change of the owner.
+    // Runs `apply` now and after every change of the installed translations.
     void keep(std::function<void()> apply);
 
 protected:

@@ -46,7 +46,8 @@ TEST(DrawImport, ReportsEveryBadLineWithItsNumber)
                                                 "2024-02-04,1,2,3,4,5\n"
                                                 "header,again,1,2,3,4,5\n");
     ASSERT_EQ(parsed.errors.size(), 6);
-    const char* lineNumbers[] = {"line 3:", "line 4:", "line 5:", "line 6:", "line 7:", "line 8:"};
+    const char* lineNumbers[] = {
+        "Zeile 3:", "Zeile 4:", "Zeile 5:", "Zeile 6:", "Zeile 7:", "Zeile 8:"};
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(parsed.errors[i].startsWith(QString::fromLatin1(lineNumbers[i])))
             << parsed.errors[i].toStdString();
@@ -68,21 +69,24 @@ TEST(DrawImport, FindsNothingSilently)
          2},
         {"typo in the first date",
          "2005-02-O6,34,42,47,48,51,5\r\n2005-02-13,1,2,3,4,5,6\r\n",
-         {u"line 1: not a date"_s},
+         {u"Zeile 1: kein Datum"_s},
          1},
-        {"only a header", "fecha,n1,n2,n3,n4,n5,numero_clave\r\n", {u"no draw found"_s}, 0},
-        {"empty", "", {u"no draw found"_s}, 0},
+        {"only a header",
+         "fecha,n1,n2,n3,n4,n5,numero_clave\r\n",
+         {u"keine Ziehung gefunden"_s},
+         0},
+        {"empty", "", {u"keine Ziehung gefunden"_s}, 0},
         {"binary",
          QByteArray("\x00\x01\xfe\xff\x80\x81\x00\x00\x7f\x10", 10),
-         {u"no draw found"_s},
+         {u"keine Ziehung gefunden"_s},
          0},
         {"before the minimum",
          "2005-02-05,1,2,3,4,5,6\n0256-01-01,1,2,3,4,5,6\n",
-         {u"line 1: date outside"_s, u"line 2: date outside"_s},
+         {u"Zeile 1: Datum außerhalb"_s, u"Zeile 2: Datum außerhalb"_s},
          0},
         {"a line no history has",
          QByteArray(DrawImport::kMaximumLineLength + 1, '7') + "\n2024-01-07,1,2,3,4,5,6\n",
-         {u"line 1: longer than 1000 characters"_s},
+         {u"Zeile 1: länger als 1000 Zeichen"_s},
          1},
     };
     for (const auto& c : cases) {

@@ -86,8 +86,8 @@ TEST_F(WindowImportTest, GoodAndPartlyBadFilesAreStoredAndCounted)
     EXPECT_EQ(fx.ui.texts(u"message"_s),
               QStringList{u"Aus \""_s + partly +
                           u"\" übernommen: 1 neue Ziehungen, 0 ersetzt, 0 unverändert; 2 Zeilen "
-                          u"abgelehnt.\nErste abgelehnte Zeile: line 2: number 5 is not 1..54: "
-                          u"55"_s});
+                          u"abgelehnt.\nErste abgelehnte Zeile: Zeile 2: Zahl 5 liegt nicht in "
+                          u"1..54: 55"_s});
     EXPECT_EQ(fx.storedDraws().size(), afterGood.size() + 1);
     EXPECT_EQ(fx.storedDraws().back(), record(QDate(2024, 2, 4), {1, 2, 3, 4, 5}, 6));
 

@@ -476,8 +476,10 @@ TEST_F(LanguageFixture, ASwitchKeepsTheShownValuesInTheNewWords)
         chooseLanguage(model(), findLanguageByCode(QString::fromLatin1(c.code))->number);
         EXPECT_EQ(controls.text(crossSum), model().message(MessageId::CrossSum) + u"92"_s);
         const QString day = c.locale.toString(draw.qdate(), u"ddd"_s);
-        EXPECT_TRUE(controls.text(drawText).startsWith(day + u' ')) << controls.text(drawText);
-        EXPECT_TRUE(controls.text(drawText).endsWith(u"25   R: 4"_s)) << controls.text(drawText);
+        EXPECT_TRUE(controls.text(drawText).startsWith(day + u' '))
+            << controls.text(drawText).toStdString();
+        EXPECT_TRUE(controls.text(drawText).endsWith(u"25   R: 4"_s))
+            << controls.text(drawText).toStdString();
         const QString caption = model().chart().caption();
         EXPECT_TRUE(caption.startsWith(model().message(MessageId::NumberChartCaption)))
             << caption.toStdString();
@@ -492,7 +494,7 @@ TEST_F(LanguageFixture, ASwitchKeepsTheShownValuesInTheNewWords)
         ASSERT_EQ(questions.size(), 1);
         EXPECT_TRUE(
             questions.first().contains(c.locale.toString(QDate(2025, 1, 1), QLocale::ShortFormat)))
-            << questions.first();
+            << questions.first().toStdString();
     }
 }
 

@@ -11,7 +11,7 @@
 #include "core/analysis/insighttexts.h"
 #include "core/model/formmodel.h"
 #include "core/shell/localization.h"
-#include "core/shell/programtranslations->h"
+#include "core/shell/programtranslations.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

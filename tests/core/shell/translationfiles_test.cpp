@@ -90,13 +90,13 @@ TEST(TranslationFiles, EveryLanguageIsCompleteAndKeepsThePlaceholders)
                 english.begin(), english.end(), [](const Message& m) { return m.plural; });
             EXPECT_EQ(static_cast<qsizetype>(messages.size()), plurals);
         } else {
-            EXPECT_EQ(messages.size(), english.size()) << "update-translations->sh leaves the "
+            EXPECT_EQ(messages.size(), english.size()) << "update-translations.sh leaves the "
                                                           "files with the same texts";
         }
         for (const Message& m : messages) {
             const std::string where = (m.context + u": "_s + m.source).toStdString();
             EXPECT_FALSE(m.unfinished) << where;
-            ASSERT_FALSE(m.translations->isEmpty()) << where;
+            ASSERT_FALSE(m.translations.isEmpty()) << where;
             for (const QString& translation : m.translations) {
                 EXPECT_FALSE(translation.trimmed().isEmpty()) << where;
                 QStringList expected = placeholders(m.source);

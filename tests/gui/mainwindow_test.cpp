@@ -50,6 +50,7 @@
 #include "core/model/uiport.h"
 #include "core/platform/storekey.h"
 #include "core/platform/valuestore.h"
+#include "core/sheet/playedsheets.h"
 #include "core/shell/startup.h"
 #include "gui/analysis/chartexportbuttons.h"
 #include "gui/analysis/rulecensusdialog.h"
@@ -57,6 +58,7 @@
 #include "gui/charts/chartview.h"
 #include "gui/draws/manualentrydialog.h"
 #include "gui/online/scriptchoicedialog.h"
+#include "gui/sheet/playedsheetsdialog.h"
 #include "gui/sheet/tipfieldedit.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
@@ -206,6 +208,7 @@ private Q_SLOTS:
     void damagedStoredSizeOpensWithinReach();
     void handOverGoesThroughTheScriptDialog();
     void cartOpensTheSecondBlockLaterWhileTheWindowLives();
+    void playedSheetsAreMarkedListedAndWon();
 
 private:
     void serveAndDownloadForReal(const std::vector<DrawRecord>& draws);
@@ -1322,6 +1325,43 @@ void MainWindowTest::cartOpensTheSecondBlockLaterWhileTheWindowLives()
     QTRY_COMPARE_WITH_TIMEOUT(m_ui->opened.size(), 2, 10000);
     QVERIFY(clock.elapsed() >= 1900);
     QVERIFY(m_ui->opened[1].startsWith(u"https://portal.example/k?kasten1=9,,,,,&"_s));
+}
+
+// The tip page marks the sheet as played, its rows show their popularity, and "Meine Scheine"
+// lists the sheet with its win once its draw is stored, taking the amount the user enters.
+void MainWindowTest::playedSheetsAreMarkedListedAndWon()
+{
+    const QStringList row = {u"3"_s, u"9"_s, u"17"_s, u"22"_s, u"50"_s, u"7"_s};
+    for (int column = 1; column <= 6; ++column)
+        type(u"Edit"_s + QString::number(column), row[column - 1]);
+    QLabel* gauge = find<QLabel>(u"popularityIndicator1"_s);
+    QVERIFY(gauge);
+    QVERIFY(!gauge->pixmap().isNull());
+    QVERIFY(gauge->toolTip().contains(u"ändert die Chance auf einen Gewinn nicht"_s));
+    QVERIFY(find<QLabel>(u"popularityIndicator2"_s)->toolTip().isEmpty());
+
+    // Played for the draw of 21 January, which is stored: three numbers, the sixth category.
+    m_model->controls().setDateTimePicker1(QDate(2024, 1, 14));
+    QTest::mouseClick(find(u"markPlayedButton"_s), Qt::LeftButton);
+    const QString path = playedSheetsPath(*m_model);
+    QCOMPARE(readPlayedSheets(path).sheets.size(), size_t(1));
+    QVERIFY(statusPanel(1).contains(u"gemerkt"_s));
+
+    PlayedSheetsDialog dialog(*m_model, m_window.get());
+    QTableWidget* table = dialog.table();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 3)->text(), u"3"_s);
+    QCOMPARE(dialog.yearFilter()->count(), 2);
+    QVERIFY(dialog.totals()->text().contains(u"3: 1×"_s));
+    table->item(0, 4)->setText(u"12,50"_s);
+    QTRY_VERIFY(readPlayedSheets(path).sheets.at(0).wonCents == 1250);
+    QTRY_VERIFY(dialog.totals()->text().contains(QLocale().toString(11.0, 'f', 2)));
+
+    // A year without sheets shows none.
+    dialog.yearFilter()->addItem(u"2023"_s, 2023);
+    dialog.yearFilter()->setCurrentIndex(dialog.yearFilter()->count() - 1);
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(find(u"randomnessButton"_s));
 }
 
 } // namespace divoziz

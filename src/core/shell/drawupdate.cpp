@@ -2,8 +2,11 @@
 #include "core/shell/drawupdate.h"
 
 #include "core/analysis/datahealth.h"
+#include "core/analysis/playedcheck.h"
 #include "core/draws/drawdownload.h"
 #include "core/model/formmodel.h"
+#include "core/model/uiport.h"
+#include "core/platform/commanderror.h"
 
 namespace divoziz {
 
@@ -11,8 +14,15 @@ namespace {
 
 void checkAfter(FormModel& model, const DownloadResult& result)
 {
-    if (result.stored > 0)
-        reportDrawHealth(model);
+    if (result.stored <= 0)
+        return;
+    reportDrawHealth(model);
+    // The download itself succeeded; a journal that cannot be read is said, not thrown.
+    try {
+        announcePlayedWins(model);
+    } catch (const CommandError& error) {
+        model.ui().showError(error.message());
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "core/platform/textfiles.h"
 #include "core/shell/drawupdate.h"
 #include "gui/analysis/analysisprogressbar.h"
+#include "gui/analysis/randomnessdialog.h"
 #include "gui/draws/datepicker.h"
 #include "gui/shell/commandrunner.h"
 #include "gui/shell/controlbinder.h"
@@ -182,6 +183,15 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     extras->addWidget(reportCsv);
     extras->addStretch(1);
     page->addLayout(extras);
+    // Whether the draws of the window look like chance, test by test.
+    auto* randomnessRow = new QHBoxLayout;
+    QPushButton* randomness = button(u"randomnessButton"_s, this);
+    randomness->setText(tr("Zufallsprüfung"));
+    connectCommand(randomness, model, [this](FormModel& m) { RandomnessDialog::run(m, this); });
+    disableWhileBusy(model, randomness);
+    randomnessRow->addWidget(randomness);
+    randomnessRow->addStretch(1);
+    page->addLayout(randomnessRow);
     page->addStretch(1);
 
     for (QWidget* hinted : std::initializer_list<QWidget*>{

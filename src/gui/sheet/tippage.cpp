@@ -32,6 +32,7 @@
 #include "core/online/cart.h"
 #include "core/online/clickscript.h"
 #include "core/platform/commanderror.h"
+#include "core/sheet/playedsheets.h"
 #include "core/sheet/tipedit.h"
 #include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
@@ -231,9 +232,14 @@ QWidget* TipPage::createButtons()
     connectCommand(distribution, m_model, &showTipChart);
     QPushButton* handOver = textButton(u"OnlineTipp"_s, buttons);
     connectCommand(handOver, m_model, [](FormModel& model) { handOverTips(model); });
+    // A sheet played on paper or elsewhere joins "Meine Scheine" by hand.
+    QPushButton* markPlayed = textButton(u"markPlayedButton"_s, buttons);
+    markPlayed->setText(tr("Als gespielt merken"));
+    connectCommand(markPlayed, m_model, &markSheetPlayed);
     second->addSpacing(3 * kButtonHeight + 6);
     second->addWidget(distribution);
     second->addWidget(handOver);
+    second->addWidget(markPlayed);
     // The evaluation against the shown draw and the last search's reports as CSV, behind one
     // small button so the row keeps the page's width in every language.
     auto* csv = new QToolButton(buttons);

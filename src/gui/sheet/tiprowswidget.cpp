@@ -3,11 +3,14 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 #include "core/analysis/insighttexts.h"
 #include "core/analysis/prizecategories.h"
 #include "core/evaluation/sheetcheck.h"
+#include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/tipsheet.h"
 #include "gui/sheet/tipfieldedit.h"
@@ -28,6 +31,27 @@ constexpr int kFieldWidth = 28;
 constexpr int kRowHeight = 19;
 constexpr int kHitsWidth = 46;
 constexpr int kCrossSumWidth = 30;
+constexpr int kGaugeWidth = 16;
+
+// The popularity as a small bar: its length the score, green while few others are likely to
+// play the row, orange, then red.
+QPixmap popularityGauge(int score, qreal ratio)
+{
+    constexpr int kWidth = 14;
+    constexpr int kHeight = 8;
+    QPixmap picture(QSize(kWidth, kHeight) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
+    const QColor fill = score < 25   ? QColor(0x00, 0xA0, 0x00)
+                        : score < 50 ? QColor(0xE0, 0x90, 0x00)
+                                     : QColor(0xD0, 0x00, 0x00);
+    const int length = (kWidth - 2) * score / kMaximumPopularity;
+    painter.fillRect(1, 1, length, kHeight - 2, fill);
+    return picture;
+}
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
@@ -90,21 +114,60 @@ TipRowsWidget::TipRowsWidget(FormModel& model, QWidget* parent)
         widgets.hits->setAlignment(Qt::AlignCenter);
         grid->addWidget(widgets.hits, gridRow, 8);
 
+        widgets.popularity = new QLabel(this);
+        widgets.popularity->setObjectName(u"popularityIndicator"_s + QString::number(row));
+        widgets.popularity->setFixedSize(kGaugeWidth, kRowHeight);
+        widgets.popularity->setAlignment(Qt::AlignCenter);
+        grid->addWidget(widgets.popularity, gridRow, 9);
+
         widgets.crossSum = new QLabel(this);
         widgets.crossSum->setObjectName(TipSheet::crossSumDisplayName(row));
         widgets.crossSum->setFixedWidth(kCrossSumWidth);
         widgets.crossSum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(widgets.crossSum, gridRow, 9);
+        grid->addWidget(widgets.crossSum, gridRow, 10);
     }
-    grid->setColumnStretch(10, 1);
+    grid->setColumnStretch(11, 1);
 
     connect(&m_sheet, &TipSheet::fieldChanged, this, &TipRowsWidget::showField);
     connect(&m_sheet, &TipSheet::rowChanged, this, &TipRowsWidget::showRow);
+    connect(&m_sheet, &TipSheet::fieldChanged, this, [this](int row, int) { showPopularity(row); });
+    // Every command that changes the draw file ends by moving the end date.
+    connect(&m_model.controls(),
+            &FormControls::datePickerChanged,
+            this,
+            &TipRowsWidget::reloadDrawnRows);
+    reloadDrawnRows();
     for (int row = 1; row <= TipSheet::kRows; ++row) {
         for (int column = 1; column <= TipSheet::kFields; ++column)
             showField(row, column);
         showRow(row);
     }
+}
+
+void TipRowsWidget::reloadDrawnRows()
+{
+    try {
+        const DrawFile file = m_model.drawFile();
+        m_drawnRows = DrawnRows(file.exists() ? file.read().records : std::vector<DrawRecord>{});
+    } catch (const CommandError&) {
+        // An unreadable draw file is reported by the command that reads it.
+        m_drawnRows = DrawnRows();
+    }
+    for (int row = 1; row <= TipSheet::kRows; ++row)
+        showPopularity(row);
+}
+
+void TipRowsWidget::showPopularity(int row)
+{
+    QLabel* gauge = m_rows[index(row)].popularity;
+    const std::optional<Popularity> popularity = sheetRowPopularity(m_model, row, m_drawnRows);
+    if (!popularity) {
+        gauge->clear();
+        gauge->setToolTip(QString());
+        return;
+    }
+    gauge->setPixmap(popularityGauge(popularity->score, devicePixelRatioF()));
+    gauge->setToolTip(popularityTip(*popularity));
 }
 
 TipFieldEdit* TipRowsWidget::field(int row, int column) const

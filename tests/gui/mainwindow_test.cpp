@@ -59,6 +59,7 @@
 #include "gui/draws/manualentrydialog.h"
 #include "gui/online/scriptchoicedialog.h"
 #include "gui/sheet/playedsheetsdialog.h"
+#include "gui/sheet/popularitygauge.h"
 #include "gui/sheet/tipfieldedit.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
@@ -1334,11 +1335,13 @@ void MainWindowTest::playedSheetsAreMarkedListedAndWon()
     const QStringList row = {u"3"_s, u"9"_s, u"17"_s, u"22"_s, u"50"_s, u"7"_s};
     for (int column = 1; column <= 6; ++column)
         type(u"Edit"_s + QString::number(column), row[column - 1]);
-    QLabel* gauge = find<QLabel>(u"popularityIndicator1"_s);
+    // 3, 9 and 17 are three of the lucky numbers.
+    auto* gauge = find<PopularityGauge>(u"popularityIndicator1"_s);
     QVERIFY(gauge);
-    QVERIFY(!gauge->pixmap().isNull());
+    QCOMPARE(gauge->score(), 12);
+    QVERIFY(gauge->toolTip().startsWith(u"Beliebtheit: 12 von 100\n"_s));
     QVERIFY(gauge->toolTip().contains(u"ändert die Chance auf einen Gewinn nicht"_s));
-    QVERIFY(find<QLabel>(u"popularityIndicator2"_s)->toolTip().isEmpty());
+    QCOMPARE(find<PopularityGauge>(u"popularityIndicator2"_s)->score(), std::nullopt);
 
     // Played for the draw of 21 January, which is stored: three numbers, the sixth category.
     m_model->controls().setDateTimePicker1(QDate(2024, 1, 14));
@@ -1350,9 +1353,12 @@ void MainWindowTest::playedSheetsAreMarkedListedAndWon()
     PlayedSheetsDialog dialog(*m_model, m_window.get());
     QTableWidget* table = dialog.table();
     QCOMPARE(table->rowCount(), 1);
-    QCOMPARE(table->item(0, 3)->text(), u"3"_s);
+    QCOMPARE(table->item(0, 3)->text(), u"Kategorie 6 (3)"_s);
     QCOMPARE(dialog.yearFilter()->count(), 2);
-    QVERIFY(dialog.totals()->text().contains(u"3: 1×"_s));
+    // The dialog is reached from the tip page's button menu and from "Datenbank".
+    QVERIFY(find<QAction>(u"playedSheetsMenuItem"_s));
+    QVERIFY(find(u"playedSheetsButton"_s));
+    QVERIFY(dialog.totals()->text().contains(u"Kategorie 6 (3): 1×"_s));
     table->item(0, 4)->setText(u"12,50"_s);
     QTRY_VERIFY(readPlayedSheets(path).sheets.at(0).wonCents == 1250);
     QTRY_VERIFY(dialog.totals()->text().contains(QLocale().toString(11.0, 'f', 2)));

@@ -22,6 +22,7 @@
 #include "gui/analysis/analysisprogressbar.h"
 #include "gui/analysis/randomnessdialog.h"
 #include "gui/draws/datepicker.h"
+#include "gui/sheet/playedsheetsdialog.h"
 #include "gui/shell/commandrunner.h"
 #include "gui/shell/controlbinder.h"
 
@@ -190,6 +191,11 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     connectCommand(randomness, model, [this](FormModel& m) { RandomnessDialog::run(m, this); });
     disableWhileBusy(model, randomness);
     randomnessRow->addWidget(randomness);
+    // The played sheets against the stored draws.
+    QPushButton* played = button(u"playedSheetsButton"_s, this);
+    played->setText(tr("Meine Scheine..."));
+    connectCommand(played, model, [this](FormModel& m) { PlayedSheetsDialog::run(m, this); });
+    randomnessRow->addWidget(played);
     randomnessRow->addStretch(1);
     page->addLayout(randomnessRow);
     page->addStretch(1);

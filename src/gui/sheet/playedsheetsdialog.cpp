@@ -64,6 +64,12 @@ SortedItem* numberItem(const QString& text, double key)
 
 } // namespace
 
+// "Kategorie 6 (3)": the number of the win message and the category's name.
+QString PlayedSheetsDialog::categoryText(PrizeCategory category)
+{
+    return tr("Kategorie %1 (%2)").arg(categoryNumber(category)).arg(categoryName(category));
+}
+
 PlayedSheetsDialog::PlayedSheetsDialog(FormModel& model, QWidget* parent)
     : QDialog(parent)
     , m_model(model)
@@ -191,7 +197,7 @@ void PlayedSheetsDialog::fill(const PlayedOverview& overview)
         QString best = tr("noch nicht gezogen");
         double bestKey = 20;
         if (checked.draw) {
-            best = checked.best ? categoryName(*checked.best) : tr("kein Gewinn");
+            best = checked.best ? categoryText(*checked.best) : tr("kein Gewinn");
             bestKey = checked.best ? categoryNumber(*checked.best) : 10;
         }
         m_table->setItem(row, BestColumn, new SortedItem(best, bestKey));
@@ -209,7 +215,7 @@ void PlayedSheetsDialog::fill(const PlayedOverview& overview)
     QStringList wins;
     for (size_t i = 0; i < kPrizeCategories.size(); ++i) {
         if (totals.wins[i] > 0)
-            wins << tr("%1: %2×").arg(categoryName(kPrizeCategories[i])).arg(totals.wins[i]);
+            wins << tr("%1: %2×").arg(categoryText(kPrizeCategories[i])).arg(totals.wins[i]);
     }
     QStringList lines;
     lines << tr("Scheine: %1, davon geprüft: %2").arg(totals.sheets).arg(totals.checked);

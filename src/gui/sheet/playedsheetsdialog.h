@@ -14,6 +14,7 @@ class QTableWidgetItem;
 namespace divoziz {
 
 class FormModel;
+enum class PrizeCategory;
 struct PlayedOverview;
 
 // "Meine Scheine": the played sheets with their draw date, rows, stake, best prize category and
@@ -34,6 +35,7 @@ public:
     static void run(FormModel& model, QWidget* parent);
 
 private:
+    static QString categoryText(PrizeCategory category);
     void refresh();
     void fill(const PlayedOverview& overview);
     std::optional<int> chosenYear() const;

@@ -3,8 +3,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QToolButton>
 
 #include "core/analysis/insighttexts.h"
@@ -13,6 +11,7 @@
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/tipsheet.h"
+#include "gui/sheet/popularitygauge.h"
 #include "gui/sheet/tipfieldedit.h"
 #include "gui/shell/clickablelabel.h"
 #include "gui/shell/drawnicons.h"
@@ -32,26 +31,6 @@ constexpr int kRowHeight = 19;
 constexpr int kHitsWidth = 46;
 constexpr int kCrossSumWidth = 30;
 constexpr int kGaugeWidth = 16;
-
-// The popularity as a small bar: its length the score, green while few others are likely to
-// play the row, orange, then red.
-QPixmap popularityGauge(int score, qreal ratio)
-{
-    constexpr int kWidth = 14;
-    constexpr int kHeight = 8;
-    QPixmap picture(QSize(kWidth, kHeight) * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(0, 0, kWidth - 1, kHeight - 1);
-    const QColor fill = score < 25   ? QColor(0x00, 0xA0, 0x00)
-                        : score < 50 ? QColor(0xE0, 0x90, 0x00)
-                                     : QColor(0xD0, 0x00, 0x00);
-    const int length = (kWidth - 2) * score / kMaximumPopularity;
-    painter.fillRect(1, 1, length, kHeight - 2, fill);
-    return picture;
-}
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
@@ -114,10 +93,9 @@ TipRowsWidget::TipRowsWidget(FormModel& model, QWidget* parent)
         widgets.hits->setAlignment(Qt::AlignCenter);
         grid->addWidget(widgets.hits, gridRow, 8);
 
-        widgets.popularity = new QLabel(this);
+        widgets.popularity = new PopularityGauge(this);
         widgets.popularity->setObjectName(u"popularityIndicator"_s + QString::number(row));
         widgets.popularity->setFixedSize(kGaugeWidth, kRowHeight);
-        widgets.popularity->setAlignment(Qt::AlignCenter);
         grid->addWidget(widgets.popularity, gridRow, 9);
 
         widgets.crossSum = new QLabel(this);
@@ -159,15 +137,10 @@ void TipRowsWidget::reloadDrawnRows()
 
 void TipRowsWidget::showPopularity(int row)
 {
-    QLabel* gauge = m_rows[index(row)].popularity;
+    PopularityGauge* gauge = m_rows[index(row)].popularity;
     const std::optional<Popularity> popularity = sheetRowPopularity(m_model, row, m_drawnRows);
-    if (!popularity) {
-        gauge->clear();
-        gauge->setToolTip(QString());
-        return;
-    }
-    gauge->setPixmap(popularityGauge(popularity->score, devicePixelRatioF()));
-    gauge->setToolTip(popularityTip(*popularity));
+    gauge->setScore(popularity ? std::optional<int>(popularity->score) : std::nullopt);
+    gauge->setToolTip(popularity ? popularityTip(*popularity) : QString());
 }
 
 TipFieldEdit* TipRowsWidget::field(int row, int column) const

@@ -14,13 +14,15 @@ namespace divoziz {
 
 class ClickableLabel;
 class FormModel;
+class PopularityGauge;
 class TipFieldEdit;
 class TipSheet;
 
 // The twelve tip rows: row label, five number fields, row edit button, key field, hits and
 // cross-sum displays, under their designer names, and beside the hits a small gauge of the
-// row's popularity with its reasons as tool tip. A view of the model's tip sheet: typing
-// goes through the sheet's field validation, a click on a row label toggles its lock.
+// row's popularity (`popularityIndicator<row>`) with its reasons as tool tip. A view of the model's
+// tip sheet: typing goes through the sheet's field validation, a click on a row label toggles its
+// lock.
 class TipRowsWidget : public QWidget
 {
     Q_OBJECT
@@ -39,7 +41,7 @@ private:
         std::array<TipFieldEdit*, 6> fields{};
         QToolButton* editButton = nullptr;
         QLabel* hits = nullptr;
-        QLabel* popularity = nullptr;
+        PopularityGauge* popularity = nullptr;
         QLabel* crossSum = nullptr;
     };
     static size_t index(int row) { return static_cast<size_t>(row - 1); }

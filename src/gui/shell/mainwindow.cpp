@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -20,7 +19,6 @@
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "core/online/clickscript.h"
-#include "core/sheet/playedsheets.h"
 #include "core/shell/closing.h"
 #include "core/shell/drawupdate.h"
 #include "core/shell/localization.h"
@@ -35,7 +33,6 @@
 #include "gui/generator/numberselectiondialog.h"
 #include "gui/generator/runprogressbar.h"
 #include "gui/online/scriptchoicedialog.h"
-#include "gui/sheet/playedsheetsdialog.h"
 #include "gui/sheet/tippage.h"
 #include "gui/shell/commandrunner.h"
 #include "gui/shell/compacttabstyle.h"
@@ -226,17 +223,6 @@ void MainWindow::createMenu()
     handOver->setObjectName(u"Abgeben1"_s);
     handOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connectCommand(handOver, m_model, [](FormModel& model) { handOverTips(model); });
-
-    // The played sheets: recorded by the hand-over, the cart and the printout, or by hand.
-    QMenu* played = bar->addMenu(tr("Meine Scheine"));
-    played->setObjectName(u"playedMenu"_s);
-    QAction* markPlayed = played->addAction(tr("Als gespielt merken"));
-    markPlayed->setObjectName(u"markPlayedMenuItem"_s);
-    connectCommand(markPlayed, m_model, &markSheetPlayed);
-    QAction* showPlayed = played->addAction(tr("Meine Scheine anzeigen..."));
-    showPlayed->setObjectName(u"playedSheetsMenuItem"_s);
-    connectCommand(
-        showPlayed, m_model, [this](FormModel& model) { PlayedSheetsDialog::run(model, this); });
 
     QAction* close = bar->addAction(QString());
     close->setObjectName(u"closeMenuItem"_s);

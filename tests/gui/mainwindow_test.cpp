@@ -42,10 +42,12 @@
 #include <QtTest>
 
 #include "cli/drawservice.h"
+#include "core/analysis/randomness.h"
 #include "core/analysis/rulecensus.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
 #include "core/model/chartdata.h"
+#include "core/model/controltable.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
@@ -56,6 +58,7 @@
 #include "core/sheet/playedsheets.h"
 #include "core/shell/startup.h"
 #include "gui/analysis/chartexportbuttons.h"
+#include "gui/analysis/randomnessdialog.h"
 #include "gui/analysis/rulecensusdialog.h"
 #include "gui/charts/chartpage.h"
 #include "gui/charts/chartview.h"
@@ -222,6 +225,8 @@ private Q_SLOTS:
     void handOverGoesThroughTheScriptDialog();
     void cartOpensTheSecondBlockLaterWhileTheWindowLives();
     void playedSheetsAreMarkedListedAndWon();
+    void randomnessDialogShowsTheReport();
+    void avoidPopularRuleIsBoundOffAsDesigned();
 
 private:
     void serveAndDownloadForReal(const std::vector<DrawRecord>& draws);
@@ -1457,6 +1462,67 @@ void MainWindowTest::playedSheetsAreMarkedListedAndWon()
     dialog.yearFilter()->setCurrentIndex(dialog.yearFilter()->count() - 1);
     QCOMPARE(table->rowCount(), 0);
     QVERIFY(find(u"randomnessButton"_s));
+}
+
+// "Zufallsprüfung" over the real history: a row per test with the figures of the report in the
+// chosen language, the sentences and the closing line; a window of three draws says which tests
+// it is too short for and makes the others.
+void MainWindowTest::randomnessDialogShowsTheReport()
+{
+    test::writeDrawFile(m_dir->path() + u'/', test::realHistory());
+    m_model->controls().setDateTimePicker2(FormControls::kMinimumDate);
+    m_model->controls().setDateTimePicker1(QDate(2026, 8, 17));
+    const RandomnessReport report = randomnessReport(*m_model);
+    QCOMPARE(report.draws, qint64(1114));
+    RandomnessDialog dialog(*m_model, report, m_window.get());
+    QTableWidget* table = dialog.table();
+    QCOMPARE(table->rowCount(), 4);
+    const QStringList titles = {u"Zahlen"_s, u"Nº Clave"_s, u"Pausen"_s, u"Paare"_s};
+    for (int row = 0; row < 4; ++row) {
+        const RandomnessTest& test = report.tests[static_cast<size_t>(row)];
+        QVERIFY(test.computed);
+        QCOMPARE(table->item(row, 0)->text(), titles[row]);
+        QCOMPARE(table->item(row, 1)->text(), QLocale().toString(test.statistic, 'f', 3));
+        QCOMPARE(table->item(row, 2)->text(), QLocale().toString(test.degreesOfFreedom));
+        QCOMPARE(table->item(row, 3)->text(), QLocale().toString(test.pValue, 'f', 4));
+        QVERIFY(dialog.sentences()->text().contains(test.sentence()));
+    }
+    QVERIFY(dialog.sentences()->text().startsWith(u"Ausgewertet: "_s));
+    QVERIFY(dialog.sentences()->text().endsWith(report.closing()));
+    QVERIFY(dialog.findChild<QPushButton*>(u"randomnessCsvButton"_s)->isEnabled());
+
+    m_model->controls().setDateTimePicker2(QDate(2026, 7, 1));
+    const RandomnessReport few = randomnessReport(*m_model);
+    QCOMPARE(few.draws, qint64(7));
+    RandomnessDialog shortWindow(*m_model, few, m_window.get());
+    QCOMPARE(shortWindow.table()->item(0, 1)->text(), u"-"_s);
+    QCOMPARE(shortWindow.table()->item(3, 3)->text(), u"-"_s);
+    QVERIFY(shortWindow.sentences()->text().contains(
+        u"Paare: Für diesen Test liegen zu wenige Ziehungen im Zeitraum."_s));
+
+    m_model->controls().setDateTimePicker2(QDate(2030, 1, 1));
+    m_model->controls().setDateTimePicker1(QDate(2030, 2, 1));
+    RandomnessDialog empty(*m_model, randomnessReport(*m_model), m_window.get());
+    QVERIFY(empty.table()->isHidden());
+    QCOMPARE(empty.sentences()->text(), u"Im gewählten Zeitraum liegt keine Ziehung."_s);
+    QVERIFY(!empty.findChild<QPushButton*>(u"randomnessCsvButton"_s)->isEnabled());
+}
+
+// "beliebte Reihen meiden" on "Berechnung" starts off with its highest score 40, and both
+// controls reach the model the run reads.
+void MainWindowTest::avoidPopularRuleIsBoundOffAsDesigned()
+{
+    auto* box = find<QCheckBox>(controlSpec(Check::AvoidPopular).designerName());
+    auto* spin = find<QSpinBox>(controlSpec(Spin::PopularityMaximum).designerName());
+    QVERIFY(box && spin);
+    QVERIFY(!box->isChecked());
+    QCOMPARE(spin->value(), 40);
+    QVERIFY(box->text().startsWith(u"beliebte Reihen meiden"_s));
+    QVERIFY(box->toolTip().contains(u"ändert die Chance auf einen Gewinn nicht"_s));
+    box->setChecked(true);
+    spin->setValue(25);
+    QVERIFY(m_model->controls().isChecked(Check::AvoidPopular));
+    QCOMPARE(m_model->controls().position(Spin::PopularityMaximum), 25);
 }
 
 } // namespace divoziz

@@ -128,7 +128,7 @@ void openCart(FormModel& model)
     const bool opened = model.ui().openWithShell(urls.constFirst());
     model.controls().setStatusText(1, status);
     if (opened)
-        recordPlayedSheet(model, PlayedVia::Cart);
+        recordPlayedSheetAlongside(model, PlayedVia::Cart);
     if (urls.size() > 1) {
         const QString second = urls.constLast();
         const QPointer<FormModel> alive(&model);

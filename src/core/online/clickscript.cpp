@@ -185,7 +185,7 @@ HandOver handOverTips(FormModel& model)
     handOver.tipFile = writeHandOverTipFile(model);
     handOver.run = runClickScript(model, handOver.tipFile);
     if (handOver.run.outcome == ClickScriptRun::Outcome::Started)
-        recordPlayedSheet(model, PlayedVia::HandOver);
+        recordPlayedSheetAlongside(model, PlayedVia::HandOver);
     return handOver;
 }
 

@@ -15,6 +15,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/stake.h"
 #include "core/model/tipsheet.h"
+#include "core/model/uiport.h"
 #include "core/platform/commanderror.h"
 #include "core/platform/integertext.h"
 #include "core/platform/lockedappend.h"
@@ -278,6 +279,15 @@ RecordResult recordPlayedSheet(FormModel& model, PlayedVia via, std::optional<QD
         });
     result.outcome = appended ? RecordOutcome::Recorded : RecordOutcome::AlreadyRecorded;
     return result;
+}
+
+void recordPlayedSheetAlongside(FormModel& model, PlayedVia via)
+{
+    try {
+        recordPlayedSheet(model, via);
+    } catch (const CommandError& error) {
+        model.ui().showError(error.message());
+    }
 }
 
 void markSheetPlayed(FormModel& model)

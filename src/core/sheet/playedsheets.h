@@ -89,6 +89,10 @@ struct RecordResult
 // the journal cannot be written.
 RecordResult
 recordPlayedSheet(FormModel& model, PlayedVia via, std::optional<QDate> drawDate = std::nullopt);
+// The recording of a hand-over, a cart or a printout: the command has played the sheet whatever
+// the journal does, so a journal that cannot be written is shown as an error and the command goes
+// on.
+void recordPlayedSheetAlongside(FormModel& model, PlayedVia via);
 // "Als gespielt merken": records the sheet and says in status panel 1 what happened.
 void markSheetPlayed(FormModel& model);
 

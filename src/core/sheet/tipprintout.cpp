@@ -57,7 +57,7 @@ void printTips(FormModel& model)
     const QString path = tipPrintoutPath(model);
     writeFileAtomically(path, crlfText(lines));
     openWrittenFile(model.ui(), path);
-    recordPlayedSheet(model, PlayedVia::Printout);
+    recordPlayedSheetAlongside(model, PlayedVia::Printout);
 }
 
 } // namespace divoziz

@@ -3,13 +3,17 @@
 #include <set>
 #include <thread>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/model/stake.h"
+#include "core/platform/commanderror.h"
 #include "core/platform/lockedappend.h"
 #include "core/platform/storekey.h"
 #include "core/platform/valuestore.h"
 #include "core/sheet/playedsheets.h"
+#include "core/sheet/tipprintout.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -181,6 +185,23 @@ TEST_F(PlayedRecordingTest, TwoWritersAtOnceLoseNothing)
     for (const PlayedSheet& sheet : journal.sheets)
         dates.insert(sheet.drawDate);
     EXPECT_EQ(dates.size(), size_t(kShared + 2 * kOwn));
+}
+
+// The printout is made whatever the journal does: a journal that cannot be written (here a folder
+// in its place) is said as an error after it, never instead of it.
+TEST_F(PlayedRecordingTest, APrintoutGoesOnWhenTheJournalCannotBeWritten)
+{
+    // The printout takes whole rows only.
+    setRow(fx.model->sheet(), 3, {u"1", u"2", u"3", u"4", u"5", u"2"});
+    setRow(fx.model->sheet(), 4, {u"", u"", u"", u"", u"", u""});
+    setRow(fx.model->sheet(), 5, {u"", u"", u"", u"", u"", u""});
+    ASSERT_TRUE(QDir().mkpath(path()));
+    EXPECT_THROW(recordPlayedSheet(*fx.model, PlayedVia::Marked), CommandError);
+    EXPECT_NO_THROW(printTips(*fx.model));
+    EXPECT_TRUE(QFileInfo::exists(tipPrintoutPath(*fx.model)));
+    const QStringList errors = fx.ui.texts(u"error"_s);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(kPlayedSheetsFile)) << errors[0].toStdString();
 }
 
 TEST_F(PlayedRecordingTest, AnAppendAfterACutOffLineStandsOnItsOwnLine)

@@ -27,6 +27,7 @@
 #include "core/shell/localization.h"
 #include "core/shell/settings.h"
 #include "core/shell/startup.h"
+#include "realhistory.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "benchsupport.h"
 #include "core/generator/generationrun.h"
 #include "core/generator/keynumber.h"
 #include "core/generator/numberpool.h"
@@ -15,6 +14,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/randomgenerator.h"
 #include "core/platform/integertext.h"
+#include "realhistory.h"
 
 using namespace divoziz;
 

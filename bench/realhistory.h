@@ -25,7 +25,7 @@ struct RealHistory
         if (!csv.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read the real draw history");
         DrawImport import = DrawImport::parse(csv.readAll());
-        draws = storeImportedDraws(model.drawFile(), std::move(import.records));
+        draws = storeImportedDraws(model.drawFile(), std::move(import.records)).stored();
         model.sortieren = true;
         model.controls().setDateTimePicker1(clock.today());
         model.controls().setText(QStringLiteral("BitBtn4"), QStringLiteral("Tipps berechnen"));

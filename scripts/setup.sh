@@ -7,8 +7,6 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev
-    # Debian's HTTP server package needs the WebSockets development files but does not pull them.
-    qt6-httpserver-dev qt6-websockets-dev
     # The translations of the program's own texts are compiled at build time.
     qt6-l10n-tools
     # Qt's own dialog texts in the program's language.
@@ -17,6 +15,8 @@ packages=(
     libboost-dev
     # The desktop's secret store for the script dialog's TEXT2.
     qtkeychain-qt6-dev
+    # The pages are laid out for Arial's metrics; Liberation Sans has the same widths.
+    fonts-liberation2
     # A faster build: the compiler cache and the linker.
     ccache mold
 )

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -16,7 +17,9 @@
 #include <QTimer>
 
 #include "core/draws/drawdownload.h"
+#include "core/draws/rebuildbackup.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
 #include "core/platform/clock.h"
 #include "core/platform/valuestore.h"
 #include "core/shell/localization.h"
@@ -195,6 +198,13 @@ int main(int argc, char** argv)
     model.setValueStore(&store);
     model.secrets().setStore(&secrets);
     createForm(model, MainWindow::kDesignedHeight, rendering ? nullptr : &settings);
+    // A rebuild that was killed left the old history as its backup.
+    runCommand(model, [](FormModel& m) {
+        if (restoreInterruptedRebuild(m.drawFile())) {
+            m.controls().setStatusText(0, notices::rebuildInterrupted());
+            qWarning().noquote() << notices::rebuildInterrupted();
+        }
+    });
     QtTranslations qtTexts(model);
     MainWindow window(model, ui);
     if (!unattended) {
@@ -204,12 +214,12 @@ int main(int argc, char** argv)
             window.saveSettings();
         });
     }
-    // A termination request closes the window as the user does; leaving every event loop, a
-    // modal dialog's too, then ends the program, also while it is still starting.
+    // A termination request cancels open dialogs and closes the window as the user does;
+    // leaving every event loop then ends the program, also while it is still starting.
     TerminationRequest termination;
     bool terminated = false;
     QObject::connect(&termination, &TerminationRequest::requested, &window, [&window, &terminated] {
-        if (window.close()) {
+        if (window.closeOnRequest()) {
             terminated = true;
             QCoreApplication::exit(0);
         }

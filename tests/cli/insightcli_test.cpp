@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "cli/cliapp.h"
 #include "clisupport.h"
 #include "testsupport.h"
 
@@ -74,22 +75,44 @@ TEST_F(InsightCliTest, CheckExitsWithOneOnlyForFaults)
     EXPECT_EQ(fine.code, 0) << fine.out.toStdString();
     EXPECT_TRUE(fine.out.isEmpty());
 
+    // A history that is not up to date is a note.
     const Result stale = run({u"check"_s}, u"2024-06-20"_s);
-    EXPECT_EQ(stale.code, 1);
-    EXPECT_EQ(stale.out, u"2024-05-26 Fehler: letzte Ziehung ist 25 Tage alt\n"_s);
+    EXPECT_EQ(stale.code, 0);
+    EXPECT_EQ(stale.out, u"2024-05-26 Hinweis: letzte Ziehung ist 25 Tage alt\n"_s);
 
-    // A week missing and a schedule change alone are notes.
+    // A week missing, a schedule change and numbers in drawn order are no faults.
     test::writeDrawFile(dir.path() + u'/',
-                        {record(QDate(2024, 5, 5), {1, 2, 3, 4, 5}, 0),
+                        {record(QDate(2024, 4, 28), {1, 2, 3, 4, 5}, 0),
                          record(QDate(2024, 5, 12), {1, 2, 3, 10, 11}, 0),
                          record(QDate(2024, 5, 18), {1, 2, 3, 10, 11}, 0),
                          record(QDate(2024, 5, 26), {5, 3, 12, 40, 50}, 1)});
+    const Result notes = run({u"check"_s});
+    EXPECT_EQ(notes.code, 0);
+    EXPECT_EQ(notes.out,
+              u"2024-05-05 Hinweis: 1 Woche ohne Ziehung\n"
+              u"2024-05-18 Hinweis: Wechsel des Ziehungstags: 1 Ziehungen am Samstag statt am "
+              u"Sonntag\n"_s);
+
+    // Two draws on one date are.
+    test::writeDrawFile(dir.path() + u'/',
+                        {record(QDate(2024, 5, 19), {1, 2, 3, 4, 5}, 0),
+                         record(QDate(2024, 5, 26), {5, 3, 12, 40, 50}, 1),
+                         record(QDate(2024, 5, 26), {6, 7, 8, 9, 10}, 1)});
     const Result damaged = run({u"check"_s});
     EXPECT_EQ(damaged.code, 1);
-    EXPECT_EQ(damaged.out,
-              u"2024-05-18 Hinweis: Wechsel des Ziehungstags: 1 Ziehungen am Samstag statt am "
-              u"Sonntag\n"
-              u"2024-05-26 Fehler: Zahlen nicht aufsteigend sortiert: 5 3 12 40 50\n"_s);
+    EXPECT_EQ(damaged.out, u"2024-05-26 Fehler: zwei Ziehungen am selben Tag\n"_s);
+}
+
+TEST_F(InsightCliTest, CheckNamesTheRestOfARecordInItsFormat)
+{
+    QFile file(path(u"ZahlenGor.dat"_s));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("\x01\x02\x03", 3);
+    file.close();
+    const Result r = run({u"check"_s});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, u"2024-05-26 Fehler: Datensatzrest ignoriert\n"_s);
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
 }
 
 TEST_F(InsightCliTest, OddsAndCategories)
@@ -186,8 +209,43 @@ TEST_F(InsightCliTest, BacktestBaselineFollowsTheReport)
     EXPECT_TRUE(csv.startsWith(u"hits,without_key,with_key,third\r\n"_s));
     EXPECT_TRUE(csv.contains(u"random_sheets,50\r\n"_s));
 
-    const Result bad = run({u"backtest"_s, u"--from"_s, u"2024-05-12"_s, u"--baseline"_s, u"0"_s});
-    EXPECT_EQ(bad.code, 2);
+    for (const QString& count : {u"0"_s, u"100001"_s, u"2147483647"_s, u"1000000000000"_s}) {
+        const Result bad =
+            run({u"backtest"_s, u"--from"_s, u"2024-05-12"_s, u"--baseline"_s, count});
+        EXPECT_EQ(bad.code, 2) << count.toStdString();
+        EXPECT_TRUE(bad.err.contains(u"1 bis 100000"_s)) << bad.err.toStdString();
+    }
+}
+
+TEST_F(InsightCliTest, BacktestShowsItsProgressOnATerminalOnly)
+{
+    const QStringList args = {u"backtest"_s,
+                              u"--from"_s,
+                              u"2024-05-05"_s,
+                              u"--seed"_s,
+                              u"5"_s,
+                              u"--baseline"_s,
+                              u"20000"_s};
+    test::CliResult terminal = test::runCliWith(dir.path(), u"2024-06-01"_s, args, [] {
+        CliParts parts;
+        parts.errIsTerminal = true;
+        return parts;
+    }());
+    ASSERT_EQ(terminal.code, 0) << terminal.err.toStdString();
+    const QStringList progress = terminal.err.split(u'\n').filter(u"% erledigt"_s);
+    EXPECT_GE(progress.size(), 2) << terminal.err.toStdString();
+    // Rising, one line per step of five percent at most.
+    int last = 0;
+    for (const QString& line : progress) {
+        const int percent = line.section(u' ', 0, 0).toInt();
+        EXPECT_GT(percent / 5, last / 5) << line.toStdString();
+        EXPECT_LE(percent, 100);
+        last = percent;
+    }
+    const Result piped = run(args);
+    ASSERT_EQ(piped.code, 0);
+    EXPECT_EQ(piped.out, terminal.out);
+    EXPECT_FALSE(piped.err.contains(u"erledigt"_s)) << piped.err.toStdString();
 }
 
 } // namespace

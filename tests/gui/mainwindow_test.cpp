@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -15,6 +16,8 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -22,6 +25,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -43,6 +48,7 @@
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
 #include "core/model/chartdata.h"
+#include "core/model/controltable.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
@@ -97,6 +103,12 @@ public:
         laterDelays.append(delayMs);
         DesktopUi::runLater(laterMs, std::move(action));
     }
+    std::optional<QString> openFileName(const FileDialogRequest&) override
+    {
+        if (openAnswers.isEmpty())
+            return std::nullopt;
+        return openAnswers.takeFirst();
+    }
 
     bool startProcess(const QString& program, const QStringList& arguments) override
     {
@@ -108,10 +120,25 @@ public:
     QStringList sounds;
     QStringList questions;
     QStringList messages;
+    QStringList openAnswers;
     bool shellOpens = true;
     QStringList started;
     QList<int> laterDelays;
     int laterMs = 100;
+};
+
+// The desktop UI port with a hook where a long command lets events run.
+class EventHookUi : public DesktopUi
+{
+public:
+    void processEvents() override
+    {
+        if (onProcessEvents)
+            onProcessEvents();
+        DesktopUi::processEvents();
+    }
+
+    std::function<void()> onProcessEvents;
 };
 
 // The number labels under the plot area of a chart view, as drawn, from left to right.
@@ -201,6 +228,8 @@ private Q_SLOTS:
     void downloadButtonsShowStopAndProgress();
     void stopButtonAndClosingEndTheDownload();
     void rebuildAsksFirst();
+    void unreachableServiceIsQuietOnlyAtStart();
+    void importByTheButtonTheMenuAndADrop();
     void staleHistoryShowsANote();
     void ruleCensusDialogListsTheActiveRules();
     void analysisProgressHasAStop();
@@ -212,6 +241,7 @@ private Q_SLOTS:
     void indicatorsAndArrowsScaleWithThePage();
     void incompleteRecordNoticeFitsItsPanel();
     void settingsSurviveCloseAndStart();
+    void terminationRequestClosesAndSaves_data();
     void terminationRequestClosesAndSaves();
     void damagedStoredSizeOpensWithinReach();
     void handOverGoesThroughTheScriptDialog();
@@ -941,6 +971,83 @@ void MainWindowTest::rebuildAsksFirst()
     QCOMPARE(m_model->drawFile().read().records, std::vector<DrawRecord>{draw});
 }
 
+// The download when the window first shows tells an unreachable service in panel 0 only; the
+// one the user starts names it in a message too.
+void MainWindowTest::unreachableServiceIsQuietOnlyAtStart()
+{
+    RecordingUi ui;
+    ui.setInteractive(false);
+    FormModel model(m_dir->path(), *m_clock, ui);
+    model.setLocale(QLocale::c());
+    model.setDownload(std::make_unique<ServiceDrawDownload>());
+    model.services().serviceBase = u"http://127.0.0.1:%1"_s.arg(test::closedPort());
+    createForm(model, MainWindow::kDesignedHeight);
+    MainWindow window(model, ui);
+    showStartPicture(model);
+    int ended = 0;
+    connect(&model, &FormModel::downloadProgressed, this, [&](qint32, qint32, bool running) {
+        ended += running ? 0 : 1;
+    });
+    window.show();
+    QTRY_COMPARE(ended, 1);
+    auto* panel0 = window.findChild<QLabel*>(u"StatusPanel0"_s);
+    QCOMPARE(panel0->text(), u"Dienst nicht erreichbar: 127.0.0.1"_s);
+    QVERIFY(ui.messages.isEmpty());
+    // The newest stored draw stays shown.
+    QCOMPARE(window.findChild<QLabel*>(u"Label35"_s)->text(),
+             u"Sun 21.01.24    3  9  17  30  41   R: 4"_s);
+
+    window.findChild<QPushButton*>(u"downloadButton"_s)->click();
+    QCOMPARE(ended, 2);
+    QCOMPARE(ui.messages.size(), 1);
+    QVERIFY(ui.messages.front().startsWith(u"Der Dienst 127.0.0.1 ist nicht erreichbar ("_s));
+}
+
+// "Ziehungen importieren…" on "Datenbank" and in the menu, and a file dropped on the window.
+void MainWindowTest::importByTheButtonTheMenuAndADrop()
+{
+    auto* button = find<QPushButton>(u"importDrawsButton"_s);
+    QAction* menuItem = m_window->findChild<QAction*>(u"importDrawsMenuItem"_s);
+    QVERIFY(button && menuItem);
+    QCOMPARE(button->text(), u"Ziehungen importieren…"_s);
+    QCOMPARE(menuItem->text(), u"Ziehungen importieren…"_s);
+    const auto history = [this](const QString& name, const QByteArray& line) {
+        return test::writeFile(m_dir->path() + u'/' + name, line);
+    };
+    const QStringList files = {
+        history(u"a.csv"_s, "2024-01-28,4,15,26,37,48,9\n"),
+        history(u"b.csv"_s, "2024-02-04,5,16,27,38,49,0\n"),
+        history(u"c.csv"_s, "2024-02-11,6,17,28,39,50,1\n"),
+    };
+    m_ui->openAnswers = {files[0], files[1]};
+    button->click();
+    menuItem->trigger();
+    QCOMPARE(m_ui->messages.size(), 2);
+    QVERIFY2(m_ui->messages[1].startsWith(u"Aus \""_s + files[1] + u"\" übernommen: 1 neue"_s),
+             qPrintable(m_ui->messages[1]));
+
+    // Dropped: as the dialog's file.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(files[2])});
+    const QPoint at = m_window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window.get(), &drop);
+    QCOMPARE(m_ui->messages.size(), 3);
+    QCOMPARE(m_model->drawFile().read().records.size(), 6u);
+    // As after a download the newest draw is shown, though it lies after today.
+    QCOMPARE(find<QLabel>(u"Label35"_s)->text(), u"Sun 11.02.24    6  17  28  39  50   R: 1"_s);
+
+    // Two files at once are no import.
+    data.setUrls({QUrl::fromLocalFile(files[0]), QUrl::fromLocalFile(files[1])});
+    QDragEnterEvent two(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    two.ignore();
+    QCoreApplication::sendEvent(m_window.get(), &two);
+    QVERIFY(!two.isAccepted());
+}
+
 void MainWindowTest::staleHistoryShowsANote()
 {
     // Today is 30 January; the newest draw of 21 January is nine days old.
@@ -1208,22 +1315,103 @@ void MainWindowTest::settingsSurviveCloseAndStart()
     QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 
+void MainWindowTest::terminationRequestClosesAndSaves_data()
+{
+    QTest::addColumn<QString>("during");
+    QTest::newRow("window alone") << QString();
+    QTest::newRow("message box open") << u"box"_s;
+    QTest::newRow("service's message box during the download") << u"download"_s;
+    QTest::newRow("run") << u"run"_s;
+}
+
 void MainWindowTest::terminationRequestClosesAndSaves()
 {
+    QFETCH(QString, during);
     QTemporaryDir config;
+    const QString settingsFile = config.path() + u"/Zelvane/DiVoziz.reg"_s;
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    SettingsRun run(m_dir->path(), config.path(), *m_clock, *m_ui);
+    // Real boxes, as the desktop shows them.
+    EventHookUi ui;
+    SettingsRun run(m_dir->path(), config.path(), *m_clock, ui);
+    // The automatic download of the first show has run.
+    QTest::qWait(0);
+    std::unique_ptr<DrawService> talking;
+    if (during == u"download"_s) {
+        talking = std::make_unique<DrawService>(
+            DrawService::Options{QString(), QString(), QString(), u"Pause"_s});
+        run.model.services().serviceBase =
+            u"http://127.0.0.1:%1"_s.arg(talking->start(QHostAddress::LocalHost, 0));
+        run.model.setDownload(std::make_unique<ServiceDrawDownload>());
+    }
     TerminationRequest termination;
-    connect(&termination, &TerminationRequest::requested, run.window.get(), &QWidget::close);
+    connect(&termination, &TerminationRequest::requested, run.window.get(), [&run] {
+        run.window->closeOnRequest();
+    });
     QTest::keyClicks(run.find<QLineEdit>(u"Edit1"_s), u"33"_s);
+    run.model.sheet().setLocked(1, true);
 
-    QCOMPARE(std::raise(SIGTERM), 0);
+    // The request comes while the box waits for an answer.
+    bool boxSeen = false;
+    QTimer watch;
+    watch.setInterval(20);
+    bool boxLeftOpen = false;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (boxSeen) {
+            // Still open long after the request: closed here, so the test fails, not hangs.
+            boxLeftOpen = true;
+            box->reject();
+            return;
+        }
+        boxSeen = true;
+        watch.setInterval(3000);
+        QCOMPARE(std::raise(SIGTERM), 0);
+    });
+    // Or while the run lets events run: the window waits for its end before it saves, so the
+    // options the run relaxed are saved as they were.
+    bool savedWhileRunning = false;
+    bool raised = false;
+    ui.onProcessEvents = [&] {
+        if (!run.model.Berechnunglaeuft || raised)
+            return;
+        raised = true;
+        QCOMPARE(std::raise(SIGTERM), 0);
+        ui.DesktopUi::processEvents();
+        savedWhileRunning = QFile::exists(settingsFile);
+    };
+    if (during.isEmpty()) {
+        QCOMPARE(std::raise(SIGTERM), 0);
+    } else if (during == u"box"_s) {
+        watch.start();
+        ui.showMessage(u"Mitteilung: Pause"_s);
+    } else if (during == u"download"_s) {
+        watch.start();
+        run.find<QPushButton>(u"downloadButton"_s)->click();
+    } else {
+        FormControls& controls = run.model.controls();
+        controls.setPosition(Spin::RunLimitThousands, 30000);
+        controls.setPosition(Spin::CrossSumFrom, 250);
+        controls.setPosition(Spin::CrossSumTo, 30);
+        run.find<QPushButton>(u"BitBtn4"_s)->click();
+    }
+    ui.onProcessEvents = nullptr;
+    watch.stop();
+    QVERIFY(!boxLeftOpen);
     QTRY_VERIFY(!run.window->isVisible());
+    QCOMPARE(boxSeen, during == u"box"_s || during == u"download"_s);
+    QCOMPARE(raised, during == u"run"_s);
+    QVERIFY(!savedWhileRunning);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!run.model.Berechnunglaeuft);
     QCOMPARE(ValueStore(config.path())
                  .openKey(ValueStore::kProgramKey)
                  .text(u"Edit1")
                  .value_or(QString()),
              u"33"_s);
+    if (talking)
+        QCOMPARE(talking->requests().size(), 1u);
     QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 

@@ -2,12 +2,18 @@
 #include "gui/shell/mainwindow.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -18,6 +24,7 @@
 #include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
 #include "core/online/clickscript.h"
 #include "core/shell/closing.h"
 #include "core/shell/drawupdate.h"
@@ -87,6 +94,8 @@ MainWindow::MainWindow(FormModel& model, DesktopUi& ui, QWidget* parent)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Zelvanes Quintaro  für El Gordo de la Primitiva"_s);
+    // A results file dropped on the window is imported.
+    setAcceptDrops(true);
     m_binder = new ControlBinder(model.controls(), this);
 
     m_pages = new QTabWidget(this);
@@ -193,6 +202,12 @@ void MainWindow::createMenu()
     download->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connectCommand(download, m_model, [](FormModel& target) { downloadAndCheck(target); });
 
+    QAction* import = bar->addAction(QString());
+    import->setObjectName(control::name(control::kImportMenuItem));
+    m_model.controls().setText(import->objectName(), notices::importDrawsCaption());
+    m_binder->bind(import);
+    connectCommand(import, m_model, &importDraws);
+
     QAction* calculate = bar->addAction(QString());
     calculate->setObjectName(u"Berechnen1"_s);
     calculate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -267,6 +282,14 @@ void MainWindow::createStatusBar()
     bar->addPermanentWidget(new AnalysisProgressBar(m_model, bar));
     connect(&m_model.controls(), &FormControls::statusTextChanged, this, &MainWindow::showStatus);
     connect(&m_model, &FormModel::downloadProgressed, this, &MainWindow::followDownload);
+    connect(&m_model, &FormModel::runProgressed, this, [this](qint32, qint32, bool running) {
+        m_calculating = running;
+        closeWhenIdle();
+    });
+    connect(&m_model, &FormModel::workProgressed, this, [this](qint64, qint64, bool running) {
+        m_analysing = running;
+        closeWhenIdle();
+    });
     showStatus(0);
     showStatus(1);
 }
@@ -286,18 +309,48 @@ void MainWindow::showEvent(QShowEvent* event)
     // The automatic download once the window is visible; whatever fails there is ignored.
     QTimer::singleShot(0, this, [this] {
         try {
-            downloadAndCheck(m_model);
+            downloadAtStart(m_model);
         } catch (...) {
         }
     });
 }
 
+namespace {
+
+// The one local file a drag brings, or nothing.
+std::optional<QString> draggedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile())
+        return std::nullopt;
+    return data->urls().front().toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (draggedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = draggedFile(event->mimeData());
+    // Not while a download, a rebuild or a run keeps the draw file busy.
+    if (!path || !m_model.controls().isEnabled(control::name(control::kImportButton)))
+        return;
+    event->acceptProposedAction();
+    runCommand(m_model, [file = *path](FormModel& model) { importDrawsFrom(model, file); });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     closing();
-    if (m_downloading) {
-        m_closeAfterDownload = true;
-        stopDownload(m_model);
+    if (m_downloading || m_calculating || m_analysing) {
+        m_closeAfterWork = true;
+        if (m_downloading)
+            stopDownload(m_model);
         event->ignore();
         return;
     }
@@ -319,14 +372,38 @@ void MainWindow::saveSettings()
         qWarning().noquote() << failure;
 }
 
+bool MainWindow::closeOnRequest()
+{
+    // Nobody answers any more: a command that goes on after its dialog asks nothing further.
+    m_ui.setInteractive(false);
+    // A box may sit on a dialog: the innermost first. Each leaves its event loop as cancelled
+    // once this handler has returned to it.
+    for (QWidget* modal = QApplication::activeModalWidget(); modal;) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QWidget* next = QApplication::activeModalWidget();
+        if (next == modal)
+            break;
+        modal = next;
+    }
+    return close();
+}
+
 void MainWindow::followDownload(qint32, qint32, bool running)
 {
     m_downloading = running;
-    if (!running && m_closeAfterDownload) {
-        m_closeAfterDownload = false;
-        // Once the download's command has returned.
-        QTimer::singleShot(0, this, &QWidget::close);
-    }
+    closeWhenIdle();
+}
+
+void MainWindow::closeWhenIdle()
+{
+    if (!m_closeAfterWork || m_downloading || m_calculating || m_analysing)
+        return;
+    m_closeAfterWork = false;
+    // Once the command of the work has returned.
+    QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -229,7 +229,7 @@ private Q_SLOTS:
     void stopButtonAndClosingEndTheDownload();
     void rebuildAsksFirst();
     void unreachableServiceIsQuietOnlyAtStart();
-    void importByTheButtonTheMenuAndADrop();
+    void importByTheButtonTheShortcutAndADrop();
     void staleHistoryShowsANote();
     void ruleCensusDialogListsTheActiveRules();
     void analysisProgressHasAStop();
@@ -1003,14 +1003,15 @@ void MainWindowTest::unreachableServiceIsQuietOnlyAtStart()
     QVERIFY(ui.messages.front().startsWith(u"Der Dienst 127.0.0.1 ist nicht erreichbar ("_s));
 }
 
-// "Ziehungen importieren…" on "Datenbank" and in the menu, and a file dropped on the window.
-void MainWindowTest::importByTheButtonTheMenuAndADrop()
+// "Ziehungen importieren…" on "Datenbank", by Ctrl+I, and a file dropped on the window.
+void MainWindowTest::importByTheButtonTheShortcutAndADrop()
 {
     auto* button = find<QPushButton>(u"importDrawsButton"_s);
     QAction* menuItem = m_window->findChild<QAction*>(u"importDrawsMenuItem"_s);
     QVERIFY(button && menuItem);
     QCOMPARE(button->text(), u"Ziehungen importieren…"_s);
     QCOMPARE(menuItem->text(), u"Ziehungen importieren…"_s);
+    QCOMPARE(menuItem->shortcut(), QKeySequence(u"Ctrl+I"_s));
     const auto history = [this](const QString& name, const QByteArray& line) {
         return test::writeFile(m_dir->path() + u'/' + name, line);
     };

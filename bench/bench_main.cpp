@@ -30,9 +30,12 @@
 #include "core/shell/localization.h"
 #include "core/shell/settings.h"
 #include "core/shell/startup.h"
+#include "realhistory.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;
+
+using bench::RealHistory;
 
 namespace {
 
@@ -142,31 +145,6 @@ void BM_TipChart(benchmark::State& state)
         showTipChart(bench.model);
 }
 BENCHMARK(BM_TipChart);
-
-// A program folder holding the real history of 1,114 draws (2005-02-06 .. 2026-08-16).
-struct RealHistory
-{
-    RealHistory()
-        : clock(QDate(2026, 8, 20))
-        , model(dir.path(), clock, ui)
-    {
-        QFile csv(QStringLiteral(DIVOZIZ_REAL_HISTORY));
-        if (!csv.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot read the real draw history");
-        DrawImport import = DrawImport::parse(csv.readAll());
-        draws = storeImportedDraws(model.drawFile(), std::move(import.records)).stored();
-        model.sortieren = true;
-        model.controls().setDateTimePicker1(clock.today());
-        model.controls().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
-        model.LaufMax = model.controls().position(Spin::RunLimitThousands) * 1000;
-    }
-
-    QTemporaryDir dir;
-    FixedClock clock;
-    ScriptedUi ui;
-    FormModel model;
-    int draws = 0;
-};
 
 // Twelve rows that must share exactly one number with each other: the run uses its whole
 // default limit of 50,000 candidates (all other options at their defaults).

@@ -55,6 +55,7 @@
 #include "core/model/notices.h"
 #include "core/model/serviceaddresses.h"
 #include "core/model/uiport.h"
+#include "core/online/cart.h"
 #include "core/platform/storekey.h"
 #include "core/platform/valuestore.h"
 #include "core/sheet/playedsheets.h"
@@ -100,6 +101,13 @@ public:
         return true;
     }
     void showMessage(const QString& text) override { messages.append(text); }
+    // Remembers the delay asked for and runs the action after `laterMs` instead, so a test
+    // does not wait the real delay.
+    void runLater(int delayMs, std::function<void()> action) override
+    {
+        laterDelays.append(delayMs);
+        DesktopUi::runLater(laterMs, std::move(action));
+    }
     std::optional<QString> openFileName(const FileDialogRequest&) override
     {
         if (openAnswers.isEmpty())
@@ -120,6 +128,8 @@ public:
     QStringList openAnswers;
     bool shellOpens = true;
     QStringList started;
+    QList<int> laterDelays;
+    int laterMs = 100;
 };
 
 // The desktop UI port with a hook where a long command lets events run.
@@ -1516,8 +1526,9 @@ void MainWindowTest::cartOpensTheSecondBlockLaterWhileTheWindowLives()
     QCOMPARE(m_ui->opened.size(), 1);
     QVERIFY(m_ui->opened[0].endsWith(u"&Tipps=1"_s));
     QCOMPARE(statusPanel(1), u"Überprüfen Sie den Tipp im Warenkorb!!!"_s);
+    QCOMPARE(m_ui->laterDelays, QList<int>{cart::kSecondBlockDelayMs});
     QTRY_COMPARE_WITH_TIMEOUT(m_ui->opened.size(), 2, 10000);
-    QVERIFY(clock.elapsed() >= 1900);
+    QVERIFY(clock.elapsed() >= m_ui->laterMs * 9 / 10);
     QVERIFY(m_ui->opened[1].startsWith(u"https://portal.example/k?kasten1=9,,,,,&"_s));
 }
 

@@ -67,6 +67,12 @@ private:
     void restoreCommands();
     void rowPhase();
     std::optional<Candidate> candidateLoop(int row);
+    // Between two candidates for which the loop has more to do (events, the forced pair, a
+    // relaxation step, the limit), a candidate that fails the sheet rules changes nothing but
+    // the counter and the random generator: such candidates are drawn here without the rest.
+    // True when one passes the sheet rules; it is in `candidate`, and counted.
+    bool drawQuietly(int row, Candidate& candidate);
+    int chooseKey();
     void relax();
     bool isRunning();
     const RunOptions& options();
@@ -91,15 +97,23 @@ private:
     std::array<NumberRow, 3> m_pastRows{};
     NumberPool m_pool;
     bool m_poolUsable = false;
+    bool m_poolFitsMasks = false;
     bool m_starved = false;
     std::array<NumberRow, 13> m_table{};
     std::optional<KeyChooser> m_keys;
     qint32 m_counter = 0;
+    // The chart options' key depends on the options alone; it is chosen again when they were
+    // read again.
+    bool m_keyKnown = false;
+    int m_knownKey = 0;
+    ChartShown m_knownKeyChart = ChartShown::Earlier; // Earlier: no chart read
 
     // Options and the caption test are re-read whenever a control changes.
     QObject m_watch;
     RunOptions m_options;
     bool m_optionsStale = true;
+    int m_optionsReads = 0;
+    int m_keyOptionsRead = -1;
     bool m_running = false;
     bool m_captionStale = true;
 
@@ -204,6 +218,7 @@ const RunOptions& GenerationRun::options()
     if (m_optionsStale) {
         m_options = RunOptions::read(m_controls);
         m_optionsStale = false;
+        ++m_optionsReads;
     }
     return m_options;
 }
@@ -216,6 +231,7 @@ void GenerationRun::rowPhase()
     reportProgress(true);
     m_model.ui().setActivePage(Page::Tips);
     m_poolUsable = m_pool.distinctNumbers() >= 5;
+    m_poolFitsMasks = poolFitsMasks(m_pool);
     m_keys.emplace(m_model, m_history.records());
 
     TipSheet& sheet = m_model.sheet();
@@ -257,10 +273,35 @@ void GenerationRun::rowPhase()
     }
 }
 
+int GenerationRun::chooseKey()
+{
+    const RunOptions& o = options();
+    if (!m_keyKnown || m_keyOptionsRead != m_optionsReads) {
+        m_knownKey = m_keys->choose(o, m_past);
+        m_knownKeyChart = ChartShown::Earlier;
+        if (m_keys->lastChart() != KeyChooser::Chart::None) {
+            m_knownKeyChart = m_keys->lastChart() == KeyChooser::Chart::Distribution
+                                  ? ChartShown::KeyDistribution
+                                  : ChartShown::KeyOverdue;
+            if (m_keys->ranRoutine())
+                m_chartActual = m_knownKeyChart;
+        }
+        // The random option takes a random value for every candidate.
+        m_keyKnown = o.keyOption != 0;
+        m_keyOptionsRead = m_optionsReads;
+    }
+    if (m_knownKeyChart != ChartShown::Earlier)
+        m_chartWanted = m_knownKeyChart;
+    return m_knownKey;
+}
+
 std::optional<Candidate> GenerationRun::candidateLoop(int row)
 {
     while (m_counter < m_model.LaufMax && isRunning()) {
-        letEventsRun();
+        // Reading the clock costs about as much as drawing a candidate: with an interval it is
+        // read for every 64th candidate only, a few microseconds apart.
+        if (m_eventInterval.count() == 0 || (m_counter & 63) == 0)
+            letEventsRun();
         ++m_counter;
         if (m_counter == m_model.LaufMax / 2)
             m_controls.setChecked(Check::ForcedPair, false);
@@ -268,25 +309,22 @@ std::optional<Candidate> GenerationRun::candidateLoop(int row)
         if (row >= 3)
             relax();
 
-        Candidate candidate;
-        candidate.row.values = drawCandidateNumbers(m_model.random(), m_pool);
-        if (isRunning()) {
-            candidate.key = m_keys->choose(options(), m_past);
-            if (m_keys->lastChart() != KeyChooser::Chart::None) {
-                const ChartShown shown = m_keys->lastChart() == KeyChooser::Chart::Distribution
-                                             ? ChartShown::KeyDistribution
-                                             : ChartShown::KeyOverdue;
-                m_chartWanted = shown;
-                if (m_keys->ranRoutine())
-                    m_chartActual = shown;
-            }
-        }
-        candidate.finish();
+        // The candidate is drawn where the status line takes it from.
+        Candidate& candidate = m_lineCandidate;
+        candidate.key = 10;
+        if (m_poolFitsMasks)
+            drawCandidate(m_model.random(), m_pool, candidate);
+        else
+            candidate.row.values = drawCandidateNumbers(m_model.random(), m_pool);
+        if (isRunning())
+            candidate.key = chooseKey();
+        if (!m_poolFitsMasks)
+            candidate.finish();
         m_lineStale = true;
         m_lineRow = row;
-        m_lineCandidate = candidate;
 
-        if (row >= 2 && !passesSheetRules(candidate, row, m_table, options()))
+        if (row >= 2 && !passesSheetRules(candidate, row, m_table, options()) &&
+            !drawQuietly(row, candidate))
             continue;
         HistoryTrace trace;
         const bool passes =
@@ -302,6 +340,37 @@ std::optional<Candidate> GenerationRun::candidateLoop(int row)
             return candidate;
     }
     return std::nullopt;
+}
+
+bool GenerationRun::drawQuietly(int row, Candidate& candidate)
+{
+    // Only with the key known for the options in force: the random key draws per candidate.
+    if (!m_poolFitsMasks || m_eventInterval.count() == 0 || candidate.key == 10 || !m_keyKnown ||
+        m_optionsStale || m_keyOptionsRead != m_optionsReads)
+        return false;
+    // The next candidate for which the loop does more: events run before every 64th, then
+    // the forced pair, the relaxation steps and the limit.
+    const qint32 limit = m_model.LaufMax;
+    qint32 end = ((m_counter + 63) & ~63) + 1;
+    const auto stopAt = [this, &end](qint32 n) {
+        if (n > m_counter && n < end)
+            end = n;
+    };
+    stopAt(limit / 2);
+    if (row >= 3) {
+        stopAt(limit - 20000);
+        stopAt(limit - 10000);
+        stopAt(limit - 5000);
+    }
+    stopAt(limit + 1);
+    RandomGenerator& random = m_model.random();
+    while (m_counter + 1 < end) {
+        ++m_counter;
+        drawCandidate(random, m_pool, candidate);
+        if (passesSheetRules(candidate, row, m_table, m_options))
+            return true;
+    }
+    return false;
 }
 
 void GenerationRun::relax()

@@ -44,9 +44,11 @@ bool refreshScript(FormModel& model, const QString& scriptPath)
     if (!local.isFile() || !url.isValid())
         return false;
 
+    // The program's certificate authorities and time-outs, but no proxy.
     HttpClient client;
     client.setHttpsOnly(true);
     client.addCaCertificates(model.http().caCertificates());
+    client.setTimeouts(model.http().connectTimeout(), model.http().readTimeout());
     client.setRequestDeadline(kRefreshDeadlineMs);
     const HttpResponse response = client.get(url, clickscript::kMaximumScriptBytes);
     if (response.failed || response.statusCode != 200 || response.truncated ||

@@ -52,9 +52,9 @@ protected:
 TEST_F(SettingsCliTest, SettingsListsWhatTheCloseWouldWrite)
 {
     const QStringList lines = listing();
-    ASSERT_EQ(lines.size(), 165);
+    ASSERT_EQ(lines.size(), 166);
     EXPECT_EQ(lines.first(), u"\"NeuerSchein\"=dword:00000000"_s);
-    EXPECT_EQ(lines.last(), u"\"Onlineabgabe\"=dword:00000001"_s);
+    EXPECT_EQ(lines.last(), u"\"Systemeinsatz\"=dword:00000096"_s);
     for (const QString& line : {u"\"Chekcbox3\"=dword:00000001"_s,
                                 u"\"height\"=dword:000001bf"_s,
                                 u"\"width\"=dword:00000218"_s,

@@ -36,6 +36,8 @@ constexpr auto kDruckFontColor = u"DruckFontColor";
 constexpr auto kDruckFontSize = u"DruckFontSize";
 constexpr auto kDruckFontName = u"DruckFontName";
 constexpr auto kDateTimePicker2 = u"DateTimePicker2";
+// The stake of one row of a system, in cents.
+constexpr auto kSystemeinsatz = u"Systemeinsatz";
 // The slip position stored last: the picture of the slip.
 constexpr int kSlipPictureNumber = 14;
 
@@ -269,6 +271,12 @@ void loadSettings(FormModel& model, const KeyValues& key)
     });
 
     loadChartStartDate(model, key);
+
+    guarded([&] {
+        const qint32 stake = key.integer(kSystemeinsatz).value_or(model.rowStakeCents);
+        // A stake of nothing or less prices nothing; the default stands in for it.
+        model.rowStakeCents = stake > 0 ? stake : FormModel::kDefaultRowStakeCents;
+    });
 }
 
 void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
@@ -327,6 +335,7 @@ void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
             setInteger(kDruckFontSize, font.size);
             setText(kDruckFontName, font.name);
             setInteger(kOnlineabgabe, model.OnlineSpiel);
+            setInteger(kSystemeinsatz, model.rowStakeCents);
         } catch (const std::invalid_argument&) {
         }
     } catch (const std::invalid_argument&) {

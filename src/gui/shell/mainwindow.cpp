@@ -24,6 +24,7 @@
 #include "core/shell/localization.h"
 #include "core/shell/settings.h"
 #include "core/shell/startup.h"
+#include "core/wheel/wheeldialogmodel.h"
 #include "gui/analysis/analysisprogressbar.h"
 #include "gui/charts/chartpage.h"
 #include "gui/draws/databasepage.h"
@@ -41,6 +42,7 @@
 #include "gui/shell/internetpage.h"
 #include "gui/shell/lastdrawpage.h"
 #include "gui/shell/pagescaler.h"
+#include "gui/wheel/systemdialog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +137,9 @@ MainWindow::MainWindow(FormModel& model, DesktopUi& ui, QWidget* parent)
         return m_scriptChoice->run(dialog, this);
     };
 
+    m_wheel = std::make_unique<WheelDialogModel>(model);
+    connect(m_tipPage, &TipPage::systemRequested, this, &MainWindow::openSystemDialog);
+
     // Before the window is first shown, so a stored height scales the content once.
     resize(openingSize(model.windowSize));
     move(366, 100);
@@ -224,9 +229,19 @@ void MainWindow::createMenu()
     handOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connectCommand(handOver, m_model, [](FormModel& model) { handOverTips(model); });
 
+    QAction* system = bar->addAction(tr("System…"));
+    system->setObjectName(u"systemMenuItem"_s);
+    connect(system, &QAction::triggered, this, &MainWindow::openSystemDialog);
+
     QAction* close = bar->addAction(QString());
     close->setObjectName(u"closeMenuItem"_s);
     connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::openSystemDialog()
+{
+    SystemDialog dialog(m_model, *m_wheel, this);
+    dialog.exec();
 }
 
 void MainWindow::showLanguageChoice()

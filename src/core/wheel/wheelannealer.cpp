@@ -16,8 +16,8 @@ constexpr int kRow = 5;
 // An attempt's temperature falls from the first to the second of these multiples of the mean
 // worsening; a move that leaves k more m-subsets unmet is taken with the chance
 // exp(-k / temperature).
-constexpr double kHot = 0.3;
-constexpr double kCold = 0.03;
+constexpr double kHot = 0.2;
+constexpr double kCold = 0.02;
 // A repair after taking out a row first gets this many moves per row, and twice as many each
 // time it runs out, up to three times.
 constexpr qint64 kFirstMovesPerRow = 40;

@@ -21,12 +21,12 @@ constexpr double kGreedyShare = 0.1;
 
 qint64 wheelSearchBudget(int v)
 {
-    // About 5e7 units of work run in a second on one core.
+    // Some 5e7 units of work run in a second on one core of this machine's kind.
     if (v <= 12)
-        return 20'000'000;
+        return 10'000'000;
     if (v <= 20)
-        return 100'000'000;
-    return 400'000'000;
+        return 60'000'000;
+    return 300'000'000;
 }
 
 WheelSearchResult searchWheel(int v,

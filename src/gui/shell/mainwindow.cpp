@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -229,8 +230,12 @@ void MainWindow::createMenu()
     handOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connectCommand(handOver, m_model, [](FormModel& model) { handOverTips(model); });
 
-    QAction* system = bar->addAction(tr("System…"));
+    // A picture, not a caption: the designed captions fill the bar at the designed width.
+    QAction* system = bar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                     QString());
     system->setObjectName(u"systemMenuItem"_s);
+    system->setToolTip(tr("System…"));
+    system->setStatusTip(tr("System…"));
     connect(system, &QAction::triggered, this, &MainWindow::openSystemDialog);
 
     QAction* close = bar->addAction(QString());

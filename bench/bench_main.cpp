@@ -151,7 +151,7 @@ struct RealHistory
         if (!csv.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read the real draw history");
         DrawImport import = DrawImport::parse(csv.readAll());
-        draws = storeImportedDraws(model.drawFile(), std::move(import.records));
+        draws = storeImportedDraws(model.drawFile(), std::move(import.records)).stored();
         model.sortieren = true;
         model.controls().setDateTimePicker1(clock.today());
         model.controls().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);

@@ -5,13 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include "benchsupport.h"
+#include "core/draws/drawdownload.h"
+#include "core/draws/drawimport.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/randomgenerator.h"
 #include "core/platform/clock.h"
+#include "core/platform/textfiles.h"
 #include "core/shell/localization.h"
 #include "core/shell/startup.h"
 #include "gui/shell/desktopui.h"
@@ -43,6 +47,54 @@ void BM_StartUpToFirstFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Arg(1100)->Unit(benchmark::kMillisecond);
+
+// A new user's first start: the carried history (the real one, 1,114 draws) and a service that
+// cannot be reached, by a refused connection or by a name that never resolves. Timed until the
+// window is drawn and the start-up download has given up, from when on the window is fully
+// usable (it answers the user during the download too).
+void BM_FirstStartServiceUnreachable(benchmark::State& state, bool unresolvable)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path() + u'/';
+    storeImportedDraws(
+        DrawFile(home),
+        DrawImport::parse(readFileBytes(QStringLiteral(DIVOZIZ_REAL_HISTORY))).records);
+    QString serviceBase = u"https://service.zelvane.invalid"_s;
+    if (!unresolvable) {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        serviceBase = u"http://127.0.0.1:%1"_s.arg(probe.serverPort());
+    }
+    SystemClock clock;
+    int requested = 0;
+    for (auto _ : state) {
+        DesktopUi ui;
+        ui.setInteractive(false);
+        FormModel model(home, clock, ui);
+        model.setDownload(std::make_unique<ServiceDrawDownload>());
+        model.services().serviceBase = serviceBase;
+        createForm(model, MainWindow::kDesignedHeight);
+        MainWindow window(model, ui);
+        showStartPicture(model);
+        bool ended = false;
+        QObject::connect(
+            &model, &FormModel::downloadProgressed, &model, [&](qint32 asked, qint32, bool on) {
+                ended = !on;
+                requested = asked;
+            });
+        window.show();
+        window.repaint();
+        while (!ended)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    state.counters["requests"] = requested;
+}
+BENCHMARK_CAPTURE(BM_FirstStartServiceUnreachable, refused, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_FirstStartServiceUnreachable, unresolvable, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Choosing a language in the shown main window: the files applied to all windows, the widgets
 // following and the window laid out and drawn again; English and Russian in turn.

@@ -31,3 +31,10 @@ function(divoziz_precompile_headers target)
         <algorithm> <array> <functional> <memory> <optional> <string> <vector>
         <QByteArray> <QDate> <QHash> <QList> <QObject> <QString> <QStringList> ${ARGN})
 endfunction()
+
+# A target whose flags equal those of `donor` uses the donor's precompiled headers.
+function(divoziz_reuse_precompiled_headers target donor)
+    if(DIVOZIZ_FAST_BUILD)
+        target_precompile_headers(${target} REUSE_FROM ${donor})
+    endif()
+endfunction()

@@ -17,6 +17,8 @@ packages=(
     libboost-dev
     # The desktop's secret store for the script dialog's TEXT2.
     qtkeychain-qt6-dev
+    # The pages are laid out for Arial's metrics; Liberation Sans has the same widths.
+    fonts-liberation2
     # A faster build: the compiler cache and the linker.
     ccache mold
 )

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -16,7 +17,9 @@
 #include <QTimer>
 
 #include "core/draws/drawdownload.h"
+#include "core/draws/rebuildbackup.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
 #include "core/platform/clock.h"
 #include "core/platform/valuestore.h"
 #include "core/shell/localization.h"
@@ -195,6 +198,13 @@ int main(int argc, char** argv)
     model.setValueStore(&store);
     model.secrets().setStore(&secrets);
     createForm(model, MainWindow::kDesignedHeight, rendering ? nullptr : &settings);
+    // A rebuild that was killed left the old history as its backup.
+    runCommand(model, [](FormModel& m) {
+        if (restoreInterruptedRebuild(m.drawFile())) {
+            m.controls().setStatusText(0, notices::rebuildInterrupted());
+            qWarning().noquote() << notices::rebuildInterrupted();
+        }
+    });
     QtTranslations qtTexts(model);
     MainWindow window(model, ui);
     if (!unattended) {

@@ -20,6 +20,7 @@
 #include "cli/sheetcommands.h"
 #include "cli/wheelcommands.h"
 #include "core/draws/drawdownload.h"
+#include "core/draws/rebuildbackup.h"
 #include "core/generator/parameterhandlers.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
@@ -343,6 +344,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         CliContext context{options, model, ui, out, err};
         int code = 0;
         try {
+            // A rebuild that was killed left the old history as its backup.
+            if (restoreInterruptedRebuild(model.drawFile()))
+                err << notices::rebuildInterrupted() << Qt::endl;
             applyStoredLanguage(model);
             if (const Language* language = findLanguageByCode(options.language))
                 chooseLanguage(model, language->number);

@@ -113,8 +113,8 @@ int cmdImport(CliContext& context)
         context.err << u"nothing imported"_s << Qt::endl;
         return 1;
     }
-    const int count = storeImportedDraws(context.model.drawFile(), parsed.records);
-    context.out << u"imported "_s << count << u" draws"_s << u'\n';
+    const ImportSummary stored = storeImportedDraws(context.model.drawFile(), parsed.records);
+    context.out << u"imported "_s << stored.stored() << u" draws"_s << u'\n';
     // The import keeps its own output; what the health check finds goes to the error stream.
     for (const HealthFinding& finding : checkDrawHealth(context.model)) {
         if (finding.isProblem())

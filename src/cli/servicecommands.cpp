@@ -27,7 +27,7 @@ namespace {
 
 // Runs a download: every stored draw on the output as `Label29` shows it, the status panels
 // on the error output as they change, then the shown draw as "show" prints it. A message of
-// the service that ended the download makes the exit code 1.
+// the service or a service that cannot be reached ending the download makes the exit code 1.
 int runDownload(CliContext& context, const std::function<std::optional<DownloadResult>()>& run)
 {
     FormModel& model = context.model;
@@ -43,7 +43,7 @@ int runDownload(CliContext& context, const std::function<std::optional<DownloadR
     const std::optional<DownloadResult> result = run();
     context.out << controls.text(control::name(control::kDrawText)) << u'\n'
                 << controls.text(control::name(control::kCrossSumText)) << u'\n';
-    return result && result->endedByMessage ? 1 : 0;
+    return result && (result->endedByMessage || result->unreachable) ? 1 : 0;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "cli/cliapp.h"
 #include "clisupport.h"
+#include "core/draws/drawdownload.h"
 #include "core/model/drawfile.h"
 #include "core/model/notices.h"
 #include "testsupport.h"
@@ -38,6 +39,67 @@ TEST_F(CliTest, ShowOnAFreshFolderStartsWithTheSeed)
     EXPECT_TRUE(r.out.endsWith(u"34  42  47  48  51   R: 5\nQuersumme: 222\n"_s))
         << r.out.toStdString();
     EXPECT_TRUE(QFile::exists(dir.path() + u"/ZahlenGor.dat"_s));
+}
+
+// The download that show starts on a fresh folder gives up at its first request when the
+// service cannot be reached; the seed draw is shown and the reason named.
+TEST_F(CliTest, ShowOnAFreshFolderWithTheServiceUnreachableAsksOnce)
+{
+    // The program's download, remembering how each run went.
+    class RecordingDownload final : public DrawDownload
+    {
+    public:
+        explicit RecordingDownload(std::vector<DownloadResult>& results)
+            : m_results(results)
+        {}
+        DownloadResult run(FormModel& model) override
+        {
+            m_results.push_back(m_download.run(model));
+            return m_results.back();
+        }
+
+    private:
+        ServiceDrawDownload m_download;
+        std::vector<DownloadResult>& m_results;
+    };
+    std::vector<DownloadResult> results;
+    CliParts parts;
+    parts.download = [&results] { return std::make_unique<RecordingDownload>(results); };
+
+    const Result r =
+        test::runCliWith(dir.path(),
+                         u"2026-08-16"_s,
+                         {u"--service"_s, u"https://service.zelvane.invalid"_s, u"show"_s},
+                         parts);
+
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.endsWith(u"Quersumme: 222\n"_s)) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(u"Dienst nicht erreichbar: service.zelvane.invalid"_s))
+        << r.err.toStdString();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].requested, 1);
+    EXPECT_TRUE(results[0].unreachable);
+}
+
+// A rebuild that was killed left the old history as its backup beside a partial draw file:
+// whatever command runs next puts it back and says so.
+TEST_F(CliTest, AnyCommandRestoresTheBackupOfAKilledRebuild)
+{
+    const DrawFile file(dir.path() + u'/');
+    test::writeDrawFile(dir.path() + u'/',
+                        {test::record(QDate(2024, 5, 19), {1, 2, 3, 4, 5}, 0),
+                         test::record(QDate(2024, 5, 26), {6, 7, 8, 9, 10}, 1)});
+    const QByteArray history = test::readBytes(file.path());
+    ASSERT_TRUE(QFile::rename(file.path(), file.backupPath()));
+    test::writeFile(file.path(), history.left(DrawRecord::kSize));
+
+    const Result r = run({u"odds"_s});
+
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.err.contains(u"Neuaufbau unterbrochen: alte Daten wiederhergestellt"_s))
+        << r.err.toStdString();
+    EXPECT_EQ(test::readBytes(file.path()), history);
+    EXPECT_FALSE(QFile::exists(file.backupPath()));
 }
 
 TEST_F(CliTest, AddDeleteExportRoundTrip)

@@ -74,22 +74,32 @@ TEST_F(InsightCliTest, CheckExitsWithOneOnlyForFaults)
     EXPECT_EQ(fine.code, 0) << fine.out.toStdString();
     EXPECT_TRUE(fine.out.isEmpty());
 
+    // A history that is not up to date is a note.
     const Result stale = run({u"check"_s}, u"2024-06-20"_s);
-    EXPECT_EQ(stale.code, 1);
-    EXPECT_EQ(stale.out, u"2024-05-26 Fehler: letzte Ziehung ist 25 Tage alt\n"_s);
+    EXPECT_EQ(stale.code, 0);
+    EXPECT_EQ(stale.out, u"2024-05-26 Hinweis: letzte Ziehung ist 25 Tage alt\n"_s);
 
-    // A week missing and a schedule change alone are notes.
+    // A week missing, a schedule change and numbers in drawn order are no faults.
     test::writeDrawFile(dir.path() + u'/',
-                        {record(QDate(2024, 5, 5), {1, 2, 3, 4, 5}, 0),
+                        {record(QDate(2024, 4, 28), {1, 2, 3, 4, 5}, 0),
                          record(QDate(2024, 5, 12), {1, 2, 3, 10, 11}, 0),
                          record(QDate(2024, 5, 18), {1, 2, 3, 10, 11}, 0),
                          record(QDate(2024, 5, 26), {5, 3, 12, 40, 50}, 1)});
+    const Result notes = run({u"check"_s});
+    EXPECT_EQ(notes.code, 0);
+    EXPECT_EQ(notes.out,
+              u"2024-05-05 Hinweis: 1 Woche ohne Ziehung\n"
+              u"2024-05-18 Hinweis: Wechsel des Ziehungstags: 1 Ziehungen am Samstag statt am "
+              u"Sonntag\n"_s);
+
+    // Two draws on one date are.
+    test::writeDrawFile(dir.path() + u'/',
+                        {record(QDate(2024, 5, 19), {1, 2, 3, 4, 5}, 0),
+                         record(QDate(2024, 5, 26), {5, 3, 12, 40, 50}, 1),
+                         record(QDate(2024, 5, 26), {6, 7, 8, 9, 10}, 1)});
     const Result damaged = run({u"check"_s});
     EXPECT_EQ(damaged.code, 1);
-    EXPECT_EQ(damaged.out,
-              u"2024-05-18 Hinweis: Wechsel des Ziehungstags: 1 Ziehungen am Samstag statt am "
-              u"Sonntag\n"
-              u"2024-05-26 Fehler: Zahlen nicht aufsteigend sortiert: 5 3 12 40 50\n"_s);
+    EXPECT_EQ(damaged.out, u"2024-05-26 Fehler: zwei Ziehungen am selben Tag\n"_s);
 }
 
 TEST_F(InsightCliTest, OddsAndCategories)

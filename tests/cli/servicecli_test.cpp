@@ -188,6 +188,8 @@ TEST_F(DrawServiceTest, ServesHttpsWithItsCertificate)
     // Not trusted without the test authority: certificates are always checked.
     const HttpResponse untrusted = client.get(url, 1000);
     EXPECT_TRUE(untrusted.failed);
+    EXPECT_EQ(untrusted.failure, HttpFailure::Tls) << untrusted.errorText.toStdString();
+    EXPECT_TRUE(untrusted.isUnreachable());
 
     HttpClient trusting;
     trusting.setHttpsOnly(true);
@@ -240,25 +242,39 @@ TEST_F(ServiceCliTest, DownloadPrintsEachStoredDrawThenTheShownDraw)
         EXPECT_TRUE(r.err.contains(part)) << r.err.toStdString();
     EXPECT_EQ(service->requests().size(), 2u);
     EXPECT_EQ(DrawFile(home()).read().records.size(), 2u);
-    // The row is stored as the service sent it; the check after the download tells it is unsorted.
-    EXPECT_TRUE(r.err.contains(u"2024-01-14 Fehler"_s)) << r.err.toStdString();
+    // The row is stored as the service sent it, in drawn order: valid data, nothing to report.
+    EXPECT_FALSE(r.err.contains(u"2024-01-14"_s)) << r.err.toStdString();
 }
 
 TEST_F(ServiceCliTest, DownloadEndsWithTheHealthCheckOfWhatItStored)
 {
-    // Four weeks are missing before the stored draw; the new draw is checked together with them.
+    // Weeks are missing before the stored draws; that is not what this download stored.
     test::writeDrawFile(home(),
                         {test::record(QDate(2023, 12, 3), {6, 7, 8, 9, 10}, 3),
                          test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1)});
     const test::CliResult r = run({u"--service"_s, base, u"download"_s});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(DrawFile(home()).read().records.size(), 3u);
-    EXPECT_TRUE(r.err.contains(u"2023-12-10..2023-12-31 Fehler"_s)) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(u"2023-12-10..2023-12-31"_s)) << r.err.toStdString();
 
-    // Nothing new stored: no check, so no message.
-    const test::CliResult again = run({u"--service"_s, base, u"download"_s});
+    // Two draws for one date: a fault of what it stored, shown (here on the error output).
+    const QString twiceHome = serviceDir.path() + u"/twice/"_s;
+    ASSERT_TRUE(QDir().mkpath(twiceHome));
+    test::writeDrawFile(twiceHome,
+                        {test::record(QDate(2024, 1, 21), {11, 12, 13, 14, 15}, 2),
+                         test::record(QDate(2024, 1, 21), {16, 17, 18, 19, 20}, 3)});
+    DrawService twice(DrawService::Options{DrawFile(twiceHome).path(), {}, {}, {}});
+    const quint16 port = twice.start(QHostAddress::LocalHost, 0);
+    const test::CliResult again =
+        test::runCliIn(dir.path(),
+                       u"2024-01-21"_s,
+                       {u"--service"_s, u"http://127.0.0.1:%1"_s.arg(port), u"download"_s},
+                       true);
     EXPECT_EQ(again.code, 0);
-    EXPECT_FALSE(again.err.contains(u"Fehler"_s)) << again.err.toStdString();
+    EXPECT_TRUE(
+        again.err.contains(u"Die Prüfung der Ziehungsdaten hat Fehler gefunden:\n2024-01-21 "
+                           u"Fehler: zwei Ziehungen am selben Tag"_s))
+        << again.err.toStdString();
 }
 
 TEST_F(ServiceCliTest, MessageEndsTheDownloadWithExitCodeOne)
@@ -271,6 +287,30 @@ TEST_F(ServiceCliTest, MessageEndsTheDownloadWithExitCodeOne)
     EXPECT_TRUE(r.err.contains(u"Mitteilung: Pause"_s)) << r.err.toStdString();
     EXPECT_EQ(talking.requests().size(), 1u);
     EXPECT_EQ(DrawFile(home()).read().records.size(), 1u);
+}
+
+// Download and rebuild end at once when the service cannot be reached, name it and its error
+// on the error output and exit with 1; the history stays as it was.
+TEST_F(ServiceCliTest, UnreachableServiceEndsDownloadAndRebuildWithExitCodeOne)
+{
+    const QByteArray before = test::readBytes(DrawFile(home()).path());
+    const QString closed = u"http://127.0.0.1:%1"_s.arg(test::closedPort());
+    const QStringList commands[] = {
+        {u"--service"_s, closed, u"download"_s},
+        {u"--service"_s, closed, u"rebuild"_s, u"--from"_s, u"2023-06-03"_s},
+    };
+    for (const QStringList& args : commands) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const test::CliResult r = run(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err.count(u"Loading"_s), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(u"Dienst nicht erreichbar: 127.0.0.1\n"_s))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(u"Der Dienst 127.0.0.1 ist nicht erreichbar ("_s))
+            << r.err.toStdString();
+        EXPECT_EQ(test::readBytes(DrawFile(home()).path()), before);
+        EXPECT_FALSE(QFile::exists(DrawFile(home()).backupPath()));
+    }
 }
 
 TEST_F(ServiceCliTest, RebuildStartsFromTheGivenDate)

@@ -15,6 +15,8 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -22,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -89,6 +92,12 @@ public:
         return true;
     }
     void showMessage(const QString& text) override { messages.append(text); }
+    std::optional<QString> openFileName(const FileDialogRequest&) override
+    {
+        if (openAnswers.isEmpty())
+            return std::nullopt;
+        return openAnswers.takeFirst();
+    }
 
     bool startProcess(const QString& program, const QStringList& arguments) override
     {
@@ -100,6 +109,7 @@ public:
     QStringList sounds;
     QStringList questions;
     QStringList messages;
+    QStringList openAnswers;
     bool shellOpens = true;
     QStringList started;
 };
@@ -191,6 +201,8 @@ private Q_SLOTS:
     void downloadButtonsShowStopAndProgress();
     void stopButtonAndClosingEndTheDownload();
     void rebuildAsksFirst();
+    void unreachableServiceIsQuietOnlyAtStart();
+    void importByTheButtonTheMenuAndADrop();
     void staleHistoryShowsANote();
     void ruleCensusDialogListsTheActiveRules();
     void analysisProgressHasAStop();
@@ -929,6 +941,83 @@ void MainWindowTest::rebuildAsksFirst()
     QCOMPARE(m_ui->questions.size(), 1);
     QVERIFY(m_ui->questions.front().startsWith(u"Ziehungsdaten löschen?: Wollen Sie wirklich"_s));
     QCOMPARE(m_model->drawFile().read().records, std::vector<DrawRecord>{draw});
+}
+
+// The download when the window first shows tells an unreachable service in panel 0 only; the
+// one the user starts names it in a message too.
+void MainWindowTest::unreachableServiceIsQuietOnlyAtStart()
+{
+    RecordingUi ui;
+    ui.setInteractive(false);
+    FormModel model(m_dir->path(), *m_clock, ui);
+    model.setLocale(QLocale::c());
+    model.setDownload(std::make_unique<ServiceDrawDownload>());
+    model.services().serviceBase = u"http://127.0.0.1:%1"_s.arg(test::closedPort());
+    createForm(model, MainWindow::kDesignedHeight);
+    MainWindow window(model, ui);
+    showStartPicture(model);
+    int ended = 0;
+    connect(&model, &FormModel::downloadProgressed, this, [&](qint32, qint32, bool running) {
+        ended += running ? 0 : 1;
+    });
+    window.show();
+    QTRY_COMPARE(ended, 1);
+    auto* panel0 = window.findChild<QLabel*>(u"StatusPanel0"_s);
+    QCOMPARE(panel0->text(), u"Dienst nicht erreichbar: 127.0.0.1"_s);
+    QVERIFY(ui.messages.isEmpty());
+    // The newest stored draw stays shown.
+    QCOMPARE(window.findChild<QLabel*>(u"Label35"_s)->text(),
+             u"Sun 21.01.24    3  9  17  30  41   R: 4"_s);
+
+    window.findChild<QPushButton*>(u"downloadButton"_s)->click();
+    QCOMPARE(ended, 2);
+    QCOMPARE(ui.messages.size(), 1);
+    QVERIFY(ui.messages.front().startsWith(u"Der Dienst 127.0.0.1 ist nicht erreichbar ("_s));
+}
+
+// "Ziehungen importieren…" on "Datenbank" and in the menu, and a file dropped on the window.
+void MainWindowTest::importByTheButtonTheMenuAndADrop()
+{
+    auto* button = find<QPushButton>(u"importDrawsButton"_s);
+    QAction* menuItem = m_window->findChild<QAction*>(u"importDrawsMenuItem"_s);
+    QVERIFY(button && menuItem);
+    QCOMPARE(button->text(), u"Ziehungen importieren…"_s);
+    QCOMPARE(menuItem->text(), u"Ziehungen importieren…"_s);
+    const auto history = [this](const QString& name, const QByteArray& line) {
+        return test::writeFile(m_dir->path() + u'/' + name, line);
+    };
+    const QStringList files = {
+        history(u"a.csv"_s, "2024-01-28,4,15,26,37,48,9\n"),
+        history(u"b.csv"_s, "2024-02-04,5,16,27,38,49,0\n"),
+        history(u"c.csv"_s, "2024-02-11,6,17,28,39,50,1\n"),
+    };
+    m_ui->openAnswers = {files[0], files[1]};
+    button->click();
+    menuItem->trigger();
+    QCOMPARE(m_ui->messages.size(), 2);
+    QVERIFY2(m_ui->messages[1].startsWith(u"Aus \""_s + files[1] + u"\" übernommen: 1 neue"_s),
+             qPrintable(m_ui->messages[1]));
+
+    // Dropped: as the dialog's file.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(files[2])});
+    const QPoint at = m_window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window.get(), &drop);
+    QCOMPARE(m_ui->messages.size(), 3);
+    QCOMPARE(m_model->drawFile().read().records.size(), 6u);
+    // As after a download the newest draw is shown, though it lies after today.
+    QCOMPARE(find<QLabel>(u"Label35"_s)->text(), u"Sun 11.02.24    6  17  28  39  50   R: 1"_s);
+
+    // Two files at once are no import.
+    data.setUrls({QUrl::fromLocalFile(files[0]), QUrl::fromLocalFile(files[1])});
+    QDragEnterEvent two(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    two.ignore();
+    QCoreApplication::sendEvent(m_window.get(), &two);
+    QVERIFY(!two.isAccepted());
 }
 
 void MainWindowTest::staleHistoryShowsANote()

@@ -23,6 +23,7 @@ expect_file bin/divoziz-cli
 expect_file share/divoziz/land/DiVoziz.txt
 expect_file share/divoziz/land/meldungen.txt.en
 expect_file share/divoziz/Script/DiVoziz.zps
+expect_file share/divoziz/ZahlenGor.dat
 if [ "$gui" = 1 ]; then
     expect_file bin/divoziz
     expect_file share/divoziz/yippee.wav
@@ -63,10 +64,25 @@ shown=$("$cli" --home "$work/given" "${offline[@]}" --today 2024-06-01 show 2>/d
 [[ $shown == *"Quersumme: 222"* ]] || fail "divoziz-cli show printed: $shown"
 [ -f "$work/given/ZahlenGor.dat" ] || fail "show wrote no draw file into the --home folder"
 
-# Installed: the program folder is the per-user folder, seeded from share/divoziz.
+# Installed: the program folder is the per-user folder, seeded from share/divoziz; the history
+# the build carries is its draw file, so the first start shows the last carried draw.
 peruser=$XDG_DATA_HOME/Zelvane/DiVoziz
-"$cli" "${offline[@]}" --today 2024-06-01 show >/dev/null 2>&1 || fail "divoziz-cli show failed without --home"
-[ -f "$peruser/ZahlenGor.dat" ] || fail "the draw file is not in the per-user folder"
+carried=$root/usr/share/divoziz/ZahlenGor.dat
+first=$("$cli" "${offline[@]}" --today 2026-08-20 show 2>/dev/null) ||
+    fail "divoziz-cli show failed without --home"
+[[ $first == *"16.08.26    7  8  11  31  35   R: 1"* ]] || fail "the first start showed: $first"
+cmp -s "$carried" "$peruser/ZahlenGor.dat" ||
+    fail "the per-user folder was not seeded with the carried history"
+# The first download asks only for the weeks since; a service that cannot be reached ends it at
+# the first of them, with the history kept.
+set +e
+fetched=$("$cli" "${offline[@]}" --today 2026-12-17 download 2>&1)
+code=$?
+set -e
+[ $code -eq 1 ] || fail "divoziz-cli download without a service ended with $code, not 1"
+[ "$(grep -c '^Loading$' <<<"$fetched")" -eq 1 ] || fail "the download asked more than once: $fetched"
+[[ $fetched == *"Dienst nicht erreichbar: 127.0.0.1"* ]] || fail "the download said: $fetched"
+cmp -s "$carried" "$peruser/ZahlenGor.dat" || fail "the failed download changed the history"
 [ -f "$peruser/land/DiVoziz.txt" ] || fail "the per-user folder was not seeded with land/"
 [ -f "$peruser/Script/DiVoziz.zps" ] || fail "the per-user folder was not seeded with Script/"
 [ ! -e "$root/usr/bin/ZahlenGor.dat" ] || fail "the draw file was written beside the program"

@@ -8,6 +8,7 @@
 #include "core/analysis/insighttexts.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
 #include "core/model/readdraws.h"
 #include "core/model/uiport.h"
 
@@ -61,14 +62,12 @@ void checkRecord(const DrawRecord& record, QDate date, std::vector<HealthFinding
     if (record.key() > 9)
         findings.push_back(
             finding(Kind::KeyOutOfRange, date, date, insight::keyOutOfRange(record.key())));
+    // The numbers may stand in the order they were drawn, as the download stores them.
     std::array<int, 5> sorted = z;
     std::sort(sorted.begin(), sorted.end());
     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
         findings.push_back(finding(
             Kind::RepeatedNumber, date, date, insight::repeatedNumber(numbersText(record))));
-    else if (sorted != z)
-        findings.push_back(
-            finding(Kind::Unsorted, date, date, insight::unsortedNumbers(numbersText(record))));
 }
 
 } // namespace
@@ -175,17 +174,22 @@ std::vector<HealthFinding> checkDrawHealth(FormModel& model)
     return checkDrawHealth(stored ? readDraws(model) : std::vector<DrawRecord>{}, model.today());
 }
 
-std::vector<HealthFinding> reportDrawHealth(FormModel& model)
+std::vector<HealthFinding> reportDrawHealth(FormModel& model, QDate from, QDate to)
 {
-    std::vector<HealthFinding> findings = checkDrawHealth(model);
+    std::vector<HealthFinding> reported;
     QStringList problems;
-    for (const HealthFinding& f : findings) {
-        if (f.isProblem())
-            problems << f.line();
+    QStringList notes;
+    for (HealthFinding& f : checkDrawHealth(model)) {
+        if (!f.touches(from, to))
+            continue;
+        (f.isProblem() ? problems : notes) << f.line();
+        reported.push_back(std::move(f));
     }
+    if (!notes.isEmpty())
+        model.controls().setStatusText(0, notices::healthNotes(notes));
     if (!problems.isEmpty())
         model.ui().showMessage(insight::healthProblemsFound() + u'\n' + problems.join(u'\n'));
-    return findings;
+    return reported;
 }
 
 void showDrawHealth(FormModel& model)

@@ -29,7 +29,6 @@ struct HealthFinding
         NumberOutOfRange,
         KeyOutOfRange,
         RepeatedNumber,
-        Unsorted,
         Stale, // the newest draw is more than eight days old
     };
 
@@ -38,8 +37,17 @@ struct HealthFinding
     QDate last;  // the last of a span; equal to `first` for one date
     QString text;
 
-    // Pauses and schedule changes are how the game was played, not faults of the file.
-    bool isProblem() const { return kind != Kind::Pause && kind != Kind::ScheduleChange; }
+    // Faults are data that is wrong: a number out of range or repeated, two draws on one date,
+    // a record that cannot be placed, or no draws at all. Weeks without a draw (a pause, or
+    // dates the download could not fetch), a change of the draw day and a history that is not
+    // up to date are notes: what is stored is right, only not complete.
+    bool isProblem() const
+    {
+        return kind != Kind::Pause && kind != Kind::ScheduleChange && kind != Kind::MissingWeeks &&
+               kind != Kind::Stale;
+    }
+    // Whether the finding concerns a date from `from` to `to`.
+    bool touches(QDate from, QDate to) const { return first <= to && last >= from; }
     // "2025-03-16 Fehler: ..." or "2020-03-22..2020-05-24 Hinweis: ...".
     QString line() const;
 };
@@ -52,9 +60,10 @@ std::vector<HealthFinding> checkDrawHealth(const std::vector<DrawRecord>& record
 // Checks the program's draw file; throws CommandError when it cannot be read.
 std::vector<HealthFinding> checkDrawHealth(FormModel& model);
 
-// To call after an import or a download has changed the draw file: checks it and, when it found
-// a problem, shows the problems in one message box. Returns every finding.
-std::vector<HealthFinding> reportDrawHealth(FormModel& model);
+// To call after an import or a download has stored draws dated `from` to `to`: checks the draw
+// file and reports only what concerns those dates, the faults in one message box, the notes
+// in status panel 0. Returns the reported findings.
+std::vector<HealthFinding> reportDrawHealth(FormModel& model, QDate from, QDate to);
 
 // "Daten prüfen": shows every finding, or that there is none, in a message box.
 void showDrawHealth(FormModel& model);

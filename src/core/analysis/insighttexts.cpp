@@ -204,11 +204,6 @@ QString repeatedNumber(const QString& numbers)
     return u"Zahl doppelt: "_s + numbers;
 }
 
-QString unsortedNumbers(const QString& numbers)
-{
-    return u"Zahlen nicht aufsteigend sortiert: "_s + numbers;
-}
-
 QString staleHistory(qint64 days)
 {
     return u"letzte Ziehung ist "_s + QString::number(days) + u" Tage alt"_s;

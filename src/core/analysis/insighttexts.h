@@ -49,7 +49,6 @@ QString scheduleChange(int draws, int weekday, int usualWeekday);
 QString numberOutOfRange(const QString& numbers);
 QString keyOutOfRange(int key);
 QString repeatedNumber(const QString& numbers);
-QString unsortedNumbers(const QString& numbers);
 QString staleHistory(qint64 days);
 QString staleHistoryNote(const QString& newest, qint64 days);
 QString staleHistoryShort(qint64 days);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/draws/drawdownload.h"
 
+#include <algorithm>
+
 #include "core/draws/drawresponse.h"
 #include "core/draws/drawview.h"
+#include "core/draws/rebuildbackup.h"
 #include "core/evaluation/sheetcheck.h"
 #include "core/model/controltable.h"
 #include "core/model/drawfile.h"
@@ -21,16 +24,47 @@ namespace {
 
 constexpr auto kStopButton = control::kStopDownloadButton;
 // Both download buttons and the hidden page's button, and what must not start a second
-// download or delete the file meanwhile: the menu item and the rebuild button.
+// download or replace the file meanwhile: the menu item, the rebuild and the import.
 constexpr const char16_t* kBusyControls[] = {
     control::kDownloadButton,
     control::kHeaderDownloadButton,
     control::kLastDrawDownloadButton,
     control::kDownloadMenuItem,
     control::kRebuildButton,
+    control::kImportButton,
+    control::kImportMenuItem,
 };
-// A message of the service is shown as it comes, up to this many characters.
+// A message of the service is shown up to this many characters.
 constexpr qsizetype kMessageLimit = 4000;
+// Once the service has answered, this many requests in a row that cannot reach it end the
+// download; before any answer, the first one does.
+constexpr int kUnreachableInARow = 3;
+
+// A message of the service as it may be shown: line breaks kept, tabs as blanks, every other
+// control character dropped, and no longer than the limit.
+QString shownServiceMessage(const QString& text)
+{
+    QString shown;
+    shown.reserve(std::min(text.size(), kMessageLimit) + 1);
+    qsizetype i = 0;
+    for (; i < text.size() && shown.size() < kMessageLimit; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            shown += u'\n';
+        } else if (c == u'\n') {
+            shown += u'\n';
+        } else if (c == u'\t') {
+            shown += u' ';
+        } else if (c.category() != QChar::Other_Control) {
+            shown += c;
+        }
+    }
+    if (i < text.size())
+        shown += u'…';
+    return shown;
+}
 
 int datesToRequest(QDate first, QDate today)
 {
@@ -40,9 +74,9 @@ int datesToRequest(QDate first, QDate today)
     return count;
 }
 
-// Stores the draws of one answer; returns false when the answer is a message of the service,
-// which has then been shown and ends the download.
-bool storeAnswer(FormModel& model, QDate date, const HttpResponse& response, int& stored)
+// Stores the draws of one answer, at most kMaxDrawsPerDate; returns false when the answer is a
+// message of the service, which has then been shown and ends the download.
+bool storeAnswer(FormModel& model, QDate date, const HttpResponse& response, DownloadResult& result)
 {
     const QString text = decodeText(response.body);
     QStringList lines = textLines(text);
@@ -51,22 +85,28 @@ bool storeAnswer(FormModel& model, QDate date, const HttpResponse& response, int
         lines.removeLast();
     const DrawFile file = model.drawFile();
     bool failed = response.truncated;
+    int storedForDate = 0;
     for (const QString& line : lines) {
-        const std::optional<DrawLine> draw = parseDrawLine(line);
+        // A line past the limit counts as one that does not parse.
+        const std::optional<DrawLine> draw = storedForDate < ServiceDrawDownload::kMaxDrawsPerDate
+                                                 ? parseDrawLine(line)
+                                                 : std::nullopt;
         if (!draw) {
             failed = true;
             break;
         }
         const DrawRecord record = draw->record(date);
         file.append(record);
-        ++stored;
+        ++storedForDate;
+        if (result.stored++ == 0)
+            result.firstStored = date;
+        result.lastStored = date;
         model.controls().setText(control::name(control::kDrawText),
                                  model.locale().toString(date, u"ddd dd.MM.yy"_s) + u"   "_s);
         Q_EMIT model.drawDownloaded(record);
     }
     if (failed && text.contains(u"Mitteilung"_s)) {
-        model.ui().showMessage(text.size() > kMessageLimit ? text.left(kMessageLimit) + u'…'
-                                                           : text);
+        model.ui().showMessage(shownServiceMessage(text));
         return false;
     }
     return true;
@@ -123,6 +163,8 @@ DownloadResult ServiceDrawDownload::run(FormModel& model)
         total = datesToRequest(date, model.today());
         Q_EMIT model.downloadProgressed(0, total, true);
 
+        bool answered = false;
+        int unreachableInARow = 0;
         while (date <= model.today()) {
             if (!controls.isVisible(QString::fromUtf16(kStopButton))) {
                 result.stopped = true;
@@ -132,12 +174,23 @@ DownloadResult ServiceDrawDownload::run(FormModel& model)
             controls.setStatusText(0, u"Loading"_s);
             const HttpResponse response =
                 model.http().get(drawRequestUrl(model.services().serviceBase, date), kBodyLimit);
-            ++result.requested;
+            if (result.requested++ == 0)
+                result.firstRequested = date;
             // A failed request is skipped; its reason stands where the status would.
             controls.setStatusText(0, response.failed ? response.errorText : response.statusText);
             controls.setStatusText(1, model.message(2));
+            // A service that cannot be reached would fail the same way for every date left.
+            unreachableInARow = response.isUnreachable() ? unreachableInARow + 1 : 0;
+            if (unreachableInARow > 0 && (!answered || unreachableInARow == kUnreachableInARow)) {
+                result.unreachable = true;
+                result.unreachableHost = response.host;
+                result.unreachableError = response.errorText;
+                controls.setStatusText(0, notices::serviceUnreachable(response.host));
+                break;
+            }
+            answered = answered || !response.failed;
             if (!response.failed && response.statusCode < 400 &&
-                !storeAnswer(model, date, response, result.stored)) {
+                !storeAnswer(model, date, response, result)) {
                 result.endedByMessage = true;
                 break;
             }
@@ -174,25 +227,20 @@ std::optional<DownloadResult> rebuildDrawFile(FormModel& model)
     if (!model.ui().askYesNo(model.message(5), question))
         return std::nullopt;
 
-    const DrawFile file = model.drawFile();
-    const bool backedUp = file.moveToBackup();
-    const auto storedNothing = [&] { return !file.exists() || file.read().records.empty(); };
-    DownloadResult result;
-    try {
-        result = model.download().run(model);
-    } catch (...) {
-        if (backedUp && storedNothing())
-            file.restoreBackup();
-        throw;
-    }
-    if (!backedUp)
+    // A command error on the way puts the old history back as the backup goes out of scope.
+    RebuildBackup backup(model.drawFile());
+    const DownloadResult result = model.download().run(model);
+    if (result.stored > 0 && result.endedNormally()) {
+        backup.discard();
         return result;
-    if (storedNothing()) {
-        file.restoreBackup();
+    }
+    // Stopped, ended early or empty: only a whole new history replaces the old one.
+    backup.restore();
+    if (backup.holdsHistory()) {
+        // The newest draw of the old history, as a download that went on to today shows it.
+        model.controls().setDateTimePicker1(model.today().addDays(1));
         showDrawOfDate(model);
         model.controls().setStatusText(0, notices::oldDrawsKept());
-    } else {
-        file.removeBackup();
     }
     return result;
 }

@@ -17,6 +17,8 @@ class ServiceDrawDownload final : public DrawDownload
 public:
     // What is read of one answer; the rest counts as a line that does not parse.
     static constexpr long long kBodyLimit = 1024 * 1024;
+    // Draws stored for one requested date; a further line counts as one that does not parse.
+    static constexpr int kMaxDrawsPerDate = 4;
 
     DownloadResult run(FormModel& model) override;
 
@@ -35,9 +37,10 @@ void downloadDraws(FormModel& model);
 void stopDownload(FormModel& model);
 
 // "Datenbank neu anlegen": after a yes to the question, the history is downloaded anew from
-// `DateTimePicker1`'s date. The old draw file waits as a backup and comes back when the
-// download stores nothing, so an unreachable service never costs the history. Returns how the
-// download went, nothing when the question was not answered yes.
+// `DateTimePicker1`'s date. The old draw file waits as a backup (see RebuildBackup) and is
+// dropped only when the download went on to today and stored draws; otherwise it comes back,
+// so a stop, an unreachable service or a message of the service never costs the history.
+// Returns how the download went, nothing when the question was not answered yes.
 std::optional<DownloadResult> rebuildDrawFile(FormModel& model);
 
 } // namespace divoziz

@@ -7,11 +7,14 @@
 #include <set>
 #include <utility>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
 #include "core/model/drawfile.h"
 #include "core/model/formcontrols.h"
+#include "core/model/notices.h"
 #include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -201,36 +204,90 @@ DrawImport DrawImport::parse(const QByteArray& data)
     return result;
 }
 
-int storeImportedDraws(const DrawFile& file, std::vector<DrawRecord> records)
+ImportSummary storeImportedDraws(const DrawFile& file, std::vector<DrawRecord> records)
 {
-    std::stable_sort(records.begin(), records.end(), [](const DrawRecord& a, const DrawRecord& b) {
-        return a.date < b.date;
-    });
+    const auto earlier = [](const DrawRecord& a, const DrawRecord& b) { return a.date < b.date; };
+    std::stable_sort(records.begin(), records.end(), earlier);
     std::vector<DrawRecord> stored;
     if (file.exists())
         stored = file.read().records;
+    ImportSummary summary;
     if (records.empty())
-        return 0;
+        return summary;
+    summary.first = records.front().qdate();
+    summary.last = records.back().qdate();
+
+    // The draws of each date, stored and imported, to tell added, replaced and equal apart.
+    std::map<double, std::vector<DrawRecord>> storedByDate;
+    for (const DrawRecord& r : stored)
+        storedByDate[r.date].push_back(r);
+    for (auto from = records.begin(); from != records.end();) {
+        const auto to = std::find_if(
+            from, records.end(), [&](const DrawRecord& r) { return r.date != from->date; });
+        const int count = static_cast<int>(to - from);
+        const auto old = storedByDate.find(from->date);
+        if (old == storedByDate.end())
+            summary.added += count;
+        else if (std::equal(from, to, old->second.begin(), old->second.end()))
+            summary.unchanged += count;
+        else
+            summary.replaced += count;
+        from = to;
+    }
+
     if (stored.empty() || records.front().date > stored.back().date) {
         stored.insert(stored.end(), records.begin(), records.end());
     } else {
-        std::set<double> importedDates;
-        for (const DrawRecord& r : records)
-            importedDates.insert(r.date);
         std::vector<DrawRecord> merged;
         merged.reserve(stored.size() + records.size());
         auto next = records.begin();
         for (const DrawRecord& old : stored) {
             while (next != records.end() && next->date <= old.date)
                 merged.push_back(*next++);
-            if (importedDates.count(old.date) == 0)
+            if (!std::binary_search(records.begin(), records.end(), old, earlier))
                 merged.push_back(old);
         }
         merged.insert(merged.end(), next, records.end());
         stored = std::move(merged);
     }
     file.replaceWith(stored, file.orderedRewriteTempPath());
-    return static_cast<int>(records.size());
+    return summary;
+}
+
+ImportSummary importDrawFile(const DrawFile& file, const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw CommandError(notices::importNotReadable(path, u"No such file"_s));
+    // A folder, a device or a pipe is no history, and reading one may never end.
+    if (!info.isFile())
+        throw CommandError(notices::importNotReadable(path, u"Not a regular file"_s));
+    if (info.size() > kMaximumImportBytes)
+        throw CommandError(notices::importTooLarge(path, info.size(), kMaximumImportBytes));
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        throw CommandError(notices::importNotReadable(path, source.errorString()));
+    // The size read, not the size reported: the file may grow meanwhile.
+    const QByteArray data = source.read(kMaximumImportBytes + 1);
+    if (source.error() != QFileDevice::NoError)
+        throw CommandError(notices::importNotReadable(path, source.errorString()));
+    if (data.size() > kMaximumImportBytes)
+        throw CommandError(notices::importTooLarge(path, data.size(), kMaximumImportBytes));
+    if (data.isEmpty())
+        throw CommandError(notices::importEmpty(path));
+    // Text in an 8-bit or UTF-8 encoding holds no zero byte; UTF-16 and UTF-32 carry a mark.
+    const std::optional<QStringConverter::Encoding> mark = QStringConverter::encodingForData(data);
+    const bool wide = mark && *mark != QStringConverter::Utf8;
+    if (!wide && data.contains('\0'))
+        throw CommandError(notices::importNotText(path));
+
+    const DrawImport parsed = DrawImport::parse(data);
+    if (parsed.records.empty())
+        throw CommandError(notices::importNothingUsable(path, parsed.errors.value(0)));
+    ImportSummary summary = storeImportedDraws(file, parsed.records);
+    summary.refused = static_cast<int>(parsed.errors.size());
+    summary.firstRefused = parsed.errors.value(0);
+    return summary;
 }
 
 } // namespace divoziz

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/draws/importsummary.h"
 #include "core/model/drawrecord.h"
 
 namespace divoziz {
@@ -30,7 +31,16 @@ struct DrawImport
 
 // Stores the draws in date order: later than the last stored draw by appending, otherwise as
 // the ordered rewrite does (every stored record of an imported date is replaced). One write.
-// Returns the number of stored records.
-int storeImportedDraws(const DrawFile& file, std::vector<DrawRecord> records);
+// Returns what it stored (nothing refused).
+ImportSummary storeImportedDraws(const DrawFile& file, std::vector<DrawRecord> records);
+
+// The import of a history file in the window: every line that holds a draw is stored, the
+// others are refused and counted. Throws CommandError naming the file and the first problem,
+// with the draw file untouched, for a file that cannot be read, is empty, is no text, is
+// larger than kMaximumImportBytes or holds no draw at all.
+ImportSummary importDrawFile(const DrawFile& file, const QString& path);
+
+// Far above any real history (about 30 bytes a draw, two draws a week).
+inline constexpr qint64 kMaximumImportBytes = 8 * 1024 * 1024;
 
 } // namespace divoziz

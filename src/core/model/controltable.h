@@ -123,6 +123,8 @@ inline constexpr auto kDownloadButton = u"downloadButton";
 inline constexpr auto kHeaderDownloadButton = u"headerDownloadButton";
 inline constexpr auto kDownloadMenuItem = u"downloadMenuItem";
 inline constexpr auto kRebuildButton = u"rebuildDatabaseButton";
+inline constexpr auto kImportButton = u"importDrawsButton";
+inline constexpr auto kImportMenuItem = u"importDrawsMenuItem";
 inline constexpr auto kStopDownloadButton = u"stopDownloadButton";
 inline constexpr auto kLastDrawDownloadButton = u"lastDrawDownloadButton";
 inline constexpr auto kManualEntryButton = u"manualEntryButton";
@@ -139,6 +141,8 @@ inline constexpr const char16_t* kLockedDuringRun[] = {
     kHeaderDownloadButton,
     kDownloadMenuItem,
     kRebuildButton,
+    kImportButton,
+    kImportMenuItem,
     kManualEntryButton,
     kDeleteDrawButton,
     kLoadTipsButton,

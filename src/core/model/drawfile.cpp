@@ -200,6 +200,10 @@ bool DrawFile::moveToBackup() const
 {
     if (!exists())
         return false;
+    const QFileInfo backup(backupPath());
+    if (backup.exists() || backup.isSymLink())
+        throw CommandError(describe(
+            u"Cannot move"_s, path(), u"\""_s + backupPath() + u"\" exists and is kept"_s));
     renameOver(path(), backupPath());
     return true;
 }

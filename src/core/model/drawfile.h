@@ -62,8 +62,9 @@ public:
     // Creates (or replaces) the file holding only the seed record.
     void createWithSeed() const;
 
-    // Moves the draw file to the backup path (replacing an older backup); nothing happens
-    // when there is no draw file. Returns whether a backup was made.
+    // Moves the draw file to the backup path; nothing happens when there is no draw file.
+    // Returns whether a backup was made. An existing backup is never replaced: it may be the
+    // only whole history, so that ends the command.
     bool moveToBackup() const;
     // Puts the backup back in place of whatever draw file exists now.
     void restoreBackup() const;

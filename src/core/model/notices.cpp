@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/model/notices.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace divoziz::notices {
@@ -8,6 +11,113 @@ namespace divoziz::notices {
 QString oldDrawsKept()
 {
     return u"Alte Daten behalten"_s;
+}
+
+// The texts below are our own: German sources for Qt's translation system.
+namespace {
+
+QString number(qint64 value)
+{
+    return QLocale().toString(value);
+}
+
+} // namespace
+
+QString rebuildInterrupted()
+{
+    return QCoreApplication::translate("Notices",
+                                       "Neuaufbau unterbrochen: alte Daten wiederhergestellt");
+}
+
+QString rebuildRunningElsewhere(const QString& path)
+{
+    return QCoreApplication::translate(
+               "Notices",
+               "Ein anderes Programm legt \"%1\" gerade neu an; bitte warten, bis es "
+               "fertig ist.")
+        .arg(path);
+}
+
+QString serviceUnreachable(const QString& host)
+{
+    return QCoreApplication::translate("Notices", "Dienst nicht erreichbar: %1").arg(host);
+}
+
+QString serviceUnreachableMessage(const QString& host, const QString& error)
+{
+    return QCoreApplication::translate(
+               "Notices",
+               "Der Dienst %1 ist nicht erreichbar (%2). Die Ziehungsdaten wurden nicht "
+               "weiter aktualisiert.")
+        .arg(host, error);
+}
+
+QString healthNotes(const QStringList& notes)
+{
+    return notes.join(u"; "_s);
+}
+
+QString importDrawsCaption()
+{
+    return QCoreApplication::translate("Notices", "Ziehungen importieren…");
+}
+
+QString importDrawsFilter()
+{
+    return QCoreApplication::translate("Notices", "Ziehungsdaten|*.csv;*.txt|Alle Dateien|*");
+}
+
+QString importDone(const QString& path, int added, int replaced, int unchanged, int refused)
+{
+    return QCoreApplication::translate(
+               "Notices",
+               "Aus \"%1\" übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; "
+               "%5 Zeilen abgelehnt.")
+        .arg(path, number(added), number(replaced), number(unchanged), number(refused));
+}
+
+QString importFirstRefused(const QString& problem)
+{
+    return QCoreApplication::translate("Notices", "Erste abgelehnte Zeile: %1").arg(problem);
+}
+
+QString importNotReadable(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate(
+               "Notices", "Die Datei \"%1\" lässt sich nicht lesen: %2. Nichts wurde importiert.")
+        .arg(path, reason);
+}
+
+QString importEmpty(const QString& path)
+{
+    return QCoreApplication::translate("Notices",
+                                       "Die Datei \"%1\" ist leer. Nichts wurde importiert.")
+        .arg(path);
+}
+
+QString importNotText(const QString& path)
+{
+    return QCoreApplication::translate(
+               "Notices", "Die Datei \"%1\" ist keine Textdatei. Nichts wurde importiert.")
+        .arg(path);
+}
+
+QString importTooLarge(const QString& path, qint64 bytes, qint64 limit)
+{
+    return QCoreApplication::translate(
+               "Notices",
+               "Die Datei \"%1\" ist %2 Bytes groß, höchstens %3 sind möglich. Nichts "
+               "wurde importiert.")
+        .arg(path, number(bytes), number(limit));
+}
+
+QString importNothingUsable(const QString& path, const QString& problem)
+{
+    return QCoreApplication::translate(
+               "Notices",
+               "Die Datei \"%1\" enthält keine Ziehung, die sich übernehmen lässt: %2. "
+               "Nichts wurde importiert.")
+        .arg(path, problem);
 }
 
 QString proxyPortOutOfRange(const QString& text)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace divoziz {
 
@@ -10,6 +11,26 @@ namespace notices {
 
 // The rebuild stored no draw and has put the old draw file back (status panel 0).
 QString oldDrawsKept();
+// A rebuild was cut off (the program was killed): its backup is the draw file again.
+QString rebuildInterrupted();
+// Another program holds the rebuild's lock: it is rebuilding the same draw file right now.
+QString rebuildRunningElsewhere(const QString& path);
+// The download ended because the service cannot be reached: short for status panel 0, and
+// the message of a download the user started.
+QString serviceUnreachable(const QString& host);
+QString serviceUnreachableMessage(const QString& host, const QString& error);
+// Notes of the health check about the draws just stored, for status panel 0.
+QString healthNotes(const QStringList& notes);
+// The import of a draw history in the window.
+QString importDrawsCaption();
+QString importDrawsFilter();
+QString importDone(const QString& path, int added, int replaced, int unchanged, int refused);
+QString importFirstRefused(const QString& problem);
+QString importNotReadable(const QString& path, const QString& reason);
+QString importEmpty(const QString& path);
+QString importNotText(const QString& path);
+QString importTooLarge(const QString& path, qint64 bytes, qint64 limit);
+QString importNothingUsable(const QString& path, const QString& problem);
 // A proxy port that is a whole number but no port.
 QString proxyPortOutOfRange(const QString& text);
 // Short enough for the 150-pixel status panel it stands in.

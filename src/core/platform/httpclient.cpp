@@ -36,6 +36,32 @@ bool isTransportError(QNetworkReply::NetworkError error)
     return code > 0 && code < 200;
 }
 
+// The kind of a failure that Qt reported; `sent` tells whether the connection had been made.
+HttpFailure failureOf(QNetworkReply::NetworkError error, bool sent)
+{
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyNotFoundError:
+        return HttpFailure::HostNotFound;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+        return HttpFailure::ConnectionFailed;
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpFailure::Tls;
+    // Before the connection was made, these mean there was none: no network, no route, or a
+    // socket that gave up connecting.
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return sent ? HttpFailure::Other : HttpFailure::ConnectionFailed;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return sent ? HttpFailure::Other : HttpFailure::ConnectTimeout;
+    default:
+        return HttpFailure::Other;
+    }
+}
+
 } // namespace
 
 HttpClient::HttpClient(QObject* parent)
@@ -94,6 +120,8 @@ HttpResponse HttpClient::get(const QUrl& url, qint64 bodyLimit)
     for (int redirects = 0;; ++redirects) {
         HttpResponse refused;
         refused.failed = true;
+        refused.failure = HttpFailure::Other;
+        refused.host = target.host();
         if (!target.isValid() || !isWebScheme(target.scheme()) || target.host().isEmpty()) {
             refused.errorText = u"Not a web address: "_s + target.toString();
             return refused;
@@ -142,11 +170,15 @@ HttpClient::exchange(const QUrl& url, qint64 bodyLimit, int deadlineMs, QUrl& re
     QTimer deadline;
     deadline.setSingleShot(true);
     QString abortReason;
+    HttpFailure abortFailure = HttpFailure::Other;
     bool cut = false;
+    bool sent = false;
 
-    const auto abortWith = [&](const QString& reason) {
-        if (abortReason.isEmpty() && !cut)
+    const auto abortWith = [&](const QString& reason, HttpFailure failure) {
+        if (abortReason.isEmpty() && !cut) {
             abortReason = reason;
+            abortFailure = failure;
+        }
         reply->abort();
     };
     const auto take = [&] {
@@ -160,12 +192,19 @@ HttpClient::exchange(const QUrl& url, qint64 bodyLimit, int deadlineMs, QUrl& re
         }
     };
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(reply, &QNetworkReply::requestSent, &connectTimer, &QTimer::stop);
+    // Connected: the TLS handshake is done, or the request went out over plain http.
+    const auto connected = [&] {
+        sent = true;
+        connectTimer.stop();
+    };
+    connect(reply, &QNetworkReply::encrypted, &connectTimer, connected);
+    connect(reply, &QNetworkReply::requestSent, &connectTimer, connected);
     connect(&connectTimer, &QTimer::timeout, reply, [&] {
-        abortWith(u"Connection timed out after %1 ms"_s.arg(m_connectTimeoutMs));
+        abortWith(u"Connection timed out after %1 ms"_s.arg(m_connectTimeoutMs),
+                  HttpFailure::ConnectTimeout);
     });
     connect(&deadline, &QTimer::timeout, reply, [&] {
-        abortWith(u"The answer took longer than %1 ms"_s.arg(m_deadlineMs));
+        abortWith(u"The answer took longer than %1 ms"_s.arg(m_deadlineMs), HttpFailure::Other);
     });
     connect(reply, &QIODevice::readyRead, reply, take);
 
@@ -174,7 +213,7 @@ HttpClient::exchange(const QUrl& url, qint64 bodyLimit, int deadlineMs, QUrl& re
     loop.exec();
     if (!reply->isFinished()) {
         // The event loop was ended from outside, as when the program quits.
-        abortWith(u"Request cancelled"_s);
+        abortWith(u"Request cancelled"_s, HttpFailure::Other);
     }
     if (reply->bytesAvailable() > 0)
         take();
@@ -190,16 +229,23 @@ HttpClient::exchange(const QUrl& url, qint64 bodyLimit, int deadlineMs, QUrl& re
     const QNetworkReply::NetworkError error = reply->error();
     if (!abortReason.isEmpty()) {
         response.failed = true;
+        response.failure = abortFailure;
         response.errorText = abortReason;
     } else if (cut) {
         // Cut off on purpose: the beginning stands as the answer.
     } else if (error == QNetworkReply::OperationCanceledError) {
+        // The transfer time-out: before the connection was made it is the connection that did
+        // not come about.
         response.failed = true;
+        response.failure = sent ? HttpFailure::Other : HttpFailure::ConnectTimeout;
         response.errorText = u"No data for %1 ms"_s.arg(m_readTimeoutMs);
     } else if (response.statusCode == 0 || isTransportError(error)) {
         response.failed = true;
+        response.failure = failureOf(error, sent);
         response.errorText = reply->errorString();
     }
+    response.host =
+        m_proxyHost.isEmpty() || response.failure == HttpFailure::Tls ? url.host() : m_proxyHost;
     const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     if (!response.failed && response.statusCode >= 300 && response.statusCode < 400 &&
         !location.isEmpty())

@@ -13,13 +13,31 @@ class QNetworkAccessManager;
 
 namespace divoziz {
 
+// Why a GET brought no answer. The first four mean the service cannot be reached at all; the
+// last covers a server that was reached but did not answer usably (no data within the read
+// time-out, a cut connection, too many redirects) and an address that is no web address.
+enum class HttpFailure
+{
+    None,
+    HostNotFound,
+    ConnectionFailed, // refused, or no route to the host
+    ConnectTimeout,   // no connection within the connect time-out
+    Tls,              // the TLS handshake failed or the certificate was refused
+    Other,
+};
+
 // What came back for one GET. `failed` means there is no usable answer: no connection, a
-// time-out, too many redirects, a refused certificate or an unreadable reply. An answer with
-// an error status (404, 500) is not a failure; its status code tells the caller.
+// time-out, too many redirects, a refused certificate or an unreadable reply; `failure` tells
+// which. An answer with an error status (404, 500) is not a failure; its status code tells the
+// caller.
 struct HttpResponse
 {
     bool failed = false;
+    HttpFailure failure = HttpFailure::None;
     QString errorText;
+    // The host the request was sent to: the proxy when one is set (except for a TLS failure,
+    // which is the server's), else the address's host.
+    QString host;
     int statusCode = 0;
     // The status code and the server's reason phrase, e.g. "200 OK".
     QString statusText;
@@ -27,6 +45,12 @@ struct HttpResponse
     // The body was longer than the caller's limit; `body` holds its beginning only.
     bool truncated = false;
     QDateTime lastModified;
+
+    // No connection could be made to the service at all.
+    bool isUnreachable() const
+    {
+        return failure != HttpFailure::None && failure != HttpFailure::Other;
+    }
 };
 
 // The program's one HTTP client: GET only, with the program's headers, a cookie jar, a

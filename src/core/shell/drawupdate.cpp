@@ -1,18 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/shell/drawupdate.h"
 
+#include <algorithm>
+
 #include "core/analysis/datahealth.h"
 #include "core/draws/drawdownload.h"
+#include "core/draws/drawimport.h"
+#include "core/draws/drawview.h"
+#include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
+#include "core/model/uiport.h"
 
 namespace divoziz {
 
 namespace {
 
-void checkAfter(FormModel& model, const DownloadResult& result)
+enum class Start
 {
-    if (result.stored > 0)
-        reportDrawHealth(model);
+    ByUser,
+    AtStart,
+};
+
+// `kept`: the draws the download stored are still in the draw file (a rebuild that did not end
+// normally has put the old history back).
+void checkAfter(FormModel& model, const DownloadResult& result, Start start, bool kept = true)
+{
+    if (result.unreachable && start == Start::ByUser) {
+        model.ui().showMessage(
+            notices::serviceUnreachableMessage(result.unreachableHost, result.unreachableError));
+    }
+    if (result.stored > 0 && kept)
+        reportDrawHealth(model, result.firstRequested, result.lastStored);
 }
 
 } // namespace
@@ -20,7 +39,14 @@ void checkAfter(FormModel& model, const DownloadResult& result)
 DownloadResult downloadAndCheck(FormModel& model)
 {
     const DownloadResult result = model.download().run(model);
-    checkAfter(model, result);
+    checkAfter(model, result, Start::ByUser);
+    return result;
+}
+
+DownloadResult downloadAtStart(FormModel& model)
+{
+    const DownloadResult result = model.download().run(model);
+    checkAfter(model, result, Start::AtStart);
     return result;
 }
 
@@ -28,8 +54,31 @@ std::optional<DownloadResult> rebuildAndCheck(FormModel& model)
 {
     const std::optional<DownloadResult> result = rebuildDrawFile(model);
     if (result)
-        checkAfter(model, *result);
+        checkAfter(model, *result, Start::ByUser, result->endedNormally());
     return result;
+}
+
+void importDraws(FormModel& model)
+{
+    const std::optional<QString> path =
+        model.ui().openFileName({model.Home, QString(), notices::importDrawsFilter()});
+    if (path)
+        importDrawsFrom(model, *path);
+}
+
+void importDrawsFrom(FormModel& model, const QString& path)
+{
+    const ImportSummary summary = importDrawFile(model.drawFile(), path);
+    QString text = notices::importDone(
+        path, summary.added, summary.replaced, summary.unchanged, summary.refused);
+    if (summary.refused > 0)
+        text += u'\n' + notices::importFirstRefused(summary.firstRefused);
+    model.ui().showMessage(text);
+    // As after a download: the end date after the draws, so the newest is shown (with the
+    // sheet check); a date the picker refuses leaves it where it was.
+    model.controls().setDateTimePicker1(std::max(model.today(), summary.last.addDays(1)));
+    showDrawOfDate(model);
+    reportDrawHealth(model, summary.first, summary.last);
 }
 
 } // namespace divoziz

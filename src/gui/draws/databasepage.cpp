@@ -17,6 +17,7 @@
 #include "core/draws/drawview.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
 #include "core/platform/textfiles.h"
 #include "core/shell/drawupdate.h"
 #include "gui/analysis/analysisprogressbar.h"
@@ -115,11 +116,17 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     connectCommand(remove, model, &deleteShownDraw);
     QPushButton* enter = button(control::name(control::kManualEntryButton), this);
     connectCommand(enter, model, &manualEntry);
+    // Reads a published results file (or an export) into the draw history.
+    QPushButton* import = button(control::name(control::kImportButton), this);
+    model.controls().setText(import->objectName(), notices::importDrawsCaption());
+    binder.bind(import);
+    connectCommand(import, model, &importDraws);
     QPushButton* exportText = button(u"exportButton"_s, this);
     connectCommand(exportText, model, &exportDraws);
     exportText->hide(); // present on the page, never shown
     editRow->addWidget(remove);
     editRow->addWidget(enter);
+    editRow->addWidget(import);
     editRow->addWidget(exportText);
     editRow->addStretch(1);
 

@@ -2,12 +2,16 @@
 #include "gui/shell/mainwindow.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -19,6 +23,7 @@
 #include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
+#include "core/model/notices.h"
 #include "core/online/clickscript.h"
 #include "core/shell/closing.h"
 #include "core/shell/drawupdate.h"
@@ -90,6 +95,8 @@ MainWindow::MainWindow(FormModel& model, DesktopUi& ui, QWidget* parent)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Zelvanes Quintaro  für El Gordo de la Primitiva"_s);
+    // A results file dropped on the window is imported.
+    setAcceptDrops(true);
     m_binder = new ControlBinder(model.controls(), this);
 
     m_pages = new QTabWidget(this);
@@ -199,6 +206,12 @@ void MainWindow::createMenu()
     download->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connectCommand(download, m_model, [](FormModel& target) { downloadAndCheck(target); });
 
+    QAction* import = bar->addAction(QString());
+    import->setObjectName(control::name(control::kImportMenuItem));
+    m_model.controls().setText(import->objectName(), notices::importDrawsCaption());
+    m_binder->bind(import);
+    connectCommand(import, m_model, &importDraws);
+
     QAction* calculate = bar->addAction(QString());
     calculate->setObjectName(u"Berechnen1"_s);
     calculate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -306,10 +319,39 @@ void MainWindow::showEvent(QShowEvent* event)
     // The automatic download once the window is visible; whatever fails there is ignored.
     QTimer::singleShot(0, this, [this] {
         try {
-            downloadAndCheck(m_model);
+            downloadAtStart(m_model);
         } catch (...) {
         }
     });
+}
+
+namespace {
+
+// The one local file a drag brings, or nothing.
+std::optional<QString> draggedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile())
+        return std::nullopt;
+    return data->urls().front().toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (draggedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = draggedFile(event->mimeData());
+    // Not while a download, a rebuild or a run keeps the draw file busy.
+    if (!path || !m_model.controls().isEnabled(control::name(control::kImportButton)))
+        return;
+    event->acceptProposedAction();
+    runCommand(m_model, [file = *path](FormModel& model) { importDrawsFrom(model, file); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

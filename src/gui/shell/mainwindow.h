@@ -67,6 +67,9 @@ protected:
     // Closing during a download stops it; the window closes once the request in progress
     // has ended. Closing saves the settings.
     void closeEvent(QCloseEvent* event) override;
+    // A single local file dragged onto the window is imported as a draw history.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // What closing the window does before the window goes; work still running stops first.

@@ -23,7 +23,8 @@ std::vector<const HealthFinding*> ofKind(const std::vector<HealthFinding>& findi
     return found;
 }
 
-TEST(DataHealthTest, RealHistoryShowsThePauseTheScheduleChangeAndTheUnsortedRow)
+// The published history has no fault: the row of 2025-03-16 in drawn order is valid data.
+TEST(DataHealthTest, RealHistoryHasNoFaultOnlyThePauseAndTheScheduleChange)
 {
     const std::vector<HealthFinding> findings =
         checkDrawHealth(test::realHistory(), QDate(2026, 8, 20));
@@ -31,13 +32,14 @@ TEST(DataHealthTest, RealHistoryShowsThePauseTheScheduleChangeAndTheUnsortedRow)
     for (const HealthFinding& f : findings)
         lines << f.line();
     const std::string all = lines.join(u'\n').toStdString();
-    ASSERT_EQ(findings.size(), 3u) << all;
+    ASSERT_EQ(findings.size(), 2u) << all;
+    for (const HealthFinding& f : findings)
+        EXPECT_FALSE(f.isProblem()) << f.line().toStdString();
 
     const auto pause = ofKind(findings, Kind::Pause);
     ASSERT_EQ(pause.size(), 1u) << all;
     EXPECT_EQ(pause[0]->first, QDate(2020, 3, 22));
     EXPECT_EQ(pause[0]->last, QDate(2020, 5, 24));
-    EXPECT_FALSE(pause[0]->isProblem());
     EXPECT_EQ(pause[0]->line(),
               u"2020-03-22..2020-05-24 Hinweis: Pause der Ziehungen im Frühjahr 2020, 10 Wochen "
               u"ohne Ziehung"_s);
@@ -47,20 +49,15 @@ TEST(DataHealthTest, RealHistoryShowsThePauseTheScheduleChangeAndTheUnsortedRow)
     EXPECT_EQ(schedule[0]->first, QDate(2005, 10, 22));
     EXPECT_EQ(schedule[0]->last, QDate(2006, 7, 1));
     EXPECT_TRUE(schedule[0]->text.contains(u"37 Ziehungen am Samstag statt am Sonntag"_s)) << all;
-    EXPECT_FALSE(schedule[0]->isProblem());
 
-    const auto unsorted = ofKind(findings, Kind::Unsorted);
-    ASSERT_EQ(unsorted.size(), 1u) << all;
-    EXPECT_EQ(unsorted[0]->first, QDate(2025, 3, 16));
-    EXPECT_TRUE(unsorted[0]->isProblem());
-    EXPECT_TRUE(unsorted[0]->line().startsWith(u"2025-03-16 Fehler: "_s));
-
-    // Four months later the same history is stale.
+    // Four months later the same history is stale: a note, not a fault.
     // Kept in a variable: the findings of a kind point into it.
     const auto later = checkDrawHealth(test::realHistory(), QDate(2026, 12, 16));
     const auto stale = ofKind(later, Kind::Stale);
     ASSERT_EQ(stale.size(), 1u);
     EXPECT_EQ(stale[0]->first, QDate(2026, 8, 16));
+    EXPECT_FALSE(stale[0]->isProblem());
+    EXPECT_TRUE(stale[0]->line().startsWith(u"2026-08-16 Hinweis: "_s));
 }
 
 TEST(DataHealthTest, DamagedCopyNamesEveryFault)
@@ -90,6 +87,8 @@ TEST(DataHealthTest, DamagedCopyNamesEveryFault)
     EXPECT_EQ(missing[0]->first, QDate(2010, 5, 2));
     EXPECT_EQ(missing[0]->last, QDate(2010, 5, 16));
     EXPECT_TRUE(missing[0]->text.startsWith(u"3 Wochen"_s));
+    // What is stored there is right, only not complete.
+    EXPECT_FALSE(missing[0]->isProblem());
     EXPECT_EQ(ofKind(findings, Kind::NumberOutOfRange).size(), 1u);
     EXPECT_EQ(ofKind(findings, Kind::NumberOutOfRange)[0]->first, QDate(2012, 1, 8));
     EXPECT_EQ(ofKind(findings, Kind::RepeatedNumber).size(), 1u);
@@ -118,21 +117,41 @@ TEST(DataHealthTest, EmptyAndTinyHistories)
     EXPECT_EQ(invalid[0].kind, Kind::InvalidDate);
 }
 
-// What a download or an import calls afterwards: one message naming the faults, none without.
-TEST(DataHealthTest, ReportAfterAChangeShowsOnlyFaults)
+// What a download or an import calls afterwards: only what concerns the dates it stored, the
+// faults in one message, the notes in status panel 0.
+TEST(DataHealthTest, ReportAfterAChangeShowsOnlyItsFindings)
 {
-    test::ModelFixture fx(QDate(2024, 6, 1));
-    fx.writeDraws({record(QDate(2024, 5, 19), {1, 2, 3, 4, 5}, 0),
-                   record(QDate(2024, 5, 26), {7, 8, 9, 10, 11}, 1)});
-    EXPECT_TRUE(reportDrawHealth(*fx.model).empty());
-    EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty());
-
-    fx.writeDraws({record(QDate(2024, 5, 19), {1, 2, 3, 4, 5}, 0),
+    test::ModelFixture fx(QDate(2024, 6, 20));
+    // A draw in drawn order, a duplicate date in March, weeks missing from March to May, and
+    // the newest draw 25 days old.
+    fx.writeDraws({record(QDate(2024, 3, 3), {1, 2, 3, 4, 5}, 0),
+                   record(QDate(2024, 3, 3), {6, 7, 8, 9, 10}, 0),
+                   record(QDate(2024, 4, 7), {11, 12, 13, 14, 15}, 0),
+                   record(QDate(2024, 4, 28), {16, 17, 18, 19, 20}, 0),
+                   record(QDate(2024, 5, 19), {1, 2, 3, 4, 5}, 0),
                    record(QDate(2024, 5, 26), {9, 8, 7, 10, 11}, 1)});
-    EXPECT_EQ(reportDrawHealth(*fx.model).size(), 1u);
+
+    // The last two draws: their only finding is the stale history, a note.
+    const auto stored = reportDrawHealth(*fx.model, QDate(2024, 5, 18), QDate(2024, 5, 26));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].kind, Kind::Stale);
+    EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty());
+    EXPECT_EQ(fx.model->controls().statusText(0),
+              u"2024-05-26 Hinweis: letzte Ziehung ist 25 Tage alt"_s);
+
+    // From April on the missing weeks are notes too; the duplicate date of March is not shown.
+    EXPECT_EQ(reportDrawHealth(*fx.model, QDate(2024, 4, 7), QDate(2024, 5, 26)).size(), 3u);
+    EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty());
+    EXPECT_EQ(fx.model->controls().statusText(0),
+              u"2024-04-14..2024-04-21 Hinweis: 2 Wochen ohne Ziehung; 2024-05-05..2024-05-12 "
+              u"Hinweis: 2 Wochen ohne Ziehung; 2024-05-26 Hinweis: letzte Ziehung ist 25 Tage "
+              u"alt"_s);
+
+    // From March: the duplicate date opens the box.
+    reportDrawHealth(*fx.model, QDate(2024, 3, 2), QDate(2024, 5, 26));
     EXPECT_EQ(fx.ui.texts(u"message"_s),
-              QStringList{u"Die Prüfung der Ziehungsdaten hat Fehler gefunden:\n2024-05-26 Fehler: "
-                          u"Zahlen nicht aufsteigend sortiert: 9 8 7 10 11"_s});
+              QStringList{u"Die Prüfung der Ziehungsdaten hat Fehler gefunden:\n2024-03-03 "
+                          u"Fehler: zwei Ziehungen am selben Tag"_s});
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include "cli/drawservice.h"
 #include "core/draws/drawdownload.h"
+#include "core/draws/rebuildbackup.h"
 #include "core/model/drawfile.h"
 #include "core/model/notices.h"
 #include "core/platform/httpclient.h"
@@ -24,7 +26,9 @@ const QStringList kBusyControls = {u"downloadButton"_s,
                                    u"headerDownloadButton"_s,
                                    u"lastDrawDownloadButton"_s,
                                    u"downloadMenuItem"_s,
-                                   u"rebuildDatabaseButton"_s};
+                                   u"rebuildDatabaseButton"_s,
+                                   u"importDrawsButton"_s,
+                                   u"importDrawsMenuItem"_s};
 
 struct Progress
 {
@@ -285,6 +289,108 @@ TEST_F(DrawDownloadTest, SilentServerTimesOutAndTheDateIsSkipped)
     expectIdleControls();
 }
 
+// A service that cannot be reached at all ends the download at its first request, as long as
+// no request of this download has been answered: a refused connection, a name that never
+// resolves.
+TEST_F(DrawDownloadTest, UnreachableServiceEndsTheDownloadAtOnce)
+{
+    const struct
+    {
+        const char* name;
+        QString base;
+        QString host;
+    } cases[] = {
+        {"refused", u"http://127.0.0.1:%1"_s.arg(test::closedPort()), u"127.0.0.1"_s},
+        {"unresolvable", u"https://service.zelvane.invalid"_s, u"service.zelvane.invalid"_s},
+    };
+    fx.clock.setToday(QDate(2026, 8, 16)); // hundreds of dates to ask for
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx.model->services().serviceBase = c.base;
+        const DownloadResult result = download();
+        EXPECT_EQ(result.requested, 1);
+        EXPECT_TRUE(result.unreachable);
+        EXPECT_EQ(result.unreachableHost, c.host);
+        EXPECT_FALSE(result.unreachableError.isEmpty());
+        EXPECT_EQ(fx.model->controls().statusText(0), u"Dienst nicht erreichbar: "_s + c.host);
+        // The download shows no box of its own; it ended as a normal end does.
+        EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty());
+        EXPECT_TRUE(storedAfterHistory().empty());
+        EXPECT_EQ(fx.model->Datum1, QDate(2024, 1, 7));
+        expectIdleControls();
+    }
+}
+
+// Once the service has answered, a request that cannot reach it is skipped like any failed
+// date; three in a row end the download.
+TEST_F(DrawDownloadTest, AfterAnAnswerThreeUnreachableRequestsInARowEndIt)
+{
+    serve({});
+    fx.clock.setToday(QDate(2024, 3, 3)); // 16 dates to ask for
+    const QString closed = QString::number(test::closedPort());
+    // Requests 2, 4, 5 and 6 go through a proxy that is not there, 1 and 3 to the service.
+    QObject::connect(fx.model.get(),
+                     &FormModel::downloadProgressed,
+                     fx.model.get(),
+                     [&](qint32 requested, qint32, bool running) {
+                         const bool viaClosedProxy = running && (requested == 1 || requested >= 3);
+                         fx.model->controls().setText(u"ProxyHostEdit"_s,
+                                                      viaClosedProxy ? u"127.0.0.1"_s : QString());
+                         fx.model->controls().setText(u"ProxyPortEdit"_s,
+                                                      viaClosedProxy ? closed : u"80"_s);
+                     });
+
+    const DownloadResult result = download();
+
+    EXPECT_EQ(result.requested, 6);
+    EXPECT_EQ(requestedDates(*service), (QStringList{u"20240113"_s, u"20240120"_s}));
+    EXPECT_TRUE(result.unreachable);
+    EXPECT_EQ(fx.model->controls().statusText(0), u"Dienst nicht erreichbar: 127.0.0.1"_s);
+    expectIdleControls();
+}
+
+// However many lines a service sends for one date, four draws at most are stored; the fifth
+// line counts as one that does not parse, and the next date is asked for as usual.
+TEST_F(DrawDownloadTest, AtMostFourDrawsAreStoredForOneDate)
+{
+    QByteArray flood;
+    for (int i = 0; i < 100; ++i)
+        flood += "x," + QByteArray::number(i % 50 + 1) + ",51,52,53,54," +
+                 QByteArray::number(i % 10) + ";\r\n";
+    test::ScriptedHttpServer server;
+    server.respond = [&](const QByteArray& head) {
+        return test::ScriptedHttpServer::answer(
+            "200 OK", head.contains("Datum=20240113") ? flood : "x,1,2,3,4,5,6;\r\n");
+    };
+    fx.model->services().serviceBase = server.base();
+
+    const DownloadResult result = download();
+
+    EXPECT_EQ(result.requested, 2);
+    EXPECT_EQ(result.stored, 5);
+    std::vector<DrawRecord> expected;
+    for (int i = 0; i < 4; ++i)
+        expected.push_back(test::record(QDate(2024, 1, 13), {i + 1, 51, 52, 53, 54}, i));
+    expected.push_back(test::record(QDate(2024, 1, 14), {1, 2, 3, 4, 5}, 6));
+    EXPECT_EQ(storedAfterHistory(), expected);
+    EXPECT_EQ(result.firstStored, QDate(2024, 1, 13));
+    EXPECT_EQ(result.lastStored, QDate(2024, 1, 14));
+}
+
+TEST_F(DrawDownloadTest, MessageOfTheServiceIsShownWithoutControlCharacters)
+{
+    test::ScriptedHttpServer server;
+    QByteArray message = "Mitteilung:\x1b[2J Wartung\r\nbis\tMontag\x07";
+    message += '\0';
+    message += "!\x7f";
+    server.respond = [&](const QByteArray&) {
+        return test::ScriptedHttpServer::answer("200 OK", message);
+    };
+    fx.model->services().serviceBase = server.base();
+    EXPECT_TRUE(download().endedByMessage);
+    EXPECT_EQ(fx.ui.texts(u"message"_s), QStringList{u"Mitteilung:[2J Wartung\nbis Montag!"_s});
+}
+
 TEST_F(DrawDownloadTest, HostileAnswersNeverDamageTheDrawFile)
 {
     QByteArray binary(300000, '\0');
@@ -380,11 +486,75 @@ TEST_F(DrawRebuildTest, UnreachableServiceGivesTheOldFileBack)
     const std::optional<DownloadResult> result = rebuildDrawFile(*fx.model);
 
     ASSERT_TRUE(result);
-    EXPECT_GT(result->requested, 0);
+    EXPECT_EQ(result->requested, 1);
+    EXPECT_TRUE(result->unreachable);
     EXPECT_EQ(test::readBytes(fx.model->drawFile().path()), before);
     EXPECT_FALSE(QFile::exists(fx.model->drawFile().backupPath()));
     EXPECT_EQ(fx.model->controls().statusText(0), notices::oldDrawsKept());
     EXPECT_EQ(fx.model->Datum1, QDate(2024, 1, 7));
+}
+
+// Only a rebuild that went on to today replaces the history; one that was stopped after it
+// stored draws gives the old history back.
+TEST_F(DrawRebuildTest, StoppedRebuildKeepsTheOldHistory)
+{
+    serve({test::record(QDate(2023, 12, 3), {3, 4, 5, 6, 7}, 1),
+           test::record(QDate(2023, 12, 10), {8, 9, 10, 11, 12}, 2)});
+    const QByteArray before = test::readBytes(fx.model->drawFile().path());
+    fx.model->controls().setDateTimePicker1(QDate(2023, 12, 2));
+    QObject::connect(fx.model.get(), &FormModel::drawDownloaded, fx.model.get(), [this] {
+        stopDownload(*fx.model);
+    });
+
+    const std::optional<DownloadResult> result = rebuildDrawFile(*fx.model);
+
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->stopped);
+    EXPECT_EQ(result->stored, 1);
+    EXPECT_EQ(test::readBytes(fx.model->drawFile().path()), before);
+    EXPECT_FALSE(QFile::exists(fx.model->drawFile().backupPath()));
+    EXPECT_EQ(fx.model->controls().statusText(0), notices::oldDrawsKept());
+}
+
+// A killed rebuild leaves the old history as the backup beside a partial draw file (or none);
+// the next start puts the backup back, unless a running program is rebuilding from it.
+TEST_F(DrawRebuildTest, BackupOfAKilledRebuildComesBack)
+{
+    const DrawFile file = fx.model->drawFile();
+    const QByteArray history = test::readBytes(file.path());
+    const QByteArray partial = test::readBytes(file.path()).left(DrawRecord::kSize);
+    const auto leaveAsAKillWould = [&](bool withPartialFile) {
+        test::writeFile(file.backupPath(), history);
+        QFile::remove(file.path());
+        if (withPartialFile)
+            test::writeFile(file.path(), partial);
+    };
+    for (const bool withPartialFile : {true, false}) {
+        SCOPED_TRACE(withPartialFile ? "killed between records" : "killed before the first");
+        leaveAsAKillWould(withPartialFile);
+        EXPECT_TRUE(restoreInterruptedRebuild(file));
+        EXPECT_EQ(test::readBytes(file.path()), history);
+        EXPECT_FALSE(QFile::exists(file.backupPath()));
+        EXPECT_FALSE(restoreInterruptedRebuild(file));
+    }
+
+    // Another program rebuilding holds the lock: its backup stays, and no rebuild starts here.
+    leaveAsAKillWould(true);
+    QLockFile running(file.path() + u".lock"_s);
+    ASSERT_TRUE(running.tryLock(0));
+    EXPECT_FALSE(restoreInterruptedRebuild(file));
+    EXPECT_THROW(rebuildDrawFile(*fx.model), CommandError);
+    EXPECT_EQ(test::readBytes(file.backupPath()), history);
+    EXPECT_EQ(test::readBytes(file.path()), partial);
+    running.unlock();
+
+    // A rebuild that finds a backup nobody holds starts from it and never replaces it: with
+    // the service unreachable, the history of the backup is the draw file again.
+    fx.model->services().serviceBase = u"http://127.0.0.1:%1"_s.arg(test::closedPort());
+    fx.model->controls().setDateTimePicker1(QDate(2023, 12, 2));
+    ASSERT_TRUE(rebuildDrawFile(*fx.model));
+    EXPECT_EQ(test::readBytes(file.path()), history);
+    EXPECT_FALSE(QFile::exists(file.backupPath()));
 }
 
 TEST_F(DrawRebuildTest, NoToTheQuestionChangesNothing)

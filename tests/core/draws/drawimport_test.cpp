@@ -116,8 +116,14 @@ TEST(DrawImport, StoresInDateOrderMergingWithTheFile)
     DrawRecord bNew = b;
     bNew.setValue(1, 50);
     fx.writeDraws({a, b});
-    // Later draws append; an earlier date replaces the stored record of that date.
-    EXPECT_EQ(storeImportedDraws(fx.model->drawFile(), {c, bNew}), 2);
+    // Later draws append; an earlier date replaces the stored record of that date, and a draw
+    // equal to the stored one counts as unchanged.
+    const ImportSummary summary = storeImportedDraws(fx.model->drawFile(), {c, bNew, a});
+    EXPECT_EQ(summary.added, 1);
+    EXPECT_EQ(summary.replaced, 1);
+    EXPECT_EQ(summary.unchanged, 1);
+    EXPECT_EQ(summary.first, QDate(2024, 1, 7));
+    EXPECT_EQ(summary.last, QDate(2024, 1, 21));
     EXPECT_EQ(fx.storedDraws(), (std::vector<DrawRecord>{a, bNew, c}));
 }
 

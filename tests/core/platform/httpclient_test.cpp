@@ -69,6 +69,7 @@ TEST_F(HttpClientTest, ErrorStatusIsAnAnswerAndLastModifiedIsRead)
     };
     const HttpResponse missing = get(u"/missing"_s);
     EXPECT_FALSE(missing.failed);
+    EXPECT_EQ(missing.failure, HttpFailure::None);
     EXPECT_EQ(missing.statusCode, 404);
     EXPECT_EQ(missing.statusText, u"404 Not Found"_s);
     EXPECT_EQ(missing.body, "nothing here");
@@ -109,22 +110,48 @@ TEST_F(HttpClientTest, BodyIsCutAtTheLimit)
     EXPECT_EQ(response.body, QByteArray(1 << 20, 'z'));
 }
 
+// Which failure it was: a service that cannot be reached at all is told apart from one that was
+// reached and stayed silent, and from an address that is no web address.
 TEST_F(HttpClientTest, FailuresWithoutAnAnswer)
 {
-    client.setTimeouts(150, 150);
-    // A server that reads the request and then stays silent.
-    const HttpResponse silent = get(u"/silent"_s);
-    EXPECT_TRUE(silent.failed);
-    EXPECT_EQ(silent.statusCode, 0);
-    EXPECT_FALSE(silent.errorText.isEmpty());
+    client.setTimeouts(3000, 150);
+    const quint16 closed = test::closedPort();
+    const struct
+    {
+        const char* name;
+        QUrl url;
+        HttpFailure failure;
+        QString host;
+    } cases[] = {
+        // A server that reads the request and then stays silent.
+        {"silent", QUrl(server.base() + u"/silent"_s), HttpFailure::Other, u"127.0.0.1"_s},
+        {"refused",
+         QUrl(u"http://127.0.0.1:%1/x"_s.arg(closed)),
+         HttpFailure::ConnectionFailed,
+         u"127.0.0.1"_s},
+        // The reserved domain never resolves.
+        {"unresolvable",
+         QUrl(u"http://service.zelvane.invalid/x"_s),
+         HttpFailure::HostNotFound,
+         u"service.zelvane.invalid"_s},
+        {"no web address", QUrl(u"file:///etc/passwd"_s), HttpFailure::Other, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpResponse response = client.get(c.url, 100);
+        EXPECT_TRUE(response.failed);
+        EXPECT_EQ(response.statusCode, 0);
+        EXPECT_FALSE(response.errorText.isEmpty());
+        EXPECT_EQ(response.failure, c.failure) << response.errorText.toStdString();
+        EXPECT_EQ(response.isUnreachable(), c.failure != HttpFailure::Other);
+        EXPECT_EQ(response.host, c.host);
+    }
 
-    const HttpResponse refused =
-        client.get(QUrl(u"http://127.0.0.1:%1/x"_s.arg(test::closedPort())), 100);
-    EXPECT_TRUE(refused.failed);
-    EXPECT_EQ(refused.statusCode, 0);
-
-    const HttpResponse notWeb = client.get(QUrl(u"file:///etc/passwd"_s), 100);
-    EXPECT_TRUE(notWeb.failed);
+    // Through a proxy that cannot be reached, the proxy is the host named.
+    client.setProxy(u"127.0.0.1"_s, closed);
+    const HttpResponse viaProxy = client.get(QUrl(u"http://service.zelvane.example/x"_s), 100);
+    EXPECT_EQ(viaProxy.failure, HttpFailure::ConnectionFailed) << viaProxy.errorText.toStdString();
+    EXPECT_EQ(viaProxy.host, u"127.0.0.1"_s);
 }
 
 TEST_F(HttpClientTest, ProxyGetsTheAbsoluteAddress)

@@ -15,7 +15,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -243,12 +242,12 @@ void MainWindow::createMenu()
     handOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connectCommand(handOver, m_model, [](FormModel& model) { handOverTips(model); });
 
-    // A picture, not a caption: the designed captions fill the bar at the designed width.
-    QAction* system = bar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                                     QString());
-    system->setObjectName(u"systemMenuItem"_s);
-    system->setToolTip(tr("System…"));
-    system->setStatusTip(tr("System…"));
+    // The designed captions fill the menu bar at the designed width, so the system dialog has
+    // no item there: a shortcut of the window opens it, as does the tip page's button.
+    auto* system = new QAction(tr("System…"), this);
+    system->setObjectName(u"systemAction"_s);
+    system->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addAction(system);
     connect(system, &QAction::triggered, this, &MainWindow::openSystemDialog);
 
     QAction* close = bar->addAction(QString());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The draw download and the draw service on loopback, both in this process and thread.
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -143,5 +144,63 @@ void BM_ServiceRequests(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
 BENCHMARK(BM_ServiceRequests)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Draw requests answered per second with a new connection for each, as a client that does not
+// keep connections alive (or asks for "Connection: close") makes them: `state.range(0)`
+// clients at a time, each connecting anew as soon as the service closed its last connection.
+void BM_ServiceNewConnections(benchmark::State& state)
+{
+    DrawService service(DrawService::Options{
+        QStringLiteral(DIVOZIZ_REAL_HISTORY), QString(), QString(), QString()});
+    service.onLog = [](const QString& line) { benchmark::DoNotOptimize(line.size()); };
+    const quint16 port = service.start(QHostAddress::LocalHost, 0);
+    const QByteArray request = "GET /lotto/divoziz.asp?Programm=DiVoziz&Datum=20260816 HTTP/1.1"
+                               "\r\nHost: bench\r\nConnection: close\r\n\r\n";
+    constexpr int kBatch = 1000;
+
+    int started = 0;
+    int answered = 0;
+    QEventLoop loop;
+    std::function<void()> connectOne = [&] {
+        ++started;
+        auto* socket = new QTcpSocket(&loop);
+        auto buffer = std::make_shared<QByteArray>();
+        QObject::connect(
+            socket, &QTcpSocket::connected, socket, [socket, &request] { socket->write(request); });
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, buffer] {
+            *buffer += socket->readAll();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [&, socket, buffer] {
+            *buffer += socket->readAll();
+            socket->deleteLater();
+            if (answerLength(*buffer) == 0) {
+                state.SkipWithError("an answer was incomplete");
+                loop.quit();
+                return;
+            }
+            if (++answered == kBatch)
+                loop.quit();
+            else if (started < kBatch)
+                connectOne();
+        });
+        socket->connectToHost(QHostAddress::LocalHost, port);
+    };
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &loop, [&] {
+        state.SkipWithError("the service stopped answering");
+        loop.quit();
+    });
+    for (auto _ : state) {
+        started = 0;
+        answered = 0;
+        for (qint64 i = 0; i < state.range(0); ++i)
+            connectOne();
+        watchdog.start(30000);
+        loop.exec();
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+BENCHMARK(BM_ServiceNewConnections)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

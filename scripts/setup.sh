@@ -7,8 +7,6 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev
-    # Debian's HTTP server package needs the WebSockets development files but does not pull them.
-    qt6-httpserver-dev qt6-websockets-dev
     # The translations of the program's own texts are compiled at build time.
     qt6-l10n-tools
     # Qt's own dialog texts in the program's language.

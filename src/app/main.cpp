@@ -214,12 +214,12 @@ int main(int argc, char** argv)
             window.saveSettings();
         });
     }
-    // A termination request closes the window as the user does; leaving every event loop, a
-    // modal dialog's too, then ends the program, also while it is still starting.
+    // A termination request cancels open dialogs and closes the window as the user does;
+    // leaving every event loop then ends the program, also while it is still starting.
     TerminationRequest termination;
     bool terminated = false;
     QObject::connect(&termination, &TerminationRequest::requested, &window, [&window, &terminated] {
-        if (window.close()) {
+        if (window.closeOnRequest()) {
             terminated = true;
             QCoreApplication::exit(0);
         }

@@ -4,8 +4,10 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -155,6 +157,12 @@ void applySettings(const CliOptions& options, FormControls& controls)
     }
 }
 
+bool isTerminal(const QTextStream& stream)
+{
+    const auto* file = qobject_cast<const QFile*>(stream.device());
+    return file && file->handle() >= 0 && ::isatty(file->handle()) == 1;
+}
+
 QString parseServiceBase(const QString& text)
 {
     QString base = text;
@@ -198,6 +206,23 @@ bool applySheetOption(CliContext& context)
         return false;
     loadTipFile(context.model, *path);
     return true;
+}
+
+QString printableText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                continue;
+            out += u'\n';
+        } else if (c == u'\n' || c == u'\t' || (c >= 0x20 && c < 0x7f) || c > 0x9f) {
+            out += QChar(c);
+        }
+    }
+    return out;
 }
 
 QString configFolder(const CliOptions& options)
@@ -305,8 +330,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
 
         ScriptedUi ui;
         ui.onEvent = [&err](const ScriptedUi::Event& event) {
+            // A message may come from the web service, and a terminal acts on control characters.
             if (event.kind == u"message"_s || event.kind == u"error"_s)
-                err << event.text << Qt::endl;
+                err << printableText(event.text) << Qt::endl;
         };
         FormModel model(home.path, *clock, ui);
         model.setDownload(parts.download ? parts.download()
@@ -342,6 +368,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         }
 
         CliContext context{options, model, ui, out, err};
+        context.errIsTerminal = parts.errIsTerminal.value_or(isTerminal(err));
         int code = 0;
         try {
             // A rebuild that was killed left the old history as its backup.
@@ -363,7 +390,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         }
         const QString status = controls.statusText(0);
         if (!status.isEmpty() && !context.statusShown)
-            err << status << Qt::endl;
+            err << printableText(status) << Qt::endl;
         return code;
     } catch (const UsageError& error) {
         err << u"divoziz-cli: "_s << error.message << Qt::endl;

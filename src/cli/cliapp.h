@@ -62,6 +62,8 @@ struct CliContext
     QTextStream& err;
     // The command has printed the status panels as they changed; they are not repeated.
     bool statusShown = false;
+    // The error output is a terminal, where a person may watch a long command's progress.
+    bool errIsTerminal = false;
 
     // Takes "--name VALUE" out of the command's arguments.
     std::optional<QString> takeOption(const QString& name);
@@ -73,6 +75,10 @@ struct CliContext
 // (clear all, read, show the draw of `DateTimePicker1`'s date with its sheet check). Returns
 // whether a sheet was loaded.
 bool applySheetOption(CliContext& context);
+
+// A text from outside (a message of the service) as it may go to a terminal: line breaks as
+// LF, tabs kept, every other control character (ESC, BEL, NUL, the C1 controls) left out.
+QString printableText(const QString& text);
 
 // The configuration folder of --config, or the user's one.
 QString configFolder(const CliOptions& options);
@@ -87,6 +93,8 @@ struct CliParts
     std::function<std::unique_ptr<DrawDownload>()> download;
     // The secret store; the program's own is the desktop's keyring.
     std::function<std::unique_ptr<SecretStore>()> secrets;
+    // Whether the error output counts as a terminal; nothing: it is looked at.
+    std::optional<bool> errIsTerminal;
 };
 
 // Runs the program for a command line (without the program name) and returns the exit code.

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/drawservice.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QLocale>
-#include <QMetaEnum>
 #include <QRegularExpression>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
-#include <QTcpSocket>
 #include <QUrlQuery>
 
+#include "cli/httpserver.h"
 #include "core/draws/drawimport.h"
+#include "core/online/clickscript.h"
 #include "core/platform/commanderror.h"
 #include "core/platform/integertext.h"
+#include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,16 +23,14 @@ namespace divoziz {
 
 namespace {
 
-using Status = QHttpServerResponder::StatusCode;
-
 constexpr size_t kKeptRequests = 10000;
 
-QByteArray readAll(const QString& path)
+// A PEM certificate chain or key takes a few kilobytes.
+constexpr qint64 kMaxPemBytes = 1024 * 1024;
+
+QByteArray readPem(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CommandError(u"Cannot open \""_s + path + u"\": "_s + file.errorString());
-    return file.readAll();
+    return readRegularFile(path, kMaxPemBytes);
 }
 
 bool isDrawText(const QString& path)
@@ -43,7 +41,7 @@ bool isDrawText(const QString& path)
 
 std::vector<DrawRecord> readDraws(const QString& path)
 {
-    const QByteArray data = readAll(path);
+    const QByteArray data = readRegularFile(path, DrawService::kMaxDrawsBytes);
     if (isDrawText(path)) {
         DrawImport history = DrawImport::parse(data);
         if (!history.errors.isEmpty())
@@ -61,47 +59,56 @@ QByteArray httpDate(const QDateTime& time)
     return QLocale::c().toString(time.toUTC(), u"ddd, dd MMM yyyy hh:mm:ss 'GMT'"_s).toLatin1();
 }
 
-QByteArray reasonText(int status)
+HttpAnswer plainAnswer(int status)
 {
-    switch (status) {
-    case 400:
-        return "Bad request";
-    case 404:
-        return "Not found";
-    case 405:
-        return "Only GET is served";
-    default:
-        return {};
-    }
+    return {status, HttpConnection::reasonPhrase(status)};
 }
 
 } // namespace
 
-DrawService::DrawService(Options options, QObject* parent)
-    : QAbstractHttpServer(parent)
+DrawService::DrawService(Options options, HttpLimits limits, QObject* parent)
+    : QObject(parent)
     , m_options(std::move(options))
-{}
+{
+    HttpHandlers handlers;
+    handlers.answer = [this](const HttpRequest& request, const QHostAddress& peer) {
+        return handle(request, peer);
+    };
+    handlers.rejected = [this](const QHostAddress& peer, int status) { logRefusal(peer, status); };
+    m_server = new HttpServer(std::move(handlers), limits, this);
+}
+
+DrawService::~DrawService() = default;
 
 quint16 DrawService::start(const QHostAddress& address, quint16 port)
 {
     loadDraws();
-    const quint16 bound = listen(address, port);
-    if (bound == 0)
-        throw CommandError(u"Cannot listen on %1 port %2"_s.arg(address.toString()).arg(port));
-    return bound;
+    if (!m_server->listen(address, port))
+        throw CommandError(u"Cannot listen on %1 port %2: %3"_s.arg(
+            address.toString(), QString::number(port), m_server->errorString()));
+    return m_server->serverPort();
+}
+
+int DrawService::openConnections() const
+{
+    return m_server->openConnections();
 }
 
 void DrawService::setUpTls(const QString& certificatePath, const QString& keyPath)
 {
-    const QList<QSslCertificate> chain = QSslCertificate::fromData(readAll(certificatePath));
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(readPem(certificatePath));
     if (chain.isEmpty())
         throw CommandError(u"No PEM certificate in \""_s + certificatePath + u"\""_s);
-    QSslKey key(readAll(keyPath), QSsl::Rsa);
+    QSslKey key(readPem(keyPath), QSsl::Rsa);
     if (key.isNull())
-        key = QSslKey(readAll(keyPath), QSsl::Ec);
+        key = QSslKey(readPem(keyPath), QSsl::Ec);
     if (key.isNull())
         throw CommandError(u"No PEM private key in \""_s + keyPath + u"\""_s);
-    sslSetup(chain.constFirst(), key);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificateChain(chain);
+    configuration.setPrivateKey(key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_server->setTlsConfiguration(configuration);
 }
 
 void DrawService::loadDraws()
@@ -110,11 +117,11 @@ void DrawService::loadDraws()
     if (m_options.drawsPath.isEmpty())
         return;
     const QFileInfo info(m_options.drawsPath);
+    m_drawsModified = info.lastModified();
+    m_drawsSize = info.size();
     const std::vector<DrawRecord> records = readDraws(m_options.drawsPath);
     for (const DrawRecord& record : records)
         m_draws[record.qdate().toJulianDay()].push_back(record);
-    m_drawsModified = info.lastModified();
-    m_drawsSize = info.size();
 }
 
 void DrawService::reloadDrawsIfChanged()
@@ -124,12 +131,20 @@ void DrawService::reloadDrawsIfChanged()
     const QFileInfo info(m_options.drawsPath);
     if (info.lastModified() == m_drawsModified && info.size() == m_drawsSize)
         return;
+    // What is seen now counts as read, so a file that cannot be served is reported once, not
+    // with every request, and read again when it changes.
+    m_drawsModified = info.lastModified();
+    m_drawsSize = info.size();
     try {
-        loadDraws();
+        const std::vector<DrawRecord> records = readDraws(m_options.drawsPath);
+        m_draws.clear();
+        for (const DrawRecord& record : records)
+            m_draws[record.qdate().toJulianDay()].push_back(record);
     } catch (const CommandError& error) {
-        // The draws known so far stay served.
         if (onLog)
-            onLog(error.message());
+            onLog(QCoreApplication::translate("DrawService",
+                                              "Die bisherigen Ziehungen bleiben bereitgestellt: %1")
+                      .arg(error.message()));
     }
 }
 
@@ -145,15 +160,15 @@ QByteArray DrawService::drawLines(const std::vector<DrawRecord>& draws)
     return body;
 }
 
-DrawService::Answer DrawService::drawAnswer(const QHttpServerRequest& request)
+HttpAnswer DrawService::drawAnswer(const QUrl& url)
 {
     static const QRegularExpression compactDate(u"^\\d{8}$"_s);
-    const QUrlQuery query = request.query();
+    const QUrlQuery query(url);
     const QString text = query.queryItemValue(u"Datum"_s);
     const QDate date = QDate::fromString(text, u"yyyyMMdd"_s);
     if (query.queryItemValue(u"Programm"_s) != u"DiVoziz"_s ||
         !compactDate.match(text).hasMatch() || !date.isValid())
-        return {400, reasonText(400)};
+        return plainAnswer(400);
     if (!m_options.message.isEmpty()) {
         const QString message = m_options.message.contains(u"Mitteilung"_s)
                                     ? m_options.message
@@ -164,90 +179,84 @@ DrawService::Answer DrawService::drawAnswer(const QHttpServerRequest& request)
     return {200, drawLines(m_draws.value(date.toJulianDay()))};
 }
 
-DrawService::Answer DrawService::cartAnswer(const QHttpServerRequest& request) const
+HttpAnswer DrawService::cartAnswer(const QUrl& url) const
 {
-    const QUrlQuery query = request.query();
+    const QUrlQuery query(url);
     const std::optional<int> rows = parseInteger(query.queryItemValue(u"Tipps"_s));
     if (query.queryItemValue(u"Spiel"_s) != u"DiVoziz"_s ||
         query.queryItemValue(u"Wo"_s) != u"Lottoland"_s || !rows || *rows < 1)
-        return {400, reasonText(400)};
+        return plainAnswer(400);
     if (m_options.cartBase.isEmpty())
-        return {404, reasonText(404)};
+        return plainAnswer(404);
     return {200, m_options.cartBase.toUtf8()};
 }
 
-DrawService::Answer DrawService::scriptAnswer(const QString& name) const
+HttpAnswer DrawService::scriptAnswer(const QString& name) const
 {
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(u".."_s) ||
         name.contains(QChar(0)))
-        return {400, reasonText(400)};
-    if (m_options.scriptsFolder.isEmpty())
-        return {404, reasonText(404)};
-    const QString path = m_options.scriptsFolder + u'/' + name;
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return {404, reasonText(404)};
-    Answer result{200, file.readAll(), "text/plain"};
-    result.lastModified = info.lastModified();
+        return plainAnswer(400);
+    // Hidden files are not served, nor anything outside the folder a link may lead to.
+    if (m_options.scriptsFolder.isEmpty() || name.startsWith(u'.'))
+        return plainAnswer(404);
+    const QString folder = QFileInfo(m_options.scriptsFolder).canonicalFilePath();
+    const QString path = QFileInfo(m_options.scriptsFolder + u'/' + name).canonicalFilePath();
+    const QString inside = folder.endsWith(u'/') ? folder : folder + u'/';
+    if (folder.isEmpty() || path.isEmpty() || !path.startsWith(inside))
+        return plainAnswer(404);
+    HttpAnswer result;
+    try {
+        result = {200, readRegularFile(path, clickscript::kMaximumScriptBytes), "text/plain"};
+    } catch (const CommandError&) {
+        return plainAnswer(404);
+    }
+    result.headers.emplaceBack("Last-Modified", httpDate(QFileInfo(path).lastModified()));
     return result;
 }
 
-DrawService::Answer DrawService::answer(const QHttpServerRequest& request)
+HttpAnswer DrawService::answer(const HttpRequest& request)
 {
-    const QString path = request.url().path();
+    const QString path = request.url.path();
     const bool known = path == u"/lotto/divoziz.asp"_s || path == u"/lotto/lotto.asp"_s ||
                        (path.startsWith(u"/scripts/"_s) && path.endsWith(u".txt"_s));
     if (!known)
-        return {404, reasonText(404)};
-    if (request.method() != QHttpServerRequest::Method::Get)
-        return {405, reasonText(405)};
+        return plainAnswer(404);
+    if (request.method != "GET") {
+        HttpAnswer refused = plainAnswer(405);
+        refused.headers.emplaceBack("Allow", "GET");
+        return refused;
+    }
     if (path == u"/lotto/divoziz.asp"_s)
-        return drawAnswer(request);
+        return drawAnswer(request.url);
     if (path == u"/lotto/lotto.asp"_s)
-        return cartAnswer(request);
+        return cartAnswer(request.url);
     return scriptAnswer(path.mid(9, path.size() - 9 - 4));
 }
 
-bool DrawService::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+HttpAnswer DrawService::handle(const HttpRequest& request, const QHostAddress& peer)
 {
-    const Answer result = answer(request);
-    const Status status = static_cast<Status>(result.status);
-    QHttpServerResponder responder = makeResponder(request, socket);
-    if (result.lastModified.isValid()) {
-        responder.write(result.body,
-                        {{"Content-Type", result.contentType},
-                         {"Last-Modified", httpDate(result.lastModified)}},
-                        status);
-    } else if (result.status == 405) {
-        responder.write(
-            result.body, {{"Content-Type", result.contentType}, {"Allow", "GET"}}, status);
-    } else {
-        responder.write(result.body, {{"Content-Type", result.contentType}}, status);
-    }
-
-    const QString method =
-        QString::fromLatin1(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(
-            static_cast<int>(request.method())));
-    const QString host = QString::fromLatin1(request.value("Host"));
+    HttpAnswer result = answer(request);
+    const QString method = QString::fromLatin1(request.method);
     if (m_requests.size() >= kKeptRequests)
         m_requests.erase(m_requests.begin(), m_requests.begin() + kKeptRequests / 2);
-    m_requests.push_back({method.toUpper(), request.url(), host, result.status});
+    m_requests.push_back({method, request.url, QString::fromLatin1(request.host), result.status});
     if (onLog) {
         // One arg() call: a percent sign in the address must not be taken for a placeholder.
-        onLog(u"%1 %2 %3 %4 %5"_s.arg(request.remoteAddress().toString(),
-                                      method.toUpper(),
-                                      request.url().toString(QUrl::FullyEncoded),
+        onLog(u"%1 %2 %3 %4 %5"_s.arg(peer.toString(),
+                                      method,
+                                      QString::fromLatin1(request.target),
                                       QString::number(result.status),
                                       QString::number(result.body.size())));
     }
-    return true;
+    return result;
 }
 
-void DrawService::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
+void DrawService::logRefusal(const QHostAddress& peer, int status)
 {
-    // Every request is handled above; this is here because the base class requires it.
-    makeResponder(request, socket).write(Status::NotFound);
+    if (onLog)
+        onLog(u"%1 - - %2 %3"_s.arg(peer.toString(),
+                                    QString::number(status),
+                                    QString::number(HttpConnection::reasonPhrase(status).size())));
 }
 
 } // namespace divoziz

@@ -4,21 +4,24 @@
 #include <functional>
 #include <vector>
 
-#include <QAbstractHttpServer>
 #include <QDateTime>
 #include <QHash>
 #include <QHostAddress>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
+#include "cli/httpconnection.h"
 #include "core/model/drawrecord.h"
 
 namespace divoziz {
 
+class HttpServer;
+
 // The draw service on this machine: answers the program's web service endpoints from a draw
 // file, a folder of click scripts and a cart base, so a household or a club can keep one
 // history and point the others' service base at it, and tests have a service on loopback.
-class DrawService : public QAbstractHttpServer
+class DrawService : public QObject
 {
     Q_OBJECT
 
@@ -36,6 +39,10 @@ public:
         QString message;
     };
 
+    // A draw file or history text larger than this is not read: the whole history since 2005
+    // takes some 20 KB as a draw file.
+    static constexpr qint64 kMaxDrawsBytes = 64 * 1024 * 1024;
+
     // One request as it arrived, with the status it was answered with.
     struct Request
     {
@@ -47,7 +54,9 @@ public:
         int status = 0;
     };
 
-    explicit DrawService(Options options, QObject* parent = nullptr);
+    // `limits`: what one client may do, the size of a request, the time-outs, open connections.
+    explicit DrawService(Options options, HttpLimits limits = {}, QObject* parent = nullptr);
+    ~DrawService() override;
 
     // Loads the draws and starts listening; returns the port. Throws CommandError when the
     // draws cannot be read or the address cannot be bound.
@@ -55,8 +64,10 @@ public:
     // Serves https with the PEM certificate and key. Throws CommandError when they do not load.
     void setUpTls(const QString& certificatePath, const QString& keyPath);
 
-    // Receives one line per request.
+    // Receives one line per request, and one when the draws file changed into something that
+    // cannot be served (the draws read before stay served).
     std::function<void(const QString&)> onLog;
+    int openConnections() const;
     // The latest requests, oldest first; a service that runs for months keeps only the last
     // few thousand.
     const std::vector<Request>& requests() const { return m_requests; }
@@ -65,34 +76,20 @@ public:
     // The draw answer's lines "x,n1,n2,n3,n4,n5,key;" for these draws, CR LF ended.
     static QByteArray drawLines(const std::vector<DrawRecord>& draws);
 
-protected:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
-
 private:
-    struct Answer
-    {
-        Answer(int code, QByteArray content, QByteArray type = "text/plain; charset=utf-8")
-            : status(code)
-            , body(std::move(content))
-            , contentType(std::move(type))
-        {}
-
-        int status;
-        QByteArray body;
-        QByteArray contentType;
-        QDateTime lastModified;
-    };
-
-    Answer answer(const QHttpServerRequest& request);
-    Answer drawAnswer(const QHttpServerRequest& request);
-    Answer cartAnswer(const QHttpServerRequest& request) const;
-    Answer scriptAnswer(const QString& name) const;
+    HttpAnswer handle(const HttpRequest& request, const QHostAddress& peer);
+    void logRefusal(const QHostAddress& peer, int status);
+    HttpAnswer answer(const HttpRequest& request);
+    HttpAnswer drawAnswer(const QUrl& url);
+    HttpAnswer cartAnswer(const QUrl& url) const;
+    HttpAnswer scriptAnswer(const QString& name) const;
     void loadDraws();
     void reloadDrawsIfChanged();
 
     Options m_options;
+    HttpServer* m_server = nullptr;
     QHash<qint64, std::vector<DrawRecord>> m_draws; // by Julian day
+    // The draws file as last read, or as last found unusable: it is read again when it changes.
     QDateTime m_drawsModified;
     qint64 m_drawsSize = -1;
     std::vector<Request> m_requests;

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include <QCoreApplication>
+
 #include "cli/cliapp.h"
 #include "cli/insightcommands.h"
 #include "cli/wheelcommands.h"
@@ -56,6 +58,38 @@ void printReport(CliContext& context, const QStringList& report)
         context.out << line << u'\n';
 }
 
+// A long analysis tells a person at the terminal how far it has come, a line every few
+// percent; a script reading the error output gets none of these lines.
+class ProgressLines
+{
+public:
+    static constexpr int kStepPercent = 5;
+
+    explicit ProgressLines(CliContext& context)
+    {
+        if (!context.errIsTerminal)
+            return;
+        QObject::connect(&context.model,
+                         &FormModel::workProgressed,
+                         &m_receiver,
+                         [this, &context](qint64 done, qint64 total, bool running) {
+                             if (!running || total <= 0)
+                                 return;
+                             const qint64 percent = done * 100 / total;
+                             if (percent / kStepPercent <= m_shown / kStepPercent)
+                                 return;
+                             m_shown = percent;
+                             context.err
+                                 << QCoreApplication::translate("cli", "%1 % erledigt").arg(percent)
+                                 << Qt::endl;
+                         });
+    }
+
+private:
+    QObject m_receiver;
+    qint64 m_shown = 0;
+};
+
 } // namespace
 
 int cmdGenerate(CliContext& context)
@@ -89,10 +123,14 @@ int cmdBacktest(CliContext& context)
     int sheets = 0;
     if (baseline) {
         bool ok = false;
-        sheets = baseline->toInt(&ok);
-        if (!ok || sheets < 1)
-            throw UsageError{u"--baseline needs a number of random sheets, 1 or more: "_s +
-                             *baseline};
+        const qlonglong number = baseline->toLongLong(&ok);
+        if (!ok || number < 1 || number > kMaxBaselineSheets)
+            throw UsageError{
+                QCoreApplication::translate(
+                    "cli", "--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2")
+                    .arg(kMaxBaselineSheets)
+                    .arg(*baseline)};
+        sheets = static_cast<int>(number);
     }
     // A system of the player's numbers takes the place of the calculated sheets.
     if (const std::optional<WheelSystem> system = takeWheelSystem(context)) {
@@ -104,6 +142,7 @@ int cmdBacktest(CliContext& context)
         return 0;
     }
     expectNoArguments(context, usage);
+    const ProgressLines progress(context);
     context.ui.yesNoAnswers.push_back(true);
     if (context.options.seed)
         context.ui.inputAnswers.push_back(QString::number(*context.options.seed));

@@ -37,7 +37,8 @@ int runDownload(CliContext& context, const std::function<std::optional<DownloadR
         context.out << controls.text(control::name(control::kDrawText)) << u'\n';
     });
     QObject::connect(&controls, &FormControls::statusTextChanged, &printer, [&](int panel) {
-        context.err << controls.statusText(panel) << Qt::endl;
+        // The panels show the service's status line.
+        context.err << printableText(controls.statusText(panel)) << Qt::endl;
     });
     context.statusShown = true;
     const std::optional<DownloadResult> result = run();

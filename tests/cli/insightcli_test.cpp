@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "cli/cliapp.h"
 #include "clisupport.h"
 #include "testsupport.h"
 
@@ -102,6 +103,18 @@ TEST_F(InsightCliTest, CheckExitsWithOneOnlyForFaults)
     EXPECT_EQ(damaged.out, u"2024-05-26 Fehler: zwei Ziehungen am selben Tag\n"_s);
 }
 
+TEST_F(InsightCliTest, CheckNamesTheRestOfARecordInItsFormat)
+{
+    QFile file(path(u"ZahlenGor.dat"_s));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("\x01\x02\x03", 3);
+    file.close();
+    const Result r = run({u"check"_s});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, u"2024-05-26 Fehler: Datensatzrest ignoriert\n"_s);
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+}
+
 TEST_F(InsightCliTest, OddsAndCategories)
 {
     const Result odds = run({u"odds"_s});
@@ -196,8 +209,43 @@ TEST_F(InsightCliTest, BacktestBaselineFollowsTheReport)
     EXPECT_TRUE(csv.startsWith(u"hits,without_key,with_key,third\r\n"_s));
     EXPECT_TRUE(csv.contains(u"random_sheets,50\r\n"_s));
 
-    const Result bad = run({u"backtest"_s, u"--from"_s, u"2024-05-12"_s, u"--baseline"_s, u"0"_s});
-    EXPECT_EQ(bad.code, 2);
+    for (const QString& count : {u"0"_s, u"100001"_s, u"2147483647"_s, u"1000000000000"_s}) {
+        const Result bad =
+            run({u"backtest"_s, u"--from"_s, u"2024-05-12"_s, u"--baseline"_s, count});
+        EXPECT_EQ(bad.code, 2) << count.toStdString();
+        EXPECT_TRUE(bad.err.contains(u"1 bis 100000"_s)) << bad.err.toStdString();
+    }
+}
+
+TEST_F(InsightCliTest, BacktestShowsItsProgressOnATerminalOnly)
+{
+    const QStringList args = {u"backtest"_s,
+                              u"--from"_s,
+                              u"2024-05-05"_s,
+                              u"--seed"_s,
+                              u"5"_s,
+                              u"--baseline"_s,
+                              u"20000"_s};
+    test::CliResult terminal = test::runCliWith(dir.path(), u"2024-06-01"_s, args, [] {
+        CliParts parts;
+        parts.errIsTerminal = true;
+        return parts;
+    }());
+    ASSERT_EQ(terminal.code, 0) << terminal.err.toStdString();
+    const QStringList progress = terminal.err.split(u'\n').filter(u"% erledigt"_s);
+    EXPECT_GE(progress.size(), 2) << terminal.err.toStdString();
+    // Rising, one line per step of five percent at most.
+    int last = 0;
+    for (const QString& line : progress) {
+        const int percent = line.section(u' ', 0, 0).toInt();
+        EXPECT_GT(percent / 5, last / 5) << line.toStdString();
+        EXPECT_LE(percent, 100);
+        last = percent;
+    }
+    const Result piped = run(args);
+    ASSERT_EQ(piped.code, 0);
+    EXPECT_EQ(piped.out, terminal.out);
+    EXPECT_FALSE(piped.err.contains(u"erledigt"_s)) << piped.err.toStdString();
 }
 
 } // namespace

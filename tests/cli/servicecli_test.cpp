@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include "cli/drawservice.h"
 #include "clisupport.h"
 #include "core/model/drawfile.h"
+#include "core/platform/commanderror.h"
 #include "core/platform/httpclient.h"
 #include "scriptedhttpserver.h"
 #include "testsupport.h"
@@ -31,6 +40,78 @@ void writeText(const QString& path, const QByteArray& text)
     file.write(text);
 }
 
+using namespace std::chrono_literals;
+
+// Lets events run until `done` holds or `ms` have passed; returns whether it holds.
+bool waitUntil(const std::function<bool()>& done, int ms = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// A connection of the test's own to the service: the bytes that came back, split into whole
+// answers, and whether the service closed it.
+class RawClient
+{
+public:
+    explicit RawClient(quint16 port)
+    {
+        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket, [this] {
+            received += m_socket.readAll();
+        });
+        QObject::connect(
+            &m_socket, &QTcpSocket::disconnected, &m_socket, [this] { closed = true; });
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        waitUntil([this] { return m_socket.state() == QAbstractSocket::ConnectedState || closed; });
+    }
+
+    void send(const QByteArray& bytes) { m_socket.write(bytes); }
+    void close() { m_socket.disconnectFromHost(); }
+
+    QList<QByteArray> answers() const
+    {
+        QList<QByteArray> whole;
+        QByteArray rest = received;
+        for (qsizetype end = rest.indexOf("\r\n\r\n"); end >= 0; end = rest.indexOf("\r\n\r\n")) {
+            qsizetype length = 0;
+            for (const QByteArray& line : rest.left(end).split('\n')) {
+                if (line.toLower().startsWith("content-length:"))
+                    length = line.mid(15).trimmed().toLongLong();
+            }
+            if (rest.size() < end + 4 + length)
+                break;
+            whole.append(rest.left(end + 4 + length));
+            rest.remove(0, end + 4 + length);
+        }
+        return whole;
+    }
+    bool waitForAnswers(qsizetype count)
+    {
+        return waitUntil([&] { return answers().size() >= count; });
+    }
+    bool waitForClose(int ms = 3000)
+    {
+        return waitUntil([this] { return closed; }, ms);
+    }
+
+    QByteArray received;
+    bool closed = false;
+
+private:
+    QTcpSocket m_socket;
+};
+
+const QByteArray kDrawRequest =
+    "GET /lotto/divoziz.asp?Programm=DiVoziz&Datum=20240107 HTTP/1.1\r\nHost: x\r\n\r\n";
+
 // The reference draw service in this process on an ephemeral loopback port.
 class DrawServiceTest : public ::testing::Test
 {
@@ -45,9 +126,9 @@ protected:
 
     QString home() const { return dir.path() + u'/'; }
 
-    void start(DrawService::Options options)
+    void start(DrawService::Options options, HttpLimits limits = {})
     {
-        service = std::make_unique<DrawService>(std::move(options));
+        service = std::make_unique<DrawService>(std::move(options), limits);
         service->onLog = [this](const QString& line) { log.append(line); };
         port = service->start(QHostAddress::LocalHost, 0);
     }
@@ -175,6 +256,207 @@ TEST_F(DrawServiceTest, AnythingElseIsNotFound)
         "Content-Length: 0\r\n\r\n");
     EXPECT_TRUE(post.startsWith("HTTP/1.1 405")) << post.left(40).toStdString();
     EXPECT_FALSE(post.contains("x,45"));
+}
+
+TEST_F(DrawServiceTest, ScriptsAreRegularFilesOfTheFolderOnly)
+{
+    const QString scripts = dir.path() + u"/scripts/"_s;
+    ASSERT_TRUE(QFile::link(dir.path() + u"/secret.txt"_s, scripts + u"Leak.zps"_s));
+    ASSERT_TRUE(QFile::link(scripts + u"Lotto.zps"_s, scripts + u"Alias.zps"_s));
+    writeText(scripts + u".Hidden.zps"_s, "not served");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(scripts + u"Pipe.zps"_s).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(scripts).mkdir(u"Folder.zps"_s));
+    start(standard());
+
+    struct Case
+    {
+        const char* name;
+        int status;
+    };
+    for (const Case& c : {Case{"Leak.zps", 404},
+                          Case{".Hidden.zps", 404},
+                          Case{"Pipe.zps", 404},
+                          Case{"Folder.zps", 404},
+                          Case{"Alias.zps", 200}}) {
+        const HttpResponse r = get(u"/scripts/%1.txt"_s.arg(QString::fromLatin1(c.name)));
+        EXPECT_EQ(r.statusCode, c.status) << c.name;
+        EXPECT_FALSE(r.body.contains("not served")) << c.name;
+    }
+}
+
+TEST_F(DrawServiceTest, ADrawsFileThatCannotBeServedKeepsTheLastGoodHistory)
+{
+    const QString path = DrawFile(home()).path();
+    const QByteArray fifo = QFile::encodeName(dir.path() + u"/fifo.dat"_s);
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    // Nothing to serve at the start is an error at once, not a wait for a writer.
+    EXPECT_THROW(
+        DrawService({QString::fromLocal8Bit(fifo), {}, {}, {}}).start(QHostAddress::LocalHost, 0),
+        CommandError);
+
+    start(standard());
+    const QByteArray first = draws(u"20240107"_s).body;
+    ASSERT_EQ(first, "x,1,2,3,4,5,1;\r\n");
+    const auto unusable = [&] { return log.filter(u"bereitgestellt"_s).size(); };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> put;
+    };
+    for (const Case& c : {Case{"pipe",
+                               [&] {
+                                   QFile::remove(path);
+                                   ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600),
+                                             0);
+                               }},
+                          Case{"folder", [&] {
+                                   QFile::remove(path);
+                                   ASSERT_TRUE(QDir().mkdir(path));
+                               }}}) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = unusable();
+        c.put();
+        EXPECT_EQ(draws(u"20240107"_s).body, first);
+        EXPECT_EQ(draws(u"20240114"_s).statusCode, 200);
+        // One line for the change, not one per request.
+        EXPECT_EQ(unusable(), before + 1) << log.join(u'\n').toStdString();
+        QDir().rmdir(path);
+        QFile::remove(path);
+    }
+    // A usable file again is served again.
+    test::writeDrawFile(home(), {test::record(QDate(2024, 1, 7), {7, 8, 9, 10, 11}, 2)});
+    EXPECT_EQ(draws(u"20240107"_s).body, "x,7,8,9,10,11,2;\r\n");
+}
+
+TEST_F(DrawServiceTest, OversizedHeadsEndTheirOwnConnectionOnly)
+{
+    start(standard());
+    RawClient other(port);
+    struct Case
+    {
+        const char* name;
+        QByteArray head;
+        QByteArray status;
+    };
+    for (const Case& c :
+         {Case{"request line", "GET /" + QByteArray(9000, 'a') + " HTTP/1.1\r\n", "414"},
+          Case{
+              "headers", "GET / HTTP/1.1\r\nX-Fill: " + QByteArray(40000, 'b') + "\r\n\r\n", "431"},
+          Case{"endless header line",
+               "GET / HTTP/1.1\r\nX-Fill: " + QByteArray(4 << 20, 'c'),
+               "431"}}) {
+        SCOPED_TRACE(c.name);
+        RawClient raw(port);
+        raw.send(c.head);
+        EXPECT_TRUE(raw.waitForClose());
+        EXPECT_TRUE(raw.received.startsWith("HTTP/1.1 " + c.status))
+            << raw.received.left(60).toStdString();
+        // The connection opened before goes on being served.
+        const qsizetype answered = other.answers().size();
+        other.send(kDrawRequest);
+        ASSERT_TRUE(other.waitForAnswers(answered + 1));
+        EXPECT_TRUE(other.answers().back().endsWith("x,1,2,3,4,5,1;\r\n"));
+    }
+    EXPECT_FALSE(other.closed);
+    EXPECT_EQ(log.filter(u" - - 431 "_s).size(), 2) << log.join(u'\n').toStdString();
+}
+
+TEST_F(DrawServiceTest, ConnectionsCloseWhenTheClientAsksOrSpeaksHttp10)
+{
+    start(standard());
+    struct Case
+    {
+        const char* name;
+        QByteArray version;
+        QByteArray headers;
+        bool staysOpen;
+        QByteArray connection; // the answer's Connection header
+    };
+    for (const Case& c :
+         {Case{"1.1", "HTTP/1.1", "", true, ""},
+          Case{"1.1 close", "HTTP/1.1", "Connection: close\r\n", false, "Connection: close"},
+          Case{"1.0", "HTTP/1.0", "", false, "Connection: close"},
+          Case{"1.0 keep-alive",
+               "HTTP/1.0",
+               "Connection: Keep-Alive\r\n",
+               true,
+               "Connection: keep-alive"}}) {
+        SCOPED_TRACE(c.name);
+        const QByteArray request = "GET /lotto/divoziz.asp?Programm=DiVoziz&Datum=20240107 " +
+                                   c.version + "\r\n" + c.headers + "\r\n";
+        RawClient raw(port);
+        // Two requests at once: a connection that closes answers only the first.
+        raw.send(request + request);
+        if (c.staysOpen) {
+            ASSERT_TRUE(raw.waitForAnswers(2));
+            EXPECT_FALSE(raw.closed);
+        } else {
+            EXPECT_TRUE(raw.waitForClose());
+            EXPECT_EQ(raw.answers().size(), 1);
+        }
+        ASSERT_FALSE(raw.answers().isEmpty());
+        const QByteArray answer = raw.answers().front();
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 OK\r\n")) << answer.toStdString();
+        EXPECT_TRUE(answer.endsWith("\r\n\r\nx,1,2,3,4,5,1;\r\n")) << answer.toStdString();
+        if (!c.connection.isEmpty())
+            EXPECT_TRUE(answer.contains("\r\n" + c.connection + "\r\n")) << answer.toStdString();
+        else
+            EXPECT_FALSE(answer.contains("Connection:")) << answer.toStdString();
+    }
+}
+
+TEST_F(DrawServiceTest, SlowAndIdleConnectionsEndAfterTheirTimeouts)
+{
+    HttpLimits limits;
+    limits.headerTimeout = 200ms;
+    limits.idleTimeout = 400ms;
+    start(standard(), limits);
+    QElapsedTimer clock;
+    clock.start();
+    RawClient half(port);
+    half.send(kDrawRequest.left(40));
+    RawClient silent(port);
+    RawClient idle(port);
+    idle.send(kDrawRequest);
+    ASSERT_TRUE(idle.waitForAnswers(1));
+
+    // Others are served meanwhile.
+    RawClient other(port);
+    other.send(kDrawRequest);
+    ASSERT_TRUE(other.waitForAnswers(1));
+
+    EXPECT_TRUE(half.waitForClose());
+    EXPECT_GE(clock.elapsed(), 150);
+    EXPECT_TRUE(half.received.startsWith("HTTP/1.1 408")) << half.received.toStdString();
+    EXPECT_TRUE(silent.waitForClose());
+    EXPECT_TRUE(silent.received.isEmpty());
+    EXPECT_TRUE(idle.waitForClose());
+    EXPECT_EQ(idle.answers().size(), 1);
+    EXPECT_TRUE(waitUntil([this] { return service->openConnections() == 0; }));
+}
+
+TEST_F(DrawServiceTest, ConnectionsBeyondTheCapAreRefusedAtOnce)
+{
+    HttpLimits limits;
+    limits.connections = 2;
+    start(standard(), limits);
+    auto first = std::make_unique<RawClient>(port);
+    RawClient second(port);
+    ASSERT_TRUE(waitUntil([this] { return service->openConnections() == 2; }));
+
+    RawClient refused(port);
+    EXPECT_TRUE(refused.waitForClose());
+    EXPECT_TRUE(refused.received.startsWith("HTTP/1.1 503")) << refused.received.toStdString();
+    second.send(kDrawRequest);
+    EXPECT_TRUE(second.waitForAnswers(1));
+
+    // A place that comes free is taken again.
+    first->close();
+    ASSERT_TRUE(waitUntil([this] { return service->openConnections() == 1; }));
+    RawClient next(port);
+    next.send(kDrawRequest);
+    EXPECT_TRUE(next.waitForAnswers(1));
+    EXPECT_FALSE(next.closed);
 }
 
 TEST_F(DrawServiceTest, ServesHttpsWithItsCertificate)
@@ -311,6 +593,22 @@ TEST_F(ServiceCliTest, UnreachableServiceEndsDownloadAndRebuildWithExitCodeOne)
         EXPECT_EQ(test::readBytes(DrawFile(home()).path()), before);
         EXPECT_FALSE(QFile::exists(DrawFile(home()).backupPath()));
     }
+}
+
+TEST_F(ServiceCliTest, AServiceMessageReachesTheErrorOutputWithoutControlCharacters)
+{
+    DrawService talking({QString(),
+                         QString(),
+                         QString(),
+                         u"Mitteilung: \x1b[2Jweg\x07 und\0 fort\u009b1m\r\nZeile\t2"_s});
+    const quint16 port = talking.start(QHostAddress::LocalHost, 0);
+    const test::CliResult r =
+        run({u"--service"_s, u"http://127.0.0.1:%1"_s.arg(port), u"download"_s});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(u"Mitteilung: [2Jweg und fort1m\nZeile\t2\n"_s))
+        << r.err.toStdString();
+    for (const char16_t c : {u'\x1b', u'\x07', u'\0', u'\u009b', u'\r'})
+        EXPECT_FALSE(r.err.contains(QChar(c))) << int(c);
 }
 
 TEST_F(ServiceCliTest, RebuildStartsFromTheGivenDate)

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "clisupport.h"
+#include "core/platform/textfiles.h"
 #include "core/platform/valuestore.h"
 #include "testsupport.h"
 
@@ -33,6 +36,20 @@ protected:
         return test::runCliIn(home.path(), u"2024-06-01"_s, args);
     }
     QString programFile() const { return config.path() + u"/Zelvane/DiVoziz.reg"_s; }
+    QString runnerFile() const { return config.path() + u"/Zelvane/Ormask.reg"_s; }
+    // An export with a section of each key the store keeps.
+    QString bothKeysExport(const QString& edit1, const QString& path)
+    {
+        return test::writeFile(
+            home.path() + u"/both.reg"_s,
+            (u"Windows Registry Editor Version 5.00\r\n\r\n"_s
+             u"[HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\DiVoziz]\r\n\"Edit1\"=\""_s +
+             edit1 +
+             u"\"\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\Ormask\\Settings]\r\n"
+             u"\"Path\"=\""_s +
+             path + u"\"\r\n"_s)
+                .toUtf8());
+    }
     QStringList configEntries() const
     {
         return QDir(config.path() + u"/Zelvane"_s).entryList(QDir::Files | QDir::Hidden);
@@ -140,6 +157,59 @@ TEST_F(SettingsCliTest, ImportWritesNothingFromAFileThatIsNoExport)
     const test::CliResult missing = run({u"settings"_s, u"import"_s, home.path() + u"/none"_s});
     EXPECT_EQ(missing.code, 1);
     EXPECT_TRUE(configEntries().isEmpty());
+}
+
+TEST_F(SettingsCliTest, ImportOfBothKeysWritesBothOrNeither)
+{
+    ASSERT_EQ(run({u"settings"_s, u"import"_s, bothKeysExport(u"3"_s, u"/opt/a"_s)}).code, 0);
+    const QByteArray program = test::readBytes(programFile());
+    ASSERT_TRUE(program.contains("\"Edit1\"=\"3\""));
+
+    // The runner's file cannot be written: the program's stays as it was.
+    QFile::remove(runnerFile());
+    ASSERT_TRUE(QDir().mkdir(runnerFile()));
+    const test::CliResult failed =
+        run({u"settings"_s, u"import"_s, bothKeysExport(u"7"_s, u"/opt/b"_s)});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_TRUE(failed.err.contains(u"Ormask.reg"_s)) << failed.err.toStdString();
+    EXPECT_EQ(test::readBytes(programFile()), program);
+
+    QDir().rmdir(runnerFile());
+    ASSERT_EQ(run({u"settings"_s, u"import"_s, bothKeysExport(u"7"_s, u"/opt/b"_s)}).code, 0);
+    EXPECT_TRUE(test::readBytes(programFile()).contains("\"Edit1\"=\"7\""));
+    EXPECT_TRUE(test::readBytes(runnerFile()).contains("\"Path\"=\"/opt/b\""));
+}
+
+TEST_F(SettingsCliTest, APipeOrFolderInPlaceOfAStoreFileIsNeitherReadNorWritten)
+{
+    QDir(config.path()).mkpath(u"Zelvane"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(programFile()).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(runnerFile()));
+    QStringList warnings;
+    static QStringList* captured = nullptr;
+    captured = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { captured->append(text); });
+
+    // The key reads as empty: the designed settings, and a line that says why.
+    const QStringList lines = listing();
+    EXPECT_EQ(lines.size(), 165);
+    EXPECT_TRUE(lines.contains(u"\"Edit1\"=\"\""_s));
+    EXPECT_EQ(warnings.filter(u"DiVoziz.reg"_s).size(), 1) << warnings.join(u'\n').toStdString();
+
+    // Neither is written to, and the hand-over finds no runner.
+    EXPECT_EQ(run({u"settings"_s, u"import"_s, bothKeysExport(u"3"_s, u"/opt/a"_s)}).code, 1);
+    const test::CliResult handover = run({u"handover"_s});
+    EXPECT_EQ(handover.code, 1) << handover.err.toStdString();
+    EXPECT_TRUE(warnings.filter(u"Ormask.reg"_s).size() >= 1) << warnings.join(u'\n').toStdString();
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(isRegularFile(programFile()));
+    EXPECT_TRUE(QFileInfo(runnerFile()).isDir());
+
+    // A pipe to import from is refused as well.
+    const test::CliResult pipe = run({u"settings"_s, u"import"_s, programFile()});
+    EXPECT_EQ(pipe.code, 1);
+    EXPECT_TRUE(pipe.err.contains(u"DiVoziz.reg"_s)) << pipe.err.toStdString();
 }
 
 TEST_F(SettingsCliTest, ADamagedStoreGivesWhatCouldBeRead)

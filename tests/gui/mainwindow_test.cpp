@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,6 +48,7 @@
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
 #include "core/model/chartdata.h"
+#include "core/model/controltable.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
@@ -112,6 +115,20 @@ public:
     QStringList openAnswers;
     bool shellOpens = true;
     QStringList started;
+};
+
+// The desktop UI port with a hook where a long command lets events run.
+class EventHookUi : public DesktopUi
+{
+public:
+    void processEvents() override
+    {
+        if (onProcessEvents)
+            onProcessEvents();
+        DesktopUi::processEvents();
+    }
+
+    std::function<void()> onProcessEvents;
 };
 
 // The number labels under the plot area of a chart view, as drawn, from left to right.
@@ -214,6 +231,7 @@ private Q_SLOTS:
     void indicatorsAndArrowsScaleWithThePage();
     void incompleteRecordNoticeFitsItsPanel();
     void settingsSurviveCloseAndStart();
+    void terminationRequestClosesAndSaves_data();
     void terminationRequestClosesAndSaves();
     void damagedStoredSizeOpensWithinReach();
     void handOverGoesThroughTheScriptDialog();
@@ -1287,22 +1305,103 @@ void MainWindowTest::settingsSurviveCloseAndStart()
     QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 
+void MainWindowTest::terminationRequestClosesAndSaves_data()
+{
+    QTest::addColumn<QString>("during");
+    QTest::newRow("window alone") << QString();
+    QTest::newRow("message box open") << u"box"_s;
+    QTest::newRow("service's message box during the download") << u"download"_s;
+    QTest::newRow("run") << u"run"_s;
+}
+
 void MainWindowTest::terminationRequestClosesAndSaves()
 {
+    QFETCH(QString, during);
     QTemporaryDir config;
+    const QString settingsFile = config.path() + u"/Zelvane/DiVoziz.reg"_s;
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    SettingsRun run(m_dir->path(), config.path(), *m_clock, *m_ui);
+    // Real boxes, as the desktop shows them.
+    EventHookUi ui;
+    SettingsRun run(m_dir->path(), config.path(), *m_clock, ui);
+    // The automatic download of the first show has run.
+    QTest::qWait(0);
+    std::unique_ptr<DrawService> talking;
+    if (during == u"download"_s) {
+        talking = std::make_unique<DrawService>(
+            DrawService::Options{QString(), QString(), QString(), u"Pause"_s});
+        run.model.services().serviceBase =
+            u"http://127.0.0.1:%1"_s.arg(talking->start(QHostAddress::LocalHost, 0));
+        run.model.setDownload(std::make_unique<ServiceDrawDownload>());
+    }
     TerminationRequest termination;
-    connect(&termination, &TerminationRequest::requested, run.window.get(), &QWidget::close);
+    connect(&termination, &TerminationRequest::requested, run.window.get(), [&run] {
+        run.window->closeOnRequest();
+    });
     QTest::keyClicks(run.find<QLineEdit>(u"Edit1"_s), u"33"_s);
+    run.model.sheet().setLocked(1, true);
 
-    QCOMPARE(std::raise(SIGTERM), 0);
+    // The request comes while the box waits for an answer.
+    bool boxSeen = false;
+    QTimer watch;
+    watch.setInterval(20);
+    bool boxLeftOpen = false;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (boxSeen) {
+            // Still open long after the request: closed here, so the test fails, not hangs.
+            boxLeftOpen = true;
+            box->reject();
+            return;
+        }
+        boxSeen = true;
+        watch.setInterval(3000);
+        QCOMPARE(std::raise(SIGTERM), 0);
+    });
+    // Or while the run lets events run: the window waits for its end before it saves, so the
+    // options the run relaxed are saved as they were.
+    bool savedWhileRunning = false;
+    bool raised = false;
+    ui.onProcessEvents = [&] {
+        if (!run.model.Berechnunglaeuft || raised)
+            return;
+        raised = true;
+        QCOMPARE(std::raise(SIGTERM), 0);
+        ui.DesktopUi::processEvents();
+        savedWhileRunning = QFile::exists(settingsFile);
+    };
+    if (during.isEmpty()) {
+        QCOMPARE(std::raise(SIGTERM), 0);
+    } else if (during == u"box"_s) {
+        watch.start();
+        ui.showMessage(u"Mitteilung: Pause"_s);
+    } else if (during == u"download"_s) {
+        watch.start();
+        run.find<QPushButton>(u"downloadButton"_s)->click();
+    } else {
+        FormControls& controls = run.model.controls();
+        controls.setPosition(Spin::RunLimitThousands, 30000);
+        controls.setPosition(Spin::CrossSumFrom, 250);
+        controls.setPosition(Spin::CrossSumTo, 30);
+        run.find<QPushButton>(u"BitBtn4"_s)->click();
+    }
+    ui.onProcessEvents = nullptr;
+    watch.stop();
+    QVERIFY(!boxLeftOpen);
     QTRY_VERIFY(!run.window->isVisible());
+    QCOMPARE(boxSeen, during == u"box"_s || during == u"download"_s);
+    QCOMPARE(raised, during == u"run"_s);
+    QVERIFY(!savedWhileRunning);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!run.model.Berechnunglaeuft);
     QCOMPARE(ValueStore(config.path())
                  .openKey(ValueStore::kProgramKey)
                  .text(u"Edit1")
                  .value_or(QString()),
              u"33"_s);
+    if (talking)
+        QCOMPARE(talking->requests().size(), 1u);
     QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 

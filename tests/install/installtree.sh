@@ -24,6 +24,10 @@ expect_file share/divoziz/land/DiVoziz.txt
 expect_file share/divoziz/land/meldungen.txt.en
 expect_file share/divoziz/Script/DiVoziz.zps
 expect_file share/divoziz/ZahlenGor.dat
+expect_file lib/systemd/user/divoziz-serve.service
+grep -qx 'ExecStart=/usr/bin/divoziz-cli serve $DIVOZIZ_SERVE_OPTIONS' \
+    "$root/usr/lib/systemd/user/divoziz-serve.service" ||
+    fail "the draw service's unit does not start the installed divoziz-cli"
 if [ "$gui" = 1 ]; then
     expect_file bin/divoziz
     expect_file share/divoziz/yippee.wav

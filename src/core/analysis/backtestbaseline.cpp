@@ -40,7 +40,10 @@ double randomRowChance(int hits, bool keyHit)
     return numbers * (keyHit ? 0.1 : 0.9);
 }
 
-BacktestBaseline computeBaseline(const std::vector<BacktestWeek>& weeks, int sheets, quint32 seed)
+BacktestBaseline computeBaseline(const std::vector<BacktestWeek>& weeks,
+                                 int sheets,
+                                 quint32 seed,
+                                 const std::function<bool(int done)>& sheetDone)
 {
     BacktestBaseline baseline;
     baseline.seed = seed;
@@ -85,6 +88,12 @@ BacktestBaseline computeBaseline(const std::vector<BacktestWeek>& weeks, int she
         }
         if (hits >= baseline.rulesHits)
             ++baseline.atLeastAsGood;
+        if (sheetDone && !sheetDone(sheet + 1)) {
+            baseline.stopped = true;
+            baseline.sheets = 0;
+            baseline.atLeastAsGood = 0;
+            return baseline;
+        }
     }
     baseline.better = baseline.atLeastAsGood < kBetterShare * sheets;
     return baseline;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <QStringList>
@@ -31,14 +32,21 @@ struct BacktestBaseline
     quint32 seed = 0;
     // Fewer than 5 % of the random sheets did at least as well.
     bool better = false;
+    // The simulation was stopped before its end; the figures of the simulation are empty.
+    bool stopped = false;
 };
 
 // The chance that a random row (five different numbers of 54 and a key 0..9) hits exactly
 // `hits` numbers of a draw of five different numbers, with or without its key number.
 double randomRowChance(int hits, bool keyHit);
 
-// Exact expectation plus a simulation of `sheets` random sheets from `seed`.
-BacktestBaseline computeBaseline(const std::vector<BacktestWeek>& weeks, int sheets, quint32 seed);
+// Exact expectation plus a simulation of `sheets` random sheets from `seed`. `sheetDone`, when
+// given, hears of each simulated sheet (the number done so far) and stops the simulation by
+// returning false.
+BacktestBaseline computeBaseline(const std::vector<BacktestWeek>& weeks,
+                                 int sheets,
+                                 quint32 seed,
+                                 const std::function<bool(int done)>& sheetDone = {});
 
 // The report lines that follow the back-test's own lines.
 QStringList baselineReport(const BacktestBaseline& baseline);

@@ -170,8 +170,18 @@ std::vector<HealthFinding> checkDrawHealth(const std::vector<DrawRecord>& record
 std::vector<HealthFinding> checkDrawHealth(FormModel& model)
 {
     // A missing draw file holds no draws; the check creates none.
-    const bool stored = model.drawFile().exists();
-    return checkDrawHealth(stored ? readDraws(model) : std::vector<DrawRecord>{}, model.today());
+    if (!model.drawFile().exists())
+        return checkDrawHealth(std::vector<DrawRecord>{}, model.today());
+    const DrawFile::Contents contents = model.drawFile().read();
+    std::vector<HealthFinding> findings = checkDrawHealth(contents.records, model.today());
+    // A finding of its own, where the reading commands only leave a note in the status bar.
+    if (contents.ignoredTailBytes != 0) {
+        const QDate last =
+            contents.records.empty() ? model.today() : contents.records.back().qdate();
+        findings.push_back(finding(
+            HealthFinding::Kind::IncompleteRecord, last, last, notices::incompleteRecordIgnored()));
+    }
+    return findings;
 }
 
 std::vector<HealthFinding> reportDrawHealth(FormModel& model, QDate from, QDate to)

@@ -29,7 +29,8 @@ struct HealthFinding
         NumberOutOfRange,
         KeyOutOfRange,
         RepeatedNumber,
-        Stale, // the newest draw is more than eight days old
+        Stale,            // the newest draw is more than eight days old
+        IncompleteRecord, // bytes after the last whole record, which are not read
     };
 
     Kind kind = Kind::NoDraws;
@@ -57,7 +58,8 @@ inline constexpr int kStaleAfterDays = 8;
 
 // Checks the records as stored (in stored order) against `today`.
 std::vector<HealthFinding> checkDrawHealth(const std::vector<DrawRecord>& records, QDate today);
-// Checks the program's draw file; throws CommandError when it cannot be read.
+// Checks the program's draw file, a rest of a record at its end too (dated with the last
+// whole record); throws CommandError when it cannot be read.
 std::vector<HealthFinding> checkDrawHealth(FormModel& model);
 
 // To call after an import or a download has stored draws dated `from` to `to`: checks the draw

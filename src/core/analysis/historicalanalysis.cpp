@@ -166,8 +166,19 @@ AnalysisResult settingsBacktest(FormModel& model, int baselineSheets)
     result.csv << QStringList{u"passes"_s, QString::number(passes)}
                << QStringList{u"rows_per_pass"_s, QString::number(tips)};
     if (baselineSheets > 0) {
-        const BacktestBaseline baseline =
-            computeBaseline(result.weeks, baselineSheets, static_cast<quint32>(bits));
+        progress.setTotal(passes + baselineSheets);
+        const BacktestBaseline baseline = computeBaseline(
+            result.weeks, baselineSheets, static_cast<quint32>(bits), [&](int done) {
+                return progress.advance(passes + done);
+            });
+        if (baseline.stopped) {
+            controls.setStatusText(1, insight::stopped());
+            result.report.clear();
+            result.csv.clear();
+            result.weeks.clear();
+            result.outcome = AnalysisResult::Outcome::Stopped;
+            return result;
+        }
         lines << baselineReport(baseline);
         for (size_t h = 0; h <= 5; ++h) {
             result.csv << QStringList{u"expected_random"_s,

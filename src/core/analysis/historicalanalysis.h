@@ -41,7 +41,8 @@ QString analysisCsvPath(const FormModel& model);
 // known so far, evaluated against the following draw; the hit statistics are summed.
 AnalysisResult runSettingsBacktest(FormModel& model);
 // The same with the report extended by the comparison with `sheets` random sheets (simulated
-// from the entered seed) and the exact expectation for random rows.
+// from the entered seed) and the exact expectation for random rows. The simulation reports its
+// progress and stops with the back-test's stop.
 AnalysisResult runSettingsBacktestWithBaseline(FormModel& model, int sheets);
 // The draw repetition analysis: every draw from DateTimePicker1 against the earlier draws of
 // the window and against the draw after it. A threshold that is not a whole number ends it
@@ -55,5 +56,8 @@ void analyseRepetitions(FormModel& model);
 void backtestSettingsWithBaseline(FormModel& model);
 
 inline constexpr int kDefaultBaselineSheets = 1000;
+// Each random sheet replays every row of every pass: for a year of weekly passes this many
+// take seconds, for the whole history minutes; more would run for hours and tell no more.
+inline constexpr int kMaxBaselineSheets = 100000;
 
 } // namespace divoziz

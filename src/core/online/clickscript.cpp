@@ -70,10 +70,9 @@ ScriptText readScript(const QString& path)
         if (!utf8.hasError())
             script.encoding = QStringConverter::Utf8;
     }
-    script.text = decodeText(data);
-    // Text never holds a NUL character; a file with one (or UTF-16 without its mark) is binary.
-    if (script.text.contains(QChar(0)))
+    if (!clickscript::isScriptText(data))
         throw CommandError(notices::scriptNotText(path));
+    script.text = decodeText(data);
     return script;
 }
 
@@ -133,6 +132,12 @@ QString runnerFile(const QString& folder)
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return {};
     return (folder.endsWith(u'/') ? folder : folder + u'/') + QString::fromUtf16(kRunnerFile);
+}
+
+bool isScriptText(const QByteArray& data)
+{
+    // Text never holds a NUL character; a file with one (or UTF-16 without its mark) is binary.
+    return data.size() <= kMaximumScriptBytes && !decodeText(data).contains(QChar(0));
 }
 
 } // namespace clickscript

@@ -35,6 +35,10 @@ QString handOverScriptPath(const FormModel& model);
 QStringList runnerArguments(const QString& handOverScript, const ScriptValues& values);
 // The runner file in the runner's folder; empty when the folder is empty or not absolute.
 QString runnerFile(const QString& folder);
+// Whether the bytes of a file can be a click script: within kMaximumScriptBytes, and text: read
+// as scripts are read, it holds no NUL character, which binary data and UTF-16 without its
+// byte-order mark always do.
+bool isScriptText(const QByteArray& data);
 
 } // namespace clickscript
 

@@ -17,6 +17,7 @@ namespace {
 
 // The dialog waits for the refresh; it must never hang there.
 constexpr int kRefreshDeadlineMs = 10000;
+constexpr qint64 kMaximumScriptBytes = clickscript::kMaximumScriptBytes;
 
 } // namespace
 
@@ -48,15 +49,36 @@ bool refreshScript(FormModel& model, const QString& scriptPath)
     client.addCaCertificates(model.http().caCertificates());
     client.setRequestDeadline(kRefreshDeadlineMs);
     const HttpResponse response = client.get(url, clickscript::kMaximumScriptBytes);
-    if (response.failed || response.statusCode >= 400 || response.truncated ||
+    if (response.failed || response.statusCode != 200 || response.truncated ||
         !response.lastModified.isValid() || response.lastModified <= local.lastModified())
         return false;
+    // Only a script the hand-over can fill replaces the user's: an error page, an empty or a
+    // binary answer would leave the user without one.
+    if (!isScriptReplacement(response.body))
+        return false;
     try {
+        writeFileAtomically(scriptBackupPath(scriptPath),
+                            readRegularFile(scriptPath, kMaximumScriptBytes));
         writeFileAtomically(scriptPath, response.body);
     } catch (const CommandError&) {
         return false;
     }
     return true;
+}
+
+QString scriptBackupPath(const QString& scriptPath)
+{
+    return scriptPath + u".bak"_s;
+}
+
+bool isScriptReplacement(const QByteArray& body)
+{
+    if (body.isEmpty() || !clickscript::isScriptText(body))
+        return false;
+    // A page of a web server (an error page, a login page on the way) starts as such a page does.
+    const QString start = decodeText(body.left(256)).trimmed().left(64).toLower();
+    return !start.startsWith(u"<!doctype html"_s) && !start.startsWith(u"<html"_s) &&
+           !start.startsWith(u"<head"_s) && !start.startsWith(u"<body"_s);
 }
 
 } // namespace divoziz

@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -420,16 +420,11 @@ RegistryFileContent parseRegistryFile(const QByteArray& bytes)
 
 RegistryFileContent readRegistryFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CommandError(u"Cannot open \""_s + path + u"\": "_s + file.errorString());
-    if (file.size() > kMaxRegistryFileBytes)
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > kMaxRegistryFileBytes)
         return {};
-    // Read no more than the cap even when the file grows meanwhile.
-    const QByteArray data = file.read(kMaxRegistryFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw CommandError(u"Cannot read \""_s + path + u"\": "_s + file.errorString());
-    return parseRegistryFile(data);
+    // Only a regular file is read: a pipe would keep the reader waiting for ever.
+    return parseRegistryFile(readRegularFile(path, kMaxRegistryFileBytes));
 }
 
 QStringList formatRegistryValue(const QString& name, const RegistryValue& value)

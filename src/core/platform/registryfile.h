@@ -37,7 +37,7 @@ inline constexpr qsizetype kMaxRegistryFileBytes = 16 * 1024 * 1024;
 // sections, but is not a registry file.
 RegistryFileContent parseRegistryFile(const QByteArray& data);
 // Reads and parses the file at `path`; one above kMaxRegistryFileBytes has no content. Throws
-// CommandError when the file cannot be opened or read.
+// CommandError when the file cannot be opened or read, or is no regular file.
 RegistryFileContent readRegistryFile(const QString& path);
 
 // The `"Name"=…` line of one value as the lines of the file: one, unless a long hex value

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/platform/storekey.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
@@ -32,16 +38,30 @@ namespace {
 // facing a lock that will not go away, and reports it rather than hanging at close.
 constexpr int kLockWaitMs = 5000;
 
-// The sections of the file as it stands; a missing or unreadable file has none.
+// The sections of the file as it stands; a missing or unreadable file has none, and neither
+// has anything but a regular file (a pipe would hang the reader).
 std::vector<RegistrySection> currentSections(const QString& filePath)
 {
-    if (!QFileInfo::exists(filePath))
+    if (!isRegularFile(filePath))
         return {};
     try {
         return readRegistryFile(filePath).sections;
     } catch (const CommandError&) {
         return {};
     }
+}
+
+// Saves go into regular files only: a pipe in the file's place would hang the save, and a
+// device or folder is no place for settings.
+void expectWritable(const QString& filePath)
+{
+    const QString target = writeTarget(filePath);
+    if (QFileInfo::exists(target) && !isRegularFile(target))
+        throw CommandError(
+            QCoreApplication::translate(
+                "StoreKey",
+                "\"%1\" ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert")
+                .arg(filePath));
 }
 
 constexpr auto kHeldElsewhere = u"another program holds the lock";
@@ -125,6 +145,12 @@ StoreKey::StoreKey(QString keyPath, QString filePath)
     : m_keyPath(std::move(keyPath))
     , m_filePath(std::move(filePath))
 {
+    if (QFileInfo::exists(m_filePath) && !isRegularFile(m_filePath))
+        qWarning().noquote() << QCoreApplication::translate(
+                                    "StoreKey",
+                                    "\"%1\" ist keine gewöhnliche Datei, seine Einstellungen "
+                                    "werden nicht gelesen")
+                                    .arg(m_filePath);
     const QString path = sectionPath();
     for (const RegistrySection& section : currentSections(m_filePath)) {
         if (section.path.compare(path, Qt::CaseInsensitive) == 0)
@@ -156,15 +182,8 @@ bool StoreKey::hasChanges() const
     return count() != m_saved.count(); // only removals are left to find
 }
 
-void StoreKey::save()
+std::vector<RegistrySection> StoreKey::sectionsWithChanges() const
 {
-    if (!hasChanges())
-        return;
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!QDir().mkpath(folder))
-        throw CommandError(u"Cannot create the folder \""_s + folder + u'"');
-    const SaveLock lock(m_filePath);
-
     // This key's sections are merged into one at the place of the first; the others stay.
     const QString path = sectionPath();
     std::vector<RegistrySection> sections;
@@ -199,10 +218,98 @@ void StoreKey::save()
         if (!contains(v.name))
             target.remove(v.name);
     }
+    return sections;
+}
 
-    writeFileAtomically(m_filePath, formatRegistryFile(sections));
-    m_saved = target;
-    static_cast<KeyValues&>(*this) = target;
+void StoreKey::takeSaved(const std::vector<RegistrySection>& sections)
+{
+    const QString path = sectionPath();
+    for (const RegistrySection& section : sections) {
+        if (section.path.compare(path, Qt::CaseInsensitive) == 0) {
+            m_saved = section.values;
+            static_cast<KeyValues&>(*this) = section.values;
+            return;
+        }
+    }
+}
+
+void StoreKey::save()
+{
+    saveTogether({this});
+}
+
+void StoreKey::saveTogether(const std::vector<StoreKey*>& keys)
+{
+    std::vector<StoreKey*> changed;
+    for (StoreKey* key : keys) {
+        if (key->hasChanges())
+            changed.push_back(key);
+    }
+    // Always locked in the same order, so two programs saving the same keys never wait for
+    // each other for ever.
+    std::sort(changed.begin(), changed.end(), [](const StoreKey* a, const StoreKey* b) {
+        return a->m_filePath < b->m_filePath;
+    });
+
+    struct Pending
+    {
+        StoreKey* key;
+        std::unique_ptr<SaveLock> lock;
+        std::vector<RegistrySection> sections;
+        QString target;
+        std::optional<QByteArray> previous; // nothing: there was no file
+        std::unique_ptr<QSaveFile> file;
+    };
+    std::vector<Pending> pending;
+    for (StoreKey* key : changed) {
+        const QString folder = QFileInfo(key->m_filePath).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw CommandError(u"Cannot create the folder \""_s + folder + u'"');
+        expectWritable(key->m_filePath);
+        Pending entry{key, std::make_unique<SaveLock>(key->m_filePath), {}, {}, {}, {}};
+        entry.sections = key->sectionsWithChanges();
+        entry.target = writeTarget(key->m_filePath);
+        pending.push_back(std::move(entry));
+    }
+
+    // Every new file is written aside first; a failure here leaves every file as it was.
+    for (Pending& entry : pending) {
+        if (pending.size() > 1 && isRegularFile(entry.target))
+            entry.previous = readFileBytes(entry.target);
+        const QByteArray bytes = formatRegistryFile(entry.sections);
+        entry.file = std::make_unique<QSaveFile>(entry.target);
+        QSaveFile& out = *entry.file;
+        if (!out.open(QIODevice::WriteOnly))
+            throw CommandError(u"Cannot create \""_s + entry.key->m_filePath + u"\": "_s +
+                               out.errorString());
+        // Every step is checked: a full disk shows first when the buffer is flushed.
+        if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError)
+            throw CommandError(u"Cannot write \""_s + entry.key->m_filePath + u"\": "_s +
+                               out.errorString());
+    }
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Pending& entry = pending[i];
+        const bool committed = entry.file->commit();
+        // The new name is only durable once the folder that holds it is on disk too.
+        if (committed && syncFolderOf(entry.target))
+            continue;
+        const QString failure =
+            u"Cannot write \""_s + entry.key->m_filePath + u"\": "_s +
+            (committed ? u"the folder could not be synced"_s : entry.file->errorString());
+        // The files replaced before this one get their previous contents back.
+        for (size_t j = 0; j < i; ++j) {
+            try {
+                if (pending[j].previous)
+                    writeFileAtomically(pending[j].target, *pending[j].previous);
+                else
+                    QFile::remove(pending[j].target);
+            } catch (const CommandError&) {
+            }
+        }
+        throw CommandError(failure);
+    }
+    for (Pending& entry : pending)
+        entry.key->takeSaved(entry.sections);
 }
 
 } // namespace divoziz

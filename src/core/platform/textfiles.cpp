@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/platform/textfiles.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -62,6 +67,56 @@ QByteArray readFileBytes(const QString& path)
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw CommandError(u"Cannot read \""_s + path + u"\": "_s + file.errorString());
+    return data;
+}
+
+bool isRegularFile(const QString& path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+QByteArray readRegularFile(const QString& path, qint64 maxBytes)
+{
+    // Opened without waiting, then looked at through the same descriptor: a pipe put there
+    // after a look at the name could still hang the reader.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw CommandError(u"Cannot open \""_s + path + u"\": "_s +
+                           QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw CommandError(
+            QCoreApplication::translate("textfiles", "\"%1\" ist keine gewöhnliche Datei")
+                .arg(path));
+    }
+    const auto tooLarge = [&](qint64 size) {
+        return CommandError(
+            QCoreApplication::translate("textfiles",
+                                        "\"%1\" ist %2 Bytes groß, höchstens %3 werden gelesen")
+                .arg(path)
+                .arg(size)
+                .arg(maxBytes));
+    };
+    if (info.st_size > maxBytes) {
+        ::close(fd);
+        throw tooLarge(info.st_size);
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw CommandError(u"Cannot open \""_s + path + u"\": "_s + file.errorString());
+    }
+    // No more than the cap, also when the file grows meanwhile; the buffer is sized for
+    // what the file holds, not for the cap.
+    QByteArray data = file.read(std::min<qint64>(info.st_size, maxBytes) + 1);
+    if (data.size() > info.st_size && data.size() <= maxBytes)
+        data += file.read(maxBytes + 1 - data.size());
+    if (file.error() != QFileDevice::NoError)
+        throw CommandError(u"Cannot read \""_s + path + u"\": "_s + file.errorString());
+    if (data.size() > maxBytes)
+        throw tooLarge(data.size());
     return data;
 }
 

@@ -15,6 +15,12 @@ QString decodeText(const QByteArray& data);
 QStringList textLines(const QString& text);
 // The whole file; throws CommandError when it cannot be opened or read.
 QByteArray readFileBytes(const QString& path);
+// The whole of a regular file, also behind a symbolic link, of at most `maxBytes`. A folder,
+// pipe or device is never read (opening a pipe would wait for a writer, a device may never
+// end), nor a larger file: CommandError for them and when the file cannot be opened or read.
+QByteArray readRegularFile(const QString& path, qint64 maxBytes);
+// Whether `path` names a regular file, also behind a symbolic link.
+bool isRegularFile(const QString& path);
 // Lines joined with CR LF after each, UTF-8 encoded.
 QByteArray crlfText(const QStringList& lines);
 // Writes a temporary file, syncs it and renames it over `path`, then syncs the folder, so a

@@ -10,6 +10,8 @@ void stopRunningWork(FormModel& model)
 {
     model.setClosing();
     stopCalculation(model);
+    // An analysis stops too; the program does not go on working behind a closed window.
+    model.workStopRequested = true;
 }
 
 } // namespace divoziz

@@ -380,8 +380,11 @@ SettingsImport importSettings(const ValueStore& store, const QString& path)
         counts.set += section.values.count();
         counts.removed += section.removedNames.size();
     }
+    // One import, one change: a key that cannot be written leaves the other as it was too.
+    std::vector<StoreKey*> saved;
     for (StoreKey& key : keys)
-        key.save();
+        saved.push_back(&key);
+    StoreKey::saveTogether(saved);
     return result;
 }
 

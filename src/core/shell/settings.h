@@ -44,8 +44,9 @@ struct SettingsImport
 };
 
 // Merges the values of a registry export file (UTF-8 or UTF-16, sections of any of the store's
-// keys) into the store, each key saved as the close handler saves it. Throws CommandError when
-// the file cannot be read or is no registry export file; nothing is written then.
+// keys) into the store, the keys saved together as the close handler saves one. Throws
+// CommandError when the file cannot be read or is no registry export file, or a key cannot be
+// saved; nothing is written then.
 SettingsImport importSettings(const ValueStore& store, const QString& path);
 
 } // namespace divoziz

@@ -5,8 +5,10 @@
 #include <optional>
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -299,6 +301,14 @@ void MainWindow::createStatusBar()
     bar->addPermanentWidget(new AnalysisProgressBar(m_model, bar));
     connect(&m_model.controls(), &FormControls::statusTextChanged, this, &MainWindow::showStatus);
     connect(&m_model, &FormModel::downloadProgressed, this, &MainWindow::followDownload);
+    connect(&m_model, &FormModel::runProgressed, this, [this](qint32, qint32, bool running) {
+        m_calculating = running;
+        closeWhenIdle();
+    });
+    connect(&m_model, &FormModel::workProgressed, this, [this](qint64, qint64, bool running) {
+        m_analysing = running;
+        closeWhenIdle();
+    });
     showStatus(0);
     showStatus(1);
 }
@@ -356,9 +366,10 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     closing();
-    if (m_downloading) {
-        m_closeAfterDownload = true;
-        stopDownload(m_model);
+    if (m_downloading || m_calculating || m_analysing) {
+        m_closeAfterWork = true;
+        if (m_downloading)
+            stopDownload(m_model);
         event->ignore();
         return;
     }
@@ -380,14 +391,38 @@ void MainWindow::saveSettings()
         qWarning().noquote() << failure;
 }
 
+bool MainWindow::closeOnRequest()
+{
+    // Nobody answers any more: a command that goes on after its dialog asks nothing further.
+    m_ui.setInteractive(false);
+    // A box may sit on a dialog: the innermost first. Each leaves its event loop as cancelled
+    // once this handler has returned to it.
+    for (QWidget* modal = QApplication::activeModalWidget(); modal;) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QWidget* next = QApplication::activeModalWidget();
+        if (next == modal)
+            break;
+        modal = next;
+    }
+    return close();
+}
+
 void MainWindow::followDownload(qint32, qint32, bool running)
 {
     m_downloading = running;
-    if (!running && m_closeAfterDownload) {
-        m_closeAfterDownload = false;
-        // Once the download's command has returned.
-        QTimer::singleShot(0, this, &QWidget::close);
-    }
+    closeWhenIdle();
+}
+
+void MainWindow::closeWhenIdle()
+{
+    if (!m_closeAfterWork || m_downloading || m_calculating || m_analysing)
+        return;
+    m_closeAfterWork = false;
+    // Once the command of the work has returned.
+    QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -60,12 +60,18 @@ public:
     // Saves the settings into that key now, as closing does: the window's size counts only in
     // its normal state. A failed save is not shown; the previous file stays whole.
     void saveSettings();
+    // A request to end the program (SIGTERM, SIGINT, SIGHUP): open modal dialogs and message
+    // boxes close as cancelled, later ones are answered as cancelled without showing, and the
+    // window closes as the user closes it, saving the settings. Returns whether it has closed;
+    // during a download it closes once the request in progress has ended.
+    bool closeOnRequest();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Closing during a download stops it; the window closes once the request in progress
-    // has ended. Closing saves the settings.
+    // Closing during a download, a run or an analysis stops it; the window closes once it has
+    // ended (a download after the request in progress), so the settings are saved as the work
+    // left them, the options a run relaxed put back. Closing saves the settings.
     void closeEvent(QCloseEvent* event) override;
     // A single local file dragged onto the window is imported as a draw history.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -81,6 +87,8 @@ private:
     void followDownload(qint32 requested, qint32 total, bool running);
     // The dialog "System…", made for each showing; the numbers and choices stay.
     void openSystemDialog();
+    // Closes the window when a close waited for work that has now ended.
+    void closeWhenIdle();
 
     FormModel& m_model;
     DesktopUi& m_ui;
@@ -103,7 +111,9 @@ private:
     std::unique_ptr<WheelDialogModel> m_wheel;
     bool m_shown = false;
     bool m_downloading = false;
-    bool m_closeAfterDownload = false;
+    bool m_calculating = false;
+    bool m_analysing = false;
+    bool m_closeAfterWork = false;
 };
 
 } // namespace divoziz

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "core/analysis/historicalanalysis.h"
+#include "core/analysis/insighttexts.h"
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
 #include "core/model/notices.h"
@@ -165,6 +166,13 @@ TEST_F(RepetitionTest, StopEndsWithoutReport)
     EXPECT_TRUE(QFile::exists(analysisCsvPath(model())));
 }
 
+TEST_F(RepetitionTest, ClosingTheWindowStopsIt)
+{
+    fx.ui.onProcessEvents = [this] { stopRunningWork(model()); };
+    EXPECT_EQ(run(u"5"_s).outcome, AnalysisResult::Outcome::Stopped);
+    EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
+}
+
 TEST_F(RepetitionTest, DeclinedAnalysisDoesNothing)
 {
     fx.ui.yesNoAnswers = {false};
@@ -268,6 +276,33 @@ TEST_F(BacktestTest, StopEndsAfterThePassInProgress)
     EXPECT_TRUE(result.report.isEmpty());
     EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
     EXPECT_EQ(controls().dateTimePicker1(), week(1));
+    EXPECT_TRUE(controls().isChecked(Check::ShowSelectionList));
+}
+
+TEST_F(BacktestTest, TheStopEndsTheComparisonWithRandomSheetsToo)
+{
+    // The stop comes once the passes are done and the random sheets are being simulated, which
+    // the progress tells by its larger total.
+    qint64 passesTotal = 0;
+    qint64 latestTotal = 0;
+    QObject guard;
+    QObject::connect(&model(), &FormModel::workProgressed, &guard, [&](qint64, qint64 total, bool) {
+        if (passesTotal == 0)
+            passesTotal = total;
+        latestTotal = total;
+    });
+    fx.ui.onProcessEvents = [&] {
+        if (latestTotal > passesTotal)
+            model().workStopRequested = true;
+    };
+    controls().setDateTimePicker1(week(10));
+    fx.ui.inputAnswers.push_back(u"4711"_s);
+    const AnalysisResult result = runSettingsBacktestWithBaseline(model(), kMaxBaselineSheets);
+    EXPECT_EQ(result.outcome, AnalysisResult::Outcome::Stopped);
+    EXPECT_EQ(latestTotal, 10 + kMaxBaselineSheets);
+    EXPECT_TRUE(result.report.isEmpty());
+    EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
+    EXPECT_EQ(controls().statusText(1), insight::stopped());
     EXPECT_TRUE(controls().isChecked(Check::ShowSelectionList));
 }
 

@@ -183,6 +183,26 @@ TEST(BacktestBaselineTest, SimulationSaysPlainlyWhetherTheRulesBeatChance)
     EXPECT_GT(once.atLeastAsGood, 0);
     EXPECT_LT(once.atLeastAsGood, 300);
 
+    // Each sheet is reported; following changes nothing, and a stop ends the simulation with
+    // nothing to compare.
+    std::vector<int> reported;
+    const BacktestBaseline followed = computeBaseline(weeks, 300, 7, [&](int done) {
+        reported.push_back(done);
+        return true;
+    });
+    EXPECT_EQ(followed.atLeastAsGood, once.atLeastAsGood);
+    EXPECT_FALSE(followed.stopped);
+    ASSERT_EQ(reported.size(), 300u);
+    EXPECT_EQ(reported.back(), 300);
+    reported.clear();
+    const BacktestBaseline stopped = computeBaseline(weeks, 300, 7, [&](int done) {
+        reported.push_back(done);
+        return done < 3;
+    });
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(stopped.sheets, 0);
+    EXPECT_EQ(reported, (std::vector<int>{1, 2, 3}));
+
     // No evaluated row: no comparison and no division by zero.
     const BacktestBaseline none = computeBaseline({}, 100, 1);
     EXPECT_EQ(none.rows, 0);

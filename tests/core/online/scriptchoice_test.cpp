@@ -145,8 +145,7 @@ protected:
     ScriptRefreshTest()
     {
         QDir(serviceDir.path()).mkdir(u"scripts"_s);
-        served = test::writeFile(serviceDir.path() + u"/scripts/Lotto.zps"_s,
-                                 QByteArray("neu\r\n\0\xff", 7));
+        served = test::writeFile(serviceDir.path() + u"/scripts/Lotto.zps"_s, kServed);
         setModified(served, kServerTime);
         test::writeDrawFile(serviceDir.path() + u'/',
                             {test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1)});
@@ -171,6 +170,8 @@ protected:
     }
 
     const QDateTime kServerTime = QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
+    // Text in the code page, which is no UTF-8: it comes over byte for byte.
+    const QByteArray kServed = "neu \xfc\r\n";
     test::ModelFixture fx;
     QTemporaryDir serviceDir;
     QString served;
@@ -192,9 +193,14 @@ TEST_F(ScriptRefreshTest, ReplacesOnlyAnOlderLocalScript)
         SCOPED_TRACE(c.name);
         test::writeFile(local, "alt\r\n");
         setModified(local, kServerTime.addSecs(c.localOffsetSeconds));
+        QFile::remove(scriptBackupPath(local));
         EXPECT_EQ(refreshScript(*fx.model, local), c.replaced);
-        EXPECT_EQ(test::readBytes(local),
-                  c.replaced ? QByteArray("neu\r\n\0\xff", 7) : QByteArray("alt\r\n"));
+        EXPECT_EQ(test::readBytes(local), c.replaced ? kServed : QByteArray("alt\r\n"));
+        // The script it replaced stays beside it.
+        EXPECT_EQ(QFile::exists(scriptBackupPath(local)), c.replaced);
+        if (c.replaced) {
+            EXPECT_EQ(test::readBytes(local + u".bak"_s), QByteArray("alt\r\n"));
+        }
     }
     ASSERT_FALSE(service->requests().empty());
     EXPECT_EQ(service->requests().back().url.path(), u"/scripts/Lotto.zps.txt"_s);
@@ -219,6 +225,34 @@ TEST_F(ScriptRefreshTest, FailuresChangeNothing)
     EXPECT_FALSE(refreshScript(*untrusting.model, local));
     EXPECT_EQ(test::readBytes(local), QByteArray("alt\r\n"));
     EXPECT_EQ(test::readBytes(other), QByteArray("alt\r\n"));
+}
+
+TEST_F(ScriptRefreshTest, AnAnswerTheHandOverCannotFillLeavesTheLocalScript)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray body;
+    };
+    for (const Case& c : {
+             Case{"error page", "<!DOCTYPE html>\r\n<html><body>502 Bad Gateway</body></html>"},
+             Case{"page without doctype", "\r\n  <HTML>\n<head><title>Anmeldung</title>"},
+             Case{"binary", QByteArray("PK\x03\x04\0\0\x08\0", 8)},
+             Case{"UTF-16 without its mark", QByteArray("R\0O\0W\0 \0001\0", 10)},
+             Case{"empty", QByteArray()},
+         }) {
+        SCOPED_TRACE(c.name);
+        test::writeFile(served, c.body);
+        setModified(served, kServerTime);
+        test::writeFile(local, "alt\r\n");
+        setModified(local, kServerTime.addDays(-1));
+        EXPECT_FALSE(refreshScript(*fx.model, local));
+        EXPECT_EQ(test::readBytes(local), QByteArray("alt\r\n"));
+        EXPECT_FALSE(QFile::exists(scriptBackupPath(local)));
+    }
+    ASSERT_EQ(service->requests().size(), 5u);
+    for (const DrawService::Request& request : service->requests())
+        EXPECT_EQ(request.status, 200);
 }
 
 TEST_F(ScriptRefreshTest, GoesOverHttpsOnlyWithTheNameAsOnePathSegment)

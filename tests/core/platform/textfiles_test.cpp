@@ -2,6 +2,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +75,39 @@ TEST(AtomicWrite, AFailedWriteLeavesThePreviousFile)
     EXPECT_TRUE(threw);
     EXPECT_EQ(test::readBytes(file), "previous");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"kept.txt"_s});
+}
+
+TEST(RegularFiles, AreReadWithinTheirCapAndNothingElseIs)
+{
+    QTemporaryDir dir;
+    const QString file = test::writeFile(dir.filePath(u"draws.dat"_s), "0123456789");
+    ASSERT_TRUE(QFile::link(file, dir.filePath(u"link.dat"_s)));
+    ASSERT_TRUE(QDir().mkdir(dir.filePath(u"folder.dat"_s)));
+    // A pipe without a writer: opening it to read the ordinary way would wait for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(u"pipe.dat"_s)).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath(u"pipe.dat"_s), dir.filePath(u"pipelink.dat"_s)));
+
+    struct Case
+    {
+        const char* name;
+        qint64 cap;
+        bool read;
+    };
+    for (const Case& c : {Case{"draws.dat", 10, true},
+                          Case{"link.dat", 10, true},
+                          Case{"draws.dat", 9, false},
+                          Case{"folder.dat", 10, false},
+                          Case{"pipe.dat", 10, false},
+                          Case{"pipelink.dat", 10, false},
+                          Case{"missing.dat", 10, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        EXPECT_EQ(isRegularFile(path), c.read || QString::fromLatin1(c.name) == u"draws.dat"_s);
+        if (c.read)
+            EXPECT_EQ(readRegularFile(path, c.cap), "0123456789");
+        else
+            EXPECT_THROW(readRegularFile(path, c.cap), CommandError);
+    }
 }
 
 } // namespace

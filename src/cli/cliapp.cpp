@@ -17,6 +17,7 @@
 #include "cli/insightcommands.h"
 #include "cli/languagecommands.h"
 #include "cli/onlinecommands.h"
+#include "cli/playercommands.h"
 #include "cli/servicecommands.h"
 #include "cli/settingscommands.h"
 #include "cli/sheetcommands.h"
@@ -90,6 +91,11 @@ const std::vector<CommandEntry>& commandTable()
         {u"check", u"check   (exit 1 when a fault is found; pauses are notes)", &cmdCheck},
         {u"odds", u"odds", &cmdOdds},
         {u"categories", u"categories [--sheet FILE] [--end DATE]", &cmdCategories},
+        {u"randomness", u"randomness [--start DATE] [--end DATE] [--csv FILE]", &cmdRandomness},
+        {u"popularity", u"popularity [--sheet FILE]", &cmdPopularity},
+        {u"played",
+         u"played add [--sheet FILE] [--date DATE] | list [--year YYYY] | check [--year YYYY]",
+         &cmdPlayed},
         {u"texts", u"texts [--messages | export FILE]", &cmdTexts},
         {u"settings", u"settings [import FILE]", &cmdSettings, true},
         {u"cart", u"cart [--sheet FILE]", &cmdCart},

@@ -605,7 +605,7 @@ TEST_F(ServiceCliTest, AServiceMessageReachesTheErrorOutputWithoutControlCharact
     const test::CliResult r =
         run({u"--service"_s, u"http://127.0.0.1:%1"_s.arg(port), u"download"_s});
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.err.contains(u"Mitteilung: [2Jweg und fort1m\nZeile\t2\n"_s))
+    EXPECT_TRUE(r.err.contains(u"Mitteilung: [2Jweg und fort1m\nZeile 2\n"_s))
         << r.err.toStdString();
     for (const char16_t c : {u'\x1b', u'\x07', u'\0', u'\u009b', u'\r'})
         EXPECT_FALSE(r.err.contains(QChar(c))) << int(c);

@@ -1093,19 +1093,20 @@ void GeneratorViewsTest::closingTheWindowStopsTheRun()
     makeRunsEndless();
     auto* calculate = window.findChild<QPushButton*>(u"BitBtn4"_s);
     int eventsRun = 0;
-    bool closed = false;
+    bool closedAtOnce = true;
     m_ui->onProcessEvents = [&] {
         if (++eventsRun == 1) {
-            closed = window.close();
+            closedAtOnce = window.close();
             return;
         }
         // A run still going behind the closed window: stop it, so the test ends.
         calculateTips(*m_model);
     };
     QTest::mouseClick(calculate, Qt::LeftButton);
-    QVERIFY(closed);
-    QVERIFY(!window.isVisible());
+    // The close waits for the run it stopped to end before it saves and closes.
+    QVERIFY(!closedAtOnce);
     QCOMPARE(eventsRun, 1);
+    QTRY_VERIFY(!window.isVisible());
     QCOMPARE(calculate->text(), u"Tipps berechnen"_s);
     QVERIFY(!m_model->Berechnunglaeuft);
     QCOMPARE(QApplication::overrideCursor(), nullptr);

@@ -10,6 +10,7 @@
 #include "core/analysis/insighttexts.h"
 #include "core/analysis/prizecategories.h"
 #include "core/generator/candidaterules.h"
+#include "core/generator/popularity.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/primes.h"
@@ -34,6 +35,7 @@ enum class RuleId
     NeverDrawn,
     RecentDraws,
     Primes,
+    Popular,
 };
 
 struct ActiveRule
@@ -67,6 +69,8 @@ std::vector<ActiveRule> activeRules(const RunOptions& o)
         rules.push_back({RuleId::RecentDraws, u"CheckBox28"_s});
     if (o.minimumPrimes)
         rules.push_back({RuleId::Primes, u"CheckBox22"_s});
+    if (o.avoidPopular)
+        rules.push_back({RuleId::Popular, u"CheckBox32"_s});
     return rules;
 }
 
@@ -89,6 +93,7 @@ RunOptions onlyRule(const RunOptions& o, RuleId id)
     r.neverDrawnRule = id == RuleId::NeverDrawn && o.neverDrawnRule;
     r.recentDrawsRule = id == RuleId::RecentDraws && o.recentDrawsRule;
     r.minimumPrimes = id == RuleId::Primes && o.minimumPrimes;
+    r.avoidPopular = id == RuleId::Popular && o.avoidPopular;
     return r;
 }
 
@@ -483,6 +488,15 @@ RuleCensus computeRuleCensus(const RunOptions& options,
         neverDrawn.keyUsed.end();
     const bool recentKeys =
         std::find(recent.keyUsed.begin(), recent.keyUsed.end(), true) != recent.keyUsed.end();
+    // The popularity rule's earlier draws: those stored on or before the end date.
+    const DrawnRows drawnRows(records);
+    const auto popularKeys = [&](int a, int b, int c, int d, int e) -> quint16 {
+        const quint64 mask = (quint64{1} << a) | (quint64{1} << b) | (quint64{1} << c) |
+                             (quint64{1} << d) | (quint64{1} << e);
+        const Popularity popularity =
+            popularityOf({a, b, c, d, e}, mask, drawnRows.drawnBy(mask, options.windowEnd));
+        return popularity.score > options.popularityMaximum ? quint16{0} : kAllKeys;
+    };
 
     std::vector<qint64> passing(rules.size(), 0);
     qint64 all = 0;
@@ -548,6 +562,9 @@ RuleCensus computeRuleCensus(const RunOptions& options,
                                 else
                                     keys = 0;
                                 break;
+                            case RuleId::Popular:
+                                keys = popularKeys(a, b, c, d, e);
+                                break;
                             }
                             passing[r] += keyCount(keys);
                             together &= keys;
@@ -593,6 +610,7 @@ RuleCensus ruleCensus(FormModel& model)
          QString::number(options.recentDrawsHits) + u" / "_s +
              QString::number(options.recentDrawsCount)},
         {u"CheckBox22"_s, QString::number(options.primeCount)},
+        {u"CheckBox32"_s, QString::number(options.popularityMaximum)},
     };
     for (RuleCensusLine& line : census.rules) {
         if (line.name == u"UpDown1-UpDown2"_s) {
@@ -600,6 +618,9 @@ RuleCensus ruleCensus(FormModel& model)
             continue;
         }
         line.caption = controls.text(line.name).simplified();
+        // The popularity rule's caption is not one of the window's designed texts.
+        if (line.caption.isEmpty() && line.name == u"CheckBox32"_s)
+            line.caption = avoidPopularCaption();
         if (const auto setting = settings.find(line.name); setting != settings.end())
             line.caption += u" ("_s + setting->second + u')';
     }

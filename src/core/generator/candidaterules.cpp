@@ -67,6 +67,7 @@ void Candidate::finish()
 
 DrawHistory::DrawHistory(std::vector<DrawRecord> records)
     : m_records(std::move(records))
+    , m_drawnRows(m_records)
 {
     m_draws.reserve(m_records.size());
     for (const DrawRecord& record : m_records) {
@@ -242,6 +243,13 @@ bool passesRowRules(const Candidate& candidate,
         if (primes < options.primeCount)
             return false;
     }
+    // Last, so a run without it tests and draws exactly as before.
+    if (options.avoidPopular &&
+        popularityOf(z,
+                     candidate.row.mask,
+                     history.drawnRows().drawnBy(candidate.row.mask, options.windowEnd))
+                .score > options.popularityMaximum)
+        return false;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "core/generator/pastdraws.h"
+#include "core/generator/popularity.h"
 #include "core/model/drawrecord.h"
 
 namespace divoziz {
@@ -60,10 +61,13 @@ public:
     const std::vector<DrawRecord>& records() const { return m_records; }
     const std::vector<Draw>& draws() const { return m_draws; }
     bool empty() const { return m_records.empty(); }
+    // The rows drawn so far, for the popularity rule's earlier draws.
+    const DrawnRows& drawnRows() const { return m_drawnRows; }
 
 private:
     std::vector<DrawRecord> m_records;
     std::vector<Draw> m_draws;
+    DrawnRows m_drawnRows;
 };
 
 // How many of the draw's five numbers are among the tip's numbers, counted as the hit

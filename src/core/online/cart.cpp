@@ -11,6 +11,7 @@
 #include "core/platform/commanderror.h"
 #include "core/platform/httpclient.h"
 #include "core/platform/textfiles.h"
+#include "core/sheet/playedsheets.h"
 
 using namespace Qt::StringLiterals;
 
@@ -124,8 +125,10 @@ void openCart(FormModel& model)
     }
 
     const QString status = QString::fromUtf16(cart::kCheckCart);
-    model.ui().openWithShell(urls.constFirst());
+    const bool opened = model.ui().openWithShell(urls.constFirst());
     model.controls().setStatusText(1, status);
+    if (opened)
+        recordPlayedSheetAlongside(model, PlayedVia::Cart);
     if (urls.size() > 1) {
         const QString second = urls.constLast();
         const QPointer<FormModel> alive(&model);

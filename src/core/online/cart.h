@@ -34,7 +34,8 @@ QString cartUrl(const QString& base, const TipSheet& sheet, int block);
 } // namespace cart
 
 // "Cart" (`WarenkorbClick`): asks the service for the cart base, opens the cart of rows 1..6
-// and, when row 7 is filled, that of rows 7..12 two seconds later. An error page of the service
+// and, when row 7 is filled, that of rows 7..12 two seconds later; a cart opened records the
+// sheet as played. An error page of the service
 // is saved as "Meldung.htm" in the program folder and opened instead. Throws CommandError for
 // a proxy port that is no port, a failed request, or a cart address too long or invalid to
 // open; nothing is opened then.

@@ -20,6 +20,7 @@
 #include "core/platform/storekey.h"
 #include "core/platform/textfiles.h"
 #include "core/platform/valuestore.h"
+#include "core/sheet/playedsheets.h"
 #include "core/sheet/tipfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -188,6 +189,8 @@ HandOver handOverTips(FormModel& model)
     HandOver handOver;
     handOver.tipFile = writeHandOverTipFile(model);
     handOver.run = runClickScript(model, handOver.tipFile);
+    if (handOver.run.outcome == ClickScriptRun::Outcome::Started)
+        recordPlayedSheetAlongside(model, PlayedVia::HandOver);
     return handOver;
 }
 

@@ -75,7 +75,7 @@ struct HandOver
 };
 
 // "Tipp ab&geben" (`OnlineTippClick`): writes the hand-over tip file, then runs the
-// click-script automation with it.
+// click-script automation with it; a runner started records the sheet as played.
 HandOver handOverTips(FormModel& model);
 
 } // namespace divoziz

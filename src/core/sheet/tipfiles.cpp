@@ -100,12 +100,17 @@ void loadTipSheet(FormModel& model)
     showDrawOfDate(model);
 }
 
+QDate handOverDrawDate(const FormModel& model)
+{
+    return model.controls().dateTimePicker1().addDays(7);
+}
+
 QString writeHandOverTipFile(FormModel& model)
 {
     const QString folder = model.Home + u"Tipps"_s;
     if (!QDir().mkpath(folder))
         throw CommandError(u"Cannot create the folder \""_s + folder + u'"');
-    const QString path = folder + u'/' + tipFileName(model.controls().dateTimePicker1().addDays(7));
+    const QString path = folder + u'/' + tipFileName(handOverDrawDate(model));
     writeTipFile(model, path);
     return path;
 }

@@ -9,6 +9,7 @@
 #include "core/model/uiport.h"
 #include "core/platform/integertext.h"
 #include "core/platform/textfiles.h"
+#include "core/sheet/playedsheets.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +57,7 @@ void printTips(FormModel& model)
     const QString path = tipPrintoutPath(model);
     writeFileAtomically(path, crlfText(lines));
     openWrittenFile(model.ui(), path);
+    recordPlayedSheetAlongside(model, PlayedVia::Printout);
 }
 
 } // namespace divoziz

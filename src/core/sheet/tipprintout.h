@@ -14,8 +14,8 @@ class FormModel;
 QStringList tipPrintoutLines(const FormModel& model);
 // "Tipp.txt" in the program folder.
 QString tipPrintoutPath(const FormModel& model);
-// "Tipp ausdrucken": writes the printout and opens it with the desktop's program for text
-// files. Nothing is written or opened when a row cannot be converted.
+// "Tipp ausdrucken": writes the printout, opens it with the desktop's program for text files
+// and records the sheet as played. Nothing is written or opened when a row cannot be converted.
 void printTips(FormModel& model);
 
 } // namespace divoziz

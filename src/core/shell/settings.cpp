@@ -100,7 +100,13 @@ QString slipPositionName(int number)
 // The check boxes stored as "Chekcbox<n>"; the link page switch is stored apart.
 bool isChekcbox(const ControlSpec& spec)
 {
-    return spec.kind == ControlKind::CheckBox && &spec != &controlSpec(Check::LinkPage);
+    return spec.kind == ControlKind::CheckBox && !spec.ownGroup &&
+           &spec != &controlSpec(Check::LinkPage);
+}
+
+bool isDesignedSpinner(const ControlSpec& spec)
+{
+    return spec.kind == ControlKind::Spinner && !spec.ownGroup;
 }
 
 // Runs one group of the load order: a value of an unexpected type ends the group there, and
@@ -190,7 +196,7 @@ void loadSettings(FormModel& model, const KeyValues& key)
 
     guarded([&] {
         for (const ControlSpec& spec : controlTable()) {
-            if (spec.kind != ControlKind::Spinner)
+            if (!isDesignedSpinner(spec))
                 continue;
             if (const std::optional<qint32> position = key.integer(spec.settingsName()))
                 controls.setValue(spec, *position);
@@ -277,6 +283,14 @@ void loadSettings(FormModel& model, const KeyValues& key)
         // A stake of nothing or less prices nothing; the default stands in for it.
         model.rowStakeCents = stake > 0 ? stake : FormModel::kDefaultRowStakeCents;
     });
+    guarded([&] {
+        for (const ControlSpec& spec : controlTable()) {
+            if (spec.ownGroup) {
+                if (const std::optional<qint32> value = key.integer(spec.settingsName()))
+                    controls.setValue(spec, *value);
+            }
+        }
+    });
 }
 
 void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
@@ -306,7 +320,7 @@ void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
         setInteger(kTippLeft, held.TippLeft);
         key.setInteger(radioGroup1Spec().settingsName(), controls.radioGroup1());
         for (const ControlSpec& spec : controlTable()) {
-            if (spec.kind == ControlKind::Spinner)
+            if (isDesignedSpinner(spec))
                 key.setInteger(spec.settingsName(), controls.value(spec));
         }
         for (int row = 1; row <= TipSheet::kRows; ++row) {
@@ -337,6 +351,10 @@ void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
             setInteger(kOnlineabgabe, model.OnlineSpiel);
             setInteger(kSystemeinsatz, model.rowStakeCents);
         } catch (const std::invalid_argument&) {
+        }
+        for (const ControlSpec& spec : controlTable()) {
+            if (spec.ownGroup)
+                key.setInteger(spec.settingsName(), controls.value(spec));
         }
     } catch (const std::invalid_argument&) {
     }

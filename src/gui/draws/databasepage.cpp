@@ -21,7 +21,9 @@
 #include "core/platform/textfiles.h"
 #include "core/shell/drawupdate.h"
 #include "gui/analysis/analysisprogressbar.h"
+#include "gui/analysis/randomnessdialog.h"
 #include "gui/draws/datepicker.h"
+#include "gui/sheet/playedsheetsdialog.h"
 #include "gui/shell/commandrunner.h"
 #include "gui/shell/controlbinder.h"
 
@@ -189,6 +191,20 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     extras->addWidget(reportCsv);
     extras->addStretch(1);
     page->addLayout(extras);
+    // Whether the draws of the window look like chance, test by test.
+    auto* randomnessRow = new QHBoxLayout;
+    QPushButton* randomness = button(u"randomnessButton"_s, this);
+    randomness->setText(tr("Zufallsprüfung"));
+    connectCommand(randomness, model, [this](FormModel& m) { RandomnessDialog::run(m, this); });
+    disableWhileBusy(model, randomness);
+    randomnessRow->addWidget(randomness);
+    // The played sheets against the stored draws.
+    QPushButton* played = button(u"playedSheetsButton"_s, this);
+    played->setText(tr("Meine Scheine..."));
+    connectCommand(played, model, [this](FormModel& m) { PlayedSheetsDialog::run(m, this); });
+    randomnessRow->addWidget(played);
+    randomnessRow->addStretch(1);
+    page->addLayout(randomnessRow);
     page->addStretch(1);
 
     for (QWidget* hinted : std::initializer_list<QWidget*>{

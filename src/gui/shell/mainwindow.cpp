@@ -207,8 +207,12 @@ void MainWindow::createMenu()
     download->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connectCommand(download, m_model, [](FormModel& target) { downloadAndCheck(target); });
 
-    QAction* import = bar->addAction(QString());
+    // The designed menu bar has no room for a further item at the designed width, so the
+    // import is a command of the window, on Ctrl+I, beside the button on "Datenbank".
+    auto* import = new QAction(this);
     import->setObjectName(control::name(control::kImportMenuItem));
+    import->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    addAction(import);
     m_model.controls().setText(import->objectName(), notices::importDrawsCaption());
     m_binder->bind(import);
     connectCommand(import, m_model, &importDraws);

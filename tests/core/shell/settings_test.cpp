@@ -122,6 +122,8 @@ TEST(Settings, WritesEveryValueInTheOrderOfTheClose)
         names << u"Edit"_s + QString::number(n) + u"F8"_s;
     names << u"RadioF8"_s << u"DruckSchrift"_s << u"DruckFontColor"_s << u"DruckFontSize"_s
           << u"DruckFontName"_s << u"Onlineabgabe"_s << u"Systemeinsatz"_s;
+    // The rule added after the design, after all designed values.
+    names << u"BeliebteReihenMeiden"_s << u"BeliebtheitHoechstens"_s;
 
     const auto typeOf = [](const QString& name) {
         if (name.startsWith(u"Edit"_s) || name.endsWith(u"PREIS"_s) || name.endsWith(u"Edit"_s) ||
@@ -294,6 +296,7 @@ TEST(Settings, AWrongTypeAbandonsTheRestOfItsGroup)
          {u"HomePage"_s, u"ProductPage"_s, u"ResultsPage"_s, u"InstallerDownload"_s}},
         {u"URLEdit"_s, integer, {u"URLEdit"_s, u"ProxyHostEdit"_s, u"ProxyPortEdit"_s}},
         {u"DateTimePicker2"_s, text, {u"DateTimePicker2"_s}},
+        {u"BeliebteReihenMeiden"_s, text, {u"BeliebteReihenMeiden"_s, u"BeliebtheitHoechstens"_s}},
     };
     for (const auto& c : cases) {
         KeyValues key = stored;

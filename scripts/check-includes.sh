@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-order=(platform model evaluation draws charts sheet generator analysis online shell)
+order=(platform model evaluation draws charts sheet generator wheel analysis online shell)
 
 rank() {
     local i

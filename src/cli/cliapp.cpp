@@ -21,6 +21,7 @@
 #include "cli/servicecommands.h"
 #include "cli/settingscommands.h"
 #include "cli/sheetcommands.h"
+#include "cli/wheelcommands.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/rebuildbackup.h"
 #include "core/generator/parameterhandlers.h"
@@ -68,9 +69,15 @@ const std::vector<CommandEntry>& commandTable()
          u"[--message TEXT] [--tls-cert FILE --tls-key FILE]",
          &cmdServe},
         {u"generate", u"generate [--sheet FILE] [--lock R,R,...]", &cmdGenerate},
-        {u"backtest", u"backtest --from DATE [--baseline N] [--csv FILE]", &cmdBacktest},
+        {u"backtest",
+         u"backtest --from DATE [--baseline N] [--csv FILE] [--numbers LIST --guarantee T/M | "
+         u"--full [--key K | --key-cycle]]",
+         &cmdBacktest},
         {u"repetition", u"repetition --from DATE [--threshold N] [--csv FILE]", &cmdRepetition},
         {u"pool", u"pool", &cmdPool},
+        {u"wheel",
+         u"wheel --numbers LIST --guarantee T/M | --full [--key K | --key-cycle] [--out DIR]",
+         &cmdWheel},
         {u"evaluate", u"evaluate [--sheet FILE] [--end DATE] [--csv FILE]", &cmdEvaluate},
         {u"search",
          u"search [--sheet FILE] [--threshold N] [--categories] [--csv FILE]",

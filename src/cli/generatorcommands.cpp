@@ -7,12 +7,15 @@
 
 #include "cli/cliapp.h"
 #include "cli/insightcommands.h"
+#include "cli/wheelcommands.h"
 #include "core/analysis/chartexport.h"
 #include "core/analysis/historicalanalysis.h"
+#include "core/analysis/systembacktest.h"
 #include "core/generator/generationrun.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/model/scriptedui.h"
+#include "core/wheel/wheelsystem.h"
 
 using namespace Qt::StringLiterals;
 
@@ -112,11 +115,11 @@ int cmdGenerate(CliContext& context)
 
 int cmdBacktest(CliContext& context)
 {
-    const QString usage = u"backtest --from DATE [--baseline N] [--csv FILE]"_s;
+    const QString usage = u"backtest --from DATE [--baseline N] [--csv FILE] [--numbers LIST "
+                          u"--guarantee T/M | --full [--key K | --key-cycle]]"_s;
     setStartDate(context, usage);
     const std::optional<QString> baseline = context.takeOption(u"--baseline"_s);
     const std::optional<QString> csv = context.takeOption(u"--csv"_s);
-    expectNoArguments(context, usage);
     int sheets = 0;
     if (baseline) {
         bool ok = false;
@@ -129,6 +132,16 @@ int cmdBacktest(CliContext& context)
                     .arg(*baseline)};
         sheets = static_cast<int>(number);
     }
+    // A system of the player's numbers takes the place of the calculated sheets.
+    if (const std::optional<WheelSystem> system = takeWheelSystem(context)) {
+        expectNoArguments(context, usage);
+        const AnalysisResult result = runSystemBacktest(context.model, *system, sheets);
+        printReport(context, result.report);
+        if (csv)
+            writeExport(*csv, csvText(result.csv));
+        return 0;
+    }
+    expectNoArguments(context, usage);
     const ProgressLines progress(context);
     context.ui.yesNoAnswers.push_back(true);
     if (context.options.seed)

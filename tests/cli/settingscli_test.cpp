@@ -69,9 +69,10 @@ protected:
 TEST_F(SettingsCliTest, SettingsListsWhatTheCloseWouldWrite)
 {
     const QStringList lines = listing();
-    ASSERT_EQ(lines.size(), 167);
+    ASSERT_EQ(lines.size(), 168);
     EXPECT_EQ(lines.first(), u"\"NeuerSchein\"=dword:00000000"_s);
     EXPECT_EQ(lines[164], u"\"Onlineabgabe\"=dword:00000001"_s);
+    EXPECT_EQ(lines[165], u"\"Systemeinsatz\"=dword:00000096"_s);
     EXPECT_EQ(lines.last(), u"\"BeliebtheitHoechstens\"=dword:00000028"_s);
     for (const QString& line : {u"\"Chekcbox3\"=dword:00000001"_s,
                                 u"\"height\"=dword:000001bf"_s,

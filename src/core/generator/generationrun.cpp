@@ -20,12 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace divoziz {
 
-namespace {
-
-const QString kStartButton = control::name(control::kCalculateButton);
-
-// Finds the last three draws through the draw view, then shows the draw of the end date
-// again. With fewer than three draws the first draw is copied again.
+// With fewer than three draws the first draw is copied again.
 PastDraws findPastDraws(FormModel& model)
 {
     PastDraws past;
@@ -40,6 +35,10 @@ PastDraws findPastDraws(FormModel& model)
     showDrawOfDate(model);
     return past;
 }
+
+namespace {
+
+const QString kStartButton = control::name(control::kCalculateButton);
 
 // One run, from the start of a click to the end step.
 class GenerationRun

@@ -110,6 +110,10 @@ public:
     QString SoundName;
     QString Tippsberechnen;
     int OnlineSpiel = 1;
+    // The stake of one row in cents, by which a system of rows is priced; stored with the
+    // settings.
+    static constexpr qint32 kDefaultRowStakeCents = 150;
+    qint32 rowStakeCents = kDefaultRowStakeCents;
     // Hit state of the last compared tip: Treffer[1..5]; index 0 is unused.
     int Gewinn = 0;
     std::array<bool, 6> Treffer{};

@@ -36,6 +36,8 @@ constexpr auto kDruckFontColor = u"DruckFontColor";
 constexpr auto kDruckFontSize = u"DruckFontSize";
 constexpr auto kDruckFontName = u"DruckFontName";
 constexpr auto kDateTimePicker2 = u"DateTimePicker2";
+// The stake of one row of a system, in cents.
+constexpr auto kSystemeinsatz = u"Systemeinsatz";
 // The slip position stored last: the picture of the slip.
 constexpr int kSlipPictureNumber = 14;
 
@@ -277,6 +279,11 @@ void loadSettings(FormModel& model, const KeyValues& key)
     loadChartStartDate(model, key);
 
     guarded([&] {
+        const qint32 stake = key.integer(kSystemeinsatz).value_or(model.rowStakeCents);
+        // A stake of nothing or less prices nothing; the default stands in for it.
+        model.rowStakeCents = stake > 0 ? stake : FormModel::kDefaultRowStakeCents;
+    });
+    guarded([&] {
         for (const ControlSpec& spec : controlTable()) {
             if (spec.ownGroup) {
                 if (const std::optional<qint32> value = key.integer(spec.settingsName()))
@@ -342,6 +349,7 @@ void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
             setInteger(kDruckFontSize, font.size);
             setText(kDruckFontName, font.name);
             setInteger(kOnlineabgabe, model.OnlineSpiel);
+            setInteger(kSystemeinsatz, model.rowStakeCents);
         } catch (const std::invalid_argument&) {
         }
         for (const ControlSpec& spec : controlTable()) {

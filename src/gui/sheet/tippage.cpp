@@ -282,6 +282,10 @@ QWidget* TipPage::createButtons()
     });
     csv->setMenu(csvMenu);
     second->addWidget(csv);
+    QPushButton* system = textButton(u"systemButton"_s, buttons);
+    system->setText(tr("System…"));
+    connect(system, &QPushButton::clicked, this, &TipPage::systemRequested);
+    second->addWidget(system);
     second->addStretch(1);
 
     layout->addLayout(first);

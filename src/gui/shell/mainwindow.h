@@ -23,6 +23,7 @@ class PageScaler;
 class StoreKey;
 class ScriptChoiceDialog;
 class TipPage;
+class WheelDialogModel;
 enum class Page;
 
 // The main window `Form1`: the menu, the page control `PageControl1` with its pages and the
@@ -84,6 +85,8 @@ private:
     void showStatus(int panel);
     void showLanguageChoice();
     void followDownload(qint32 requested, qint32 total, bool running);
+    // The dialog "System…", made for each showing; the numbers and choices stay.
+    void openSystemDialog();
     // Closes the window when a close waited for work that has now ended.
     void closeWhenIdle();
 
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<NumberSelectionDialog> m_numberSelection;
     StoreKey* m_settings = nullptr;
     std::unique_ptr<ScriptChoiceDialog> m_scriptChoice;
+    std::unique_ptr<WheelDialogModel> m_wheel;
     bool m_shown = false;
     bool m_downloading = false;
     bool m_calculating = false;

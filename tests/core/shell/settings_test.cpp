@@ -75,6 +75,7 @@ void changeEverything(FormModel& model)
     model.windowSize = QSize(800, 900);
     model.sprache = 4;
     model.OnlineSpiel = 2;
+    model.rowStakeCents = 250;
     ServiceAddresses& services = model.services();
     services.serviceBase = u"http://127.0.0.1:8080"_s;
     services.homePage = u"https://home.example/"_s;
@@ -120,7 +121,7 @@ TEST(Settings, WritesEveryValueInTheOrderOfTheClose)
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21, 23})
         names << u"Edit"_s + QString::number(n) + u"F8"_s;
     names << u"RadioF8"_s << u"DruckSchrift"_s << u"DruckFontColor"_s << u"DruckFontSize"_s
-          << u"DruckFontName"_s << u"Onlineabgabe"_s;
+          << u"DruckFontName"_s << u"Onlineabgabe"_s << u"Systemeinsatz"_s;
     // The rule added after the design, after all designed values.
     names << u"BeliebteReihenMeiden"_s << u"BeliebtheitHoechstens"_s;
 

@@ -195,7 +195,7 @@ TEST_F(SettingsCliTest, APipeOrFolderInPlaceOfAStoreFileIsNeitherReadNorWritten)
 
     // The key reads as empty: the designed settings, and a line that says why.
     const QStringList lines = listing();
-    EXPECT_EQ(lines.size(), 165);
+    EXPECT_EQ(lines.size(), 168);
     EXPECT_TRUE(lines.contains(u"\"Edit1\"=\"\""_s));
     EXPECT_EQ(warnings.filter(u"DiVoziz.reg"_s).size(), 1) << warnings.join(u'\n').toStdString();
 

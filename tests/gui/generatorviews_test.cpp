@@ -1271,7 +1271,7 @@ void GeneratorViewsTest::systemDialogOpensFromMenuAndTipPage()
     closeWhenShown();
     window.findChild<QAction*>(u"systemAction"_s)->trigger();
     closeWhenShown();
-    QTest::mouseClick(window.findChild<QPushButton*>(u"systemButton"_s), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QToolButton*>(u"systemButton"_s), Qt::LeftButton);
     QCOMPARE(opened, (QStringList{u"System"_s, u"System"_s}));
 }
 

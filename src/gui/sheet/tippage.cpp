@@ -258,8 +258,14 @@ QWidget* TipPage::createButtons()
     connectCommand(distribution, m_model, &showTipChart);
     QPushButton* handOver = textButton(u"OnlineTipp"_s, buttons);
     connectCommand(handOver, m_model, [](FormModel& model) { handOverTips(model); });
+    // "System…" as a picture below the first row's pictures, so the text buttons of both rows
+    // keep the page's width in every language.
+    QToolButton* system = iconButton(u"systemButton"_s, QStyle::SP_FileDialogListView, buttons);
+    system->setToolTip(tr("System…"));
+    connect(system, &QToolButton::clicked, this, &TipPage::systemRequested);
+    second->addWidget(system);
     // Below the text buttons of the first row.
-    second->addSpacing(3 * kButtonHeight + kMenuButtonWidth + 9);
+    second->addSpacing(2 * kButtonHeight + kMenuButtonWidth + 6);
     second->addWidget(distribution);
     second->addWidget(handOver);
     // The evaluation against the shown draw and the last search's reports as CSV, behind one
@@ -282,10 +288,6 @@ QWidget* TipPage::createButtons()
     });
     csv->setMenu(csvMenu);
     second->addWidget(csv);
-    QPushButton* system = textButton(u"systemButton"_s, buttons);
-    system->setText(tr("System…"));
-    connect(system, &QPushButton::clicked, this, &TipPage::systemRequested);
-    second->addWidget(system);
     second->addStretch(1);
 
     layout->addLayout(first);

@@ -404,6 +404,13 @@
     </message>
 </context>
 <context>
+    <name>KeychainSecretStore</name>
+    <message>
+        <source>Der Schlüsselbund hat nicht innerhalb von %1 ms geantwortet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Notices</name>
     <message>
         <source>Neuaufbau unterbrochen: alte Daten wiederhergestellt</source>
@@ -539,6 +546,155 @@
     </message>
 </context>
 <context>
+    <name>PlayedSheets</name>
+    <message>
+        <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Popularity</name>
+    <message>
+        <source>nur Zahlen bis 31: viele tippen Geburtstage und Jahrestage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur Zahlen bis 10: die kleinsten Zahlen werden gern zusammen getippt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur Zahlen ab 45: die größten Zahlen werden gern zusammen getippt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gleiche Abstände (wie 1-2-3-4-5 oder 5-10-15-20-25): ein Muster, das sehr viele wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vier Zahlen in Folge: ein beliebtes Muster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drei Zahlen in Folge: ein häufig getipptes Muster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle in einer Zeile des Zahlenfelds: Linien werden oft angekreuzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle in einer Spalte des Zahlenfelds: Linien werden oft angekreuzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle auf einer Diagonale des Zahlenfelds: Linien werden oft angekreuzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Vielfache derselben Zahl (wie 7, 14, 21, 28, 35): ein beliebtes Zahlenspiel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drei oder mehr Glückszahlen (3, 7, 9, 11, 13, 17): sie werden besonders oft gewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schon einmal gezogen: veröffentlichte Gewinnreihen werden oft nachgespielt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beliebte Reihen meiden, höchste Beliebtheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reihe, deren Beliebtheit (0-100) über dem Wert daneben liegt. Die Beliebtheit schätzt, wie viele andere dieselbe Reihe spielen: Sie ändert die Chance auf einen Gewinn nicht, nur den Anteil am Gewinn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beliebtheit: %1 von %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein bekanntes beliebtes Muster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Beliebtheit ändert die Chance auf einen Gewinn nicht. Sie ändert nur den Anteil: gewinnt die Reihe, teilen sich mehr Spieler den Gewinn ihrer Klasse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Randomness</name>
+    <message>
+        <source>Zahlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Clave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Für diesen Test liegen zu wenige Ziehungen im Zeitraum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zahlen 1 bis 54 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zahlen 1 bis 54 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Nº Clave 0 bis 9 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Nº Clave 0 bis 9 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Pausen zwischen zwei Ziehungen derselben Zahl weichen stärker ab, als es bei reinem Zufall meist vorkommt (p = %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Pausen zwischen zwei Ziehungen derselben Zahl sind so lang, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manche Zahlenpaare kamen öfter oder seltener zusammen, als es bei reinem Zufall meist vorkommt (p = %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zahlenpaare kamen so oft zusammen, wie es der Zufall und die Häufigkeit ihrer Zahlen erwarten lassen (p = %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
+        <translation type="unfinished">I den valgte periode er der ingen trækning.</translation>
+    </message>
+    <message>
+        <source>Ausgewertet: %1 Ziehungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StoreKey</name>
     <message>
         <source>&quot;%1&quot; ist keine gewöhnliche Datei, die Einstellungen wurden nicht gespeichert</source>
@@ -550,6 +706,225 @@
     </message>
 </context>
 <context>
+    <name>Wheel</name>
+    <message>
+        <source>Der Nº Clave „%1“ ist keine Zahl von 0 bis 9.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geschrieben: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das System ist nicht bewiesen; es wird nicht ausgewertet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back-Test des Systems %1 mit den Zahlen %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ab dem %1 ist keine Ziehung gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziehungen vom %1 bis %2: %3, gespielte Reihen: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewinnklasse	System	Zufallsreihen (erwartet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziehungen mit mindestens %1 Ihrer Zahlen: %2; in %3 davon hielt eine Reihe mindestens %4 Treffer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergleich mit Zufallstipps</source>
+        <translation type="unfinished">Sammenligning med tilfældige rækker</translation>
+    </message>
+    <message>
+        <source>Treffer des Systems: %1, erwartet bei so vielen Zufallsreihen: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis: Das System war besser als der Zufall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis: Das System war nicht besser als der Zufall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zahlen für das System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Tippdateien geschrieben, die erste: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die alte Datei „%1“ kann nicht entfernt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ ist weder eine Zahl noch ein Bereich wie 9-20.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bereich „%1“ ist leer: er muss aufsteigen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zahl %1 liegt nicht zwischen 1 und 54.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Garantie „%1“ hat nicht die Form T/M, etwa 3/4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zahl %1 ist mehrfach gewählt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewählt sind %1 Zahlen; ein System braucht mindestens 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewählt sind %1 Zahlen; ein System nimmt höchstens 30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Garantie %1 aus %2: es müssen mindestens 2 Treffer sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Garantie %1 aus %2: die Treffer dürfen nicht mehr sein als die gezogenen Zahlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Garantie %1 aus %2: es werden nur 5 Zahlen gezogen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Vollsystem nimmt höchstens 12 Zahlen; gewählt sind %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vollsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aus %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Reihen der Zahlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bekannte Konstruktion (jede Kombination genau einmal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greedy-Verfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulated Annealing, vom Greedy-System aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Reihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einsatz: %1 (%2 je Reihe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schönheim-Schranke: mindestens %1 Reihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abzählschranke: mindestens %1 Reihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greedy-System: %1 Reihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht bewiesen: die Reihe %1 ist keine Reihe aus fünf der gewählten Zahlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht bewiesen: %1 von %2 Kombinationen zu %3 Zahlen trifft keine Reihe mit %4 Zahlen, etwa %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewiesen: jede der %1 Kombinationen zu 5 Zahlen ist eine Reihe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewiesen: jede der %1 Kombinationen zu %2 Zahlen trifft eine Reihe mit mindestens %3 Zahlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System %1 mit %2 Zahlen: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gefunden durch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgebrochen: das beste bis dahin gefundene System.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suche läuft …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein System gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gezogen unter Ihren Zahlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Zahlen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mind. %1 Treffer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished">%1 %</translation>
+    </message>
+</context>
+<context>
     <name>cli</name>
     <message>
         <source>%1 % erledigt</source>
@@ -558,6 +933,228 @@
     <message>
         <source>--baseline braucht eine Anzahl Zufallsscheine von 1 bis %1: %2</source>
         <translation>--baseline kræver et antal tilfældige kuponer fra 1 til %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>divoziz::DatabasePage</name>
+    <message>
+        <source>Zufallsprüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meine Scheine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>divoziz::MainWindow</name>
+    <message>
+        <source>System…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>divoziz::PlayedSheetsDialog</name>
+    <message>
+        <source>Kategorie %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meine Scheine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahr:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einsatz pro Reihe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einsatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beste Gewinnklasse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewinn (selbst eingetragen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV exportieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Jahre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihe %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>noch nicht gezogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation type="unfinished">ingen gevinst</translation>
+    </message>
+    <message>
+        <source>%1: %2×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheine: %1, davon geprüft: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einsatz: %1 · Gewonnen: %2 · Bilanz: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewinne je Klasse: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Betrag: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>divoziz::RandomnessDialog</name>
+    <message>
+        <source>Zufallsprüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chi-Quadrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freiheitsgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p-Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV exportieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>divoziz::SystemDialog</name>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>etwa 1,5,9-20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus der Zahlenliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Zahlen (6 bis 30):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vollsystem: alle Reihen (höchstens 12 Zahlen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Treffer, wenn %2 Ihrer Zahlen gezogen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Garantie:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wie auf „Nº Clave“ eingestellt, je Schein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 bis 9 der Reihe nach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Clave:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einsatz je Reihe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyse mit Zufallsvergleich</source>
+        <translation type="unfinished">Analyse mod tilfældet</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation type="unfinished">Stop</translation>
+    </message>
+</context>
+<context>
+    <name>divoziz::TipPage</name>
+    <message>
+        <source>Als gespielt merken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meine Scheine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keychain/keychainsecretstore.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
@@ -44,7 +45,10 @@ JobResult runJob(QKeychain::Job* job, int timeoutMs)
     if (!result.finished)
         loop.exec();
     if (!result.finished)
-        result.errorText = u"The secret store did not answer within %1 ms"_s.arg(timeoutMs);
+        result.errorText = QCoreApplication::translate(
+                                 "KeychainSecretStore",
+                                 "Der Schlüsselbund hat nicht innerhalb von %1 ms geantwortet")
+                                 .arg(timeoutMs);
     return result;
 }
 

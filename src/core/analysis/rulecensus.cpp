@@ -11,6 +11,7 @@
 #include "core/analysis/prizecategories.h"
 #include "core/generator/candidaterules.h"
 #include "core/generator/pastdraws.h"
+#include "core/generator/popularity.h"
 #include "core/model/controltable.h"
 #include "core/model/formcontrols.h"
 #include "core/model/primes.h"
@@ -34,6 +35,7 @@ enum class RuleId
     NeverDrawn,
     RecentDraws,
     Primes,
+    Popular,
 };
 
 struct ActiveRule
@@ -80,6 +82,8 @@ std::vector<ActiveRule> activeRules(const RunOptions& o)
         add(RuleId::RecentDraws, Check::RecentDrawsRule);
     if (o.minimumPrimes)
         add(RuleId::Primes, Check::MinimumPrimes);
+    if (o.avoidPopular)
+        add(RuleId::Popular, Check::AvoidPopular);
     return rules;
 }
 
@@ -102,6 +106,7 @@ RunOptions onlyRule(const RunOptions& o, RuleId id)
     r.neverDrawnRule = id == RuleId::NeverDrawn && o.neverDrawnRule;
     r.recentDrawsRule = id == RuleId::RecentDraws && o.recentDrawsRule;
     r.minimumPrimes = id == RuleId::Primes && o.minimumPrimes;
+    r.avoidPopular = id == RuleId::Popular && o.avoidPopular;
     return r;
 }
 
@@ -393,6 +398,7 @@ public:
                qint64 combinations,
                const Ranker& ranker)
         : m_options(options)
+        , m_drawnRows(records)
         , m_pastMaximum{
               options.lastDrawMaximum, options.secondLastDrawMaximum, options.thirdLastDrawMaximum}
     {
@@ -487,11 +493,24 @@ public:
             if (p.prime >= m_options.primeCount)
                 return kAllKeys;
             return p.prime + 1 == m_options.primeCount ? kPrimeKeys : 0;
+        case RuleId::Popular:
+            return popularKeys(z);
         }
         return kAllKeys;
     }
 
 private:
+    // The popularity rule's earlier draws are those stored on or before the end date.
+    quint16 popularKeys(const std::array<int, 5>& z) const
+    {
+        quint64 mask = 0;
+        for (int v : z)
+            mask |= quint64{1} << v;
+        const Popularity popularity =
+            popularityOf(z, mask, m_drawnRows.drawnBy(mask, m_options.windowEnd));
+        return popularity.score > m_options.popularityMaximum ? quint16{0} : kAllKeys;
+    }
+
     static quint16 keysOfHistory(const HistoryMarks& marks, bool anyKey, qint64 rank)
     {
         if (marks.rejectsEverything || marks.all.test(rank))
@@ -500,6 +519,7 @@ private:
     }
 
     const RunOptions& m_options;
+    const DrawnRows m_drawnRows;
     std::array<int, 3> m_pastMaximum;
     std::array<int, 3> m_pastKeys{};
     std::array<RowFigures, 64> m_values{};
@@ -612,6 +632,7 @@ RuleCensus ruleCensus(const FormControls& controls, const std::vector<DrawRecord
          QString::number(options.recentDrawsHits) + u" / "_s +
              QString::number(options.recentDrawsCount)},
         {checkBoxName(Check::MinimumPrimes), QString::number(options.primeCount)},
+        {checkBoxName(Check::AvoidPopular), QString::number(options.popularityMaximum)},
     };
     for (RuleCensusLine& line : census.rules) {
         if (line.name == crossSumRuleName()) {
@@ -619,6 +640,9 @@ RuleCensus ruleCensus(const FormControls& controls, const std::vector<DrawRecord
             continue;
         }
         line.caption = controls.text(line.name).simplified();
+        // The popularity rule's caption is not one of the window's designed texts.
+        if (line.caption.isEmpty() && line.name == u"CheckBox32"_s)
+            line.caption = avoidPopularCaption();
         if (const auto setting = settings.find(line.name); setting != settings.end())
             line.caption += u" ("_s + setting->second + u')';
     }

@@ -11,6 +11,7 @@
 #include "core/model/uiport.h"
 #include "core/platform/errortexts.h"
 #include "core/platform/textfiles.h"
+#include "core/sheet/playedsheets.h"
 #include "core/sheet/tipprintout.h"
 
 using namespace Qt::StringLiterals;
@@ -103,12 +104,17 @@ void loadTipSheet(FormModel& model)
     showDrawOfDate(model);
 }
 
+QDate handOverDrawDate(const FormModel& model)
+{
+    return model.controls().endDate().addDays(7);
+}
+
 QString writeHandOverTipFile(FormModel& model)
 {
     const QString folder = model.Home + u"Tipps"_s;
     if (!QDir().mkpath(folder))
         throw CommandError(errortexts::cannotCreateFolder(folder));
-    const QString path = folder + u'/' + tipFileName(model.controls().endDate().addDays(7));
+    const QString path = folder + u'/' + tipFileName(handOverDrawDate(model));
     writeTipFile(model, path);
     return path;
 }
@@ -120,6 +126,7 @@ void printTips(FormModel& model)
     const QString path = tipPrintoutPath(model.Home);
     writeFileAtomically(path, crlfText(lines));
     openWrittenFile(model.ui(), path);
+    recordPlayedSheetAlongside(model, PlayedVia::Printout);
 }
 
 } // namespace divoziz

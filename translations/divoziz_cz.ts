@@ -413,7 +413,7 @@
     <name>KeychainSecretStore</name>
     <message>
         <source>Der Schlüsselbund hat nicht innerhalb von %1 ms geantwortet</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíčenka neodpověděla do %1 ms</translation>
     </message>
 </context>
 <context>
@@ -555,149 +555,149 @@
     <name>PlayedSheets</name>
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Výhra %1: pořadí %2 v tipu %3</translation>
     </message>
 </context>
 <context>
     <name>Popularity</name>
     <message>
         <source>nur Zahlen bis 31: viele tippen Geburtstage und Jahrestage</source>
-        <translation type="unfinished"></translation>
+        <translation>jen čísla do 31: mnozí sázejí narozeniny a výročí</translation>
     </message>
     <message>
         <source>nur Zahlen bis 10: die kleinsten Zahlen werden gern zusammen getippt</source>
-        <translation type="unfinished"></translation>
+        <translation>jen čísla do 10: nejmenší čísla se často sázejí spolu</translation>
     </message>
     <message>
         <source>nur Zahlen ab 45: die größten Zahlen werden gern zusammen getippt</source>
-        <translation type="unfinished"></translation>
+        <translation>jen čísla od 45: největší čísla se často sázejí spolu</translation>
     </message>
     <message>
         <source>gleiche Abstände (wie 1-2-3-4-5 oder 5-10-15-20-25): ein Muster, das sehr viele wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>stejné rozestupy (jako 1-2-3-4-5 nebo 5-10-15-20-25): vzor, který volí velmi mnoho lidí</translation>
     </message>
     <message>
         <source>vier Zahlen in Folge: ein beliebtes Muster</source>
-        <translation type="unfinished"></translation>
+        <translation>čtyři čísla po sobě: oblíbený vzor</translation>
     </message>
     <message>
         <source>drei Zahlen in Folge: ein häufig getipptes Muster</source>
-        <translation type="unfinished"></translation>
+        <translation>tři čísla po sobě: často sázený vzor</translation>
     </message>
     <message>
         <source>alle in einer Zeile des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>všechna v jednom řádku číselného pole: linie se často zaškrtávají</translation>
     </message>
     <message>
         <source>alle in einer Spalte des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>všechna v jednom sloupci číselného pole: linie se často zaškrtávají</translation>
     </message>
     <message>
         <source>alle auf einer Diagonale des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>všechna na jedné úhlopříčce číselného pole: linie se často zaškrtávají</translation>
     </message>
     <message>
         <source>alle Vielfache derselben Zahl (wie 7, 14, 21, 28, 35): ein beliebtes Zahlenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>všechna násobky téhož čísla (jako 7, 14, 21, 28, 35): oblíbená hra s čísly</translation>
     </message>
     <message>
         <source>drei oder mehr Glückszahlen (3, 7, 9, 11, 13, 17): sie werden besonders oft gewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>tři nebo více šťastných čísel (3, 7, 9, 11, 13, 17): volí se obzvlášť často</translation>
     </message>
     <message>
         <source>schon einmal gezogen: veröffentlichte Gewinnreihen werden oft nachgespielt</source>
-        <translation type="unfinished"></translation>
+        <translation>už tažený: zveřejněné výherní tipy se často sázejí znovu</translation>
     </message>
     <message>
         <source>beliebte Reihen meiden, höchste Beliebtheit</source>
-        <translation type="unfinished"></translation>
+        <translation>vyhnout se oblíbeným tipům, nejvyšší oblíbenost</translation>
     </message>
     <message>
         <source>Keine Reihe, deren Beliebtheit (0-100) über dem Wert daneben liegt. Die Beliebtheit schätzt, wie viele andere dieselbe Reihe spielen: Sie ändert die Chance auf einen Gewinn nicht, nur den Anteil am Gewinn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný tip, jehož oblíbenost (0-100) je nad hodnotou vedle. Oblíbenost odhaduje, kolik dalších sází stejný tip: nemění šanci na výhru, jen podíl na výhře.</translation>
     </message>
     <message>
         <source>Beliebtheit: %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbenost: %1 z %2</translation>
     </message>
     <message>
         <source>Kein bekanntes beliebtes Muster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný známý oblíbený vzor.</translation>
     </message>
     <message>
         <source>Die Beliebtheit ändert die Chance auf einen Gewinn nicht. Sie ändert nur den Anteil: gewinnt die Reihe, teilen sich mehr Spieler den Gewinn ihrer Klasse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbenost nemění šanci na výhru. Mění jen podíl: když tip vyhraje, o výhru jeho pořadí se dělí více hráčů.</translation>
     </message>
 </context>
 <context>
     <name>Randomness</name>
     <message>
         <source>Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla</translation>
     </message>
     <message>
         <source>Nº Clave</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave</translation>
     </message>
     <message>
         <source>Pausen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzy</translation>
     </message>
     <message>
         <source>Paare</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvojice</translation>
     </message>
     <message>
         <source>%1: Für diesen Test liegen zu wenige Ziehungen im Zeitraum.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pro tento test je v období příliš málo tahů.</translation>
     </message>
     <message>
         <source>Die Zahlen 1 bis 54 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla 1 až 54 padala nerovnoměrněji, než obvykle dává čistá náhoda (p = %1).</translation>
     </message>
     <message>
         <source>Die Zahlen 1 bis 54 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla 1 až 54 padala přibližně stejně často, jak lze u čisté náhody čekat (p = %1).</translation>
     </message>
     <message>
         <source>Die Nº Clave 0 bis 9 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave 0 až 9 padala nerovnoměrněji, než obvykle dává čistá náhoda (p = %1).</translation>
     </message>
     <message>
         <source>Die Nº Clave 0 bis 9 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave 0 až 9 padala přibližně stejně často, jak lze u čisté náhody čekat (p = %1).</translation>
     </message>
     <message>
         <source>Die Pausen zwischen zwei Ziehungen derselben Zahl weichen stärker ab, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzy mezi dvěma taženími téhož čísla se odchylují více, než obvykle dává čistá náhoda (p = %1).</translation>
     </message>
     <message>
         <source>Die Pausen zwischen zwei Ziehungen derselben Zahl sind so lang, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzy mezi dvěma taženími téhož čísla jsou tak dlouhé, jak lze u čisté náhody čekat (p = %1).</translation>
     </message>
     <message>
         <source>Manche Zahlenpaare kamen öfter oder seltener zusammen, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé dvojice čísel padaly spolu častěji nebo méně často, než obvykle dává čistá náhoda (p = %1).</translation>
     </message>
     <message>
         <source>Die Zahlenpaare kamen so oft zusammen, wie es der Zufall und die Häufigkeit ihrer Zahlen erwarten lassen (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvojice čísel padaly spolu tak často, jak dávají čekat náhoda a četnost jejich čísel (p = %1).</translation>
     </message>
     <message>
         <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation type="unfinished">Ve zvoleném období není žádný tah.</translation>
+        <translation>Ve zvoleném období není žádný tah.</translation>
     </message>
     <message>
         <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhodnoceno tahů: %1.</translation>
     </message>
     <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahy s neplatnými čísly, nezapočítány: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minulé tahy nemění šance příštího: každý tip má v každém tahu stejnou šanci. Mezi několika testy je občas třeba čekat malou hodnotu p, i když jsou tahy čistá náhoda.</translation>
     </message>
 </context>
 <context>
@@ -715,219 +715,219 @@
     <name>Wheel</name>
     <message>
         <source>Der Nº Clave „%1“ ist keine Zahl von 0 bis 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave „%1“ není číslo od 0 do 9.</translation>
     </message>
     <message>
         <source>geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zapsáno: %1</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen; es wird nicht ausgewertet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém není dokázán; nevyhodnocuje se.</translation>
     </message>
     <message>
         <source>Back-Test des Systems %1 mit den Zahlen %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpětný test systému %1 s čísly %2: %3</translation>
     </message>
     <message>
         <source>Ab dem %1 ist keine Ziehung gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od %1 není uložen žádný tah.</translation>
     </message>
     <message>
         <source>Ziehungen vom %1 bis %2: %3, gespielte Reihen: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahy od %1 do %2: %3, vsazené tipy: %4</translation>
     </message>
     <message>
         <source>Gewinnklasse	System	Zufallsreihen (erwartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výherní pořadí	Systém	Náhodné tipy (očekáváno)</translation>
     </message>
     <message>
         <source>Ziehungen mit mindestens %1 Ihrer Zahlen: %2; in %3 davon hielt eine Reihe mindestens %4 Treffer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahy s alespoň %1 z vašich čísel: %2; v %3 z nich měl jeden tip alespoň %4 shod.</translation>
     </message>
     <message>
         <source>Vergleich mit Zufallstipps</source>
-        <translation type="unfinished">Srovnání s náhodnými tipy</translation>
+        <translation>Srovnání s náhodnými tipy</translation>
     </message>
     <message>
         <source>Treffer des Systems: %1, erwartet bei so vielen Zufallsreihen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Shody systému: %1, očekáváno u stejného počtu náhodných tipů: %2</translation>
     </message>
     <message>
         <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 náhodných tiketů (počáteční hodnota %3) dosáhlo alespoň tolika shod (%4 %).</translation>
     </message>
     <message>
         <source>Ergebnis: Das System war besser als der Zufall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek: systém dopadl lépe než náhoda.</translation>
     </message>
     <message>
         <source>Ergebnis: Das System war nicht besser als der Zufall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek: systém nedopadl lépe než náhoda.</translation>
     </message>
     <message>
         <source>Zahlen für das System</source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla pro systém</translation>
     </message>
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam čísel obsahuje %1 čísel; vzato je 30 nejčastějších.</translation>
     </message>
     <message>
         <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsané soubory tipů: %1, první: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém není dokázán a nezapisuje se.</translation>
     </message>
     <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku „%1“ nelze vytvořit.</translation>
     </message>
     <message>
         <source>Die alte Datei „%1“ kann nicht entfernt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starý soubor „%1“ nelze odstranit.</translation>
     </message>
     <message>
         <source>„%1“ ist weder eine Zahl noch ein Bereich wie 9-20.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není ani číslo, ani rozsah jako 9-20.</translation>
     </message>
     <message>
         <source>Der Bereich „%1“ ist leer: er muss aufsteigen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah „%1“ je prázdný: musí stoupat.</translation>
     </message>
     <message>
         <source>Die Zahl %1 liegt nicht zwischen 1 und 54.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo %1 neleží mezi 1 a 54.</translation>
     </message>
     <message>
         <source>Die Garantie „%1“ hat nicht die Form T/M, etwa 3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záruka „%1“ nemá tvar T/M, např. 3/4.</translation>
     </message>
     <message>
         <source>Die Zahl %1 ist mehrfach gewählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo %1 je zvoleno vícekrát.</translation>
     </message>
     <message>
         <source>Gewählt sind %1 Zahlen; ein System braucht mindestens 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolená čísla: %1; systém jich potřebuje alespoň 6.</translation>
     </message>
     <message>
         <source>Gewählt sind %1 Zahlen; ein System nimmt höchstens 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolená čísla: %1; systém jich bere nejvýše 30.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: es müssen mindestens 2 Treffer sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záruka %1 z %2: musí to být alespoň 2 shody.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: die Treffer dürfen nicht mehr sein als die gezogenen Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záruka %1 z %2: shod nesmí být více než tažených čísel.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: es werden nur 5 Zahlen gezogen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záruka %1 z %2: táhne se jen 5 čísel.</translation>
     </message>
     <message>
         <source>Ein Vollsystem nimmt höchstens 12 Zahlen; gewählt sind %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plný systém bere nejvýše 12 čísel; zvoleno: %1.</translation>
     </message>
     <message>
         <source>Vollsystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Plný systém</translation>
     </message>
     <message>
         <source>%1 aus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>alle Reihen der Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>všechny tipy z těchto čísel</translation>
     </message>
     <message>
         <source>bekannte Konstruktion (jede Kombination genau einmal)</source>
-        <translation type="unfinished"></translation>
+        <translation>známá konstrukce (každá kombinace právě jednou)</translation>
     </message>
     <message>
         <source>Greedy-Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>hladová metoda</translation>
     </message>
     <message>
         <source>Simulated Annealing, vom Greedy-System aus</source>
-        <translation type="unfinished"></translation>
+        <translation>simulované žíhání, od hladového systému</translation>
     </message>
     <message>
         <source>%1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipy: %1</translation>
     </message>
     <message>
         <source>Einsatz: %1 (%2 je Reihe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklad: %1 (%2 za tip)</translation>
     </message>
     <message>
         <source>Schönheim-Schranke: mindestens %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schönheimova mez: alespoň %1 tipů</translation>
     </message>
     <message>
         <source>Abzählschranke: mindestens %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mez z počítání: alespoň %1 tipů</translation>
     </message>
     <message>
         <source>Greedy-System: %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hladový systém: tipy: %1</translation>
     </message>
     <message>
         <source>Nicht bewiesen: die Reihe %1 ist keine Reihe aus fünf der gewählten Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedokázáno: tip %1 není tip z pěti zvolených čísel.</translation>
     </message>
     <message>
         <source>Nicht bewiesen: %1 von %2 Kombinationen zu %3 Zahlen trifft keine Reihe mit %4 Zahlen, etwa %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedokázáno: %1 z %2 kombinací po %3 číslech nemá s žádným tipem %4 společná čísla, např. %5.</translation>
     </message>
     <message>
         <source>Bewiesen: jede der %1 Kombinationen zu 5 Zahlen ist eine Reihe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokázáno: každá z %1 kombinací po 5 číslech je tip.</translation>
     </message>
     <message>
         <source>Bewiesen: jede der %1 Kombinationen zu %2 Zahlen trifft eine Reihe mit mindestens %3 Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokázáno: každá z %1 kombinací po %2 číslech má s některým tipem alespoň %3 společná čísla.</translation>
     </message>
     <message>
         <source>System %1 mit %2 Zahlen: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém %1 s %2 čísly: %3</translation>
     </message>
     <message>
         <source>Gefunden durch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezeno metodou: %1</translation>
     </message>
     <message>
         <source>Abgebrochen: das beste bis dahin gefundene System.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušeno: nejlepší dosud nalezený systém.</translation>
     </message>
     <message>
         <source>Suche läuft …</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledá se …</translation>
     </message>
     <message>
         <source>Kein System gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný systém nenalezen.</translation>
     </message>
     <message>
         <source>Gezogen unter Ihren Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Taženo z vašich čísel</translation>
     </message>
     <message>
         <source>%1 Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla: %1</translation>
     </message>
     <message>
         <source>mind. %1 Treffer</source>
-        <translation type="unfinished"></translation>
+        <translation>alespoň %1 shod</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -945,222 +945,222 @@
     <name>divoziz::DatabasePage</name>
     <message>
         <source>Zufallsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Test náhodnosti</translation>
     </message>
     <message>
         <source>Meine Scheine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje tikety...</translation>
     </message>
 </context>
 <context>
     <name>divoziz::MainWindow</name>
     <message>
         <source>System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém…</translation>
     </message>
 </context>
 <context>
     <name>divoziz::PlayedSheetsDialog</name>
     <message>
         <source>Kategorie %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadí %1 (%2)</translation>
     </message>
     <message>
         <source>Meine Scheine</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje tikety</translation>
     </message>
     <message>
         <source>Jahr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok:</translation>
     </message>
     <message>
         <source>Einsatz pro Reihe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklad za tip:</translation>
     </message>
     <message>
         <source>Ziehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tah</translation>
     </message>
     <message>
         <source>Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipy</translation>
     </message>
     <message>
         <source>Einsatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklad</translation>
     </message>
     <message>
         <source>Beste Gewinnklasse</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší výherní pořadí</translation>
     </message>
     <message>
         <source>Gewinn (selbst eingetragen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výhra (zadaná vámi)</translation>
     </message>
     <message>
         <source>Jetzt prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat teď</translation>
     </message>
     <message>
         <source>CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat CSV...</translation>
     </message>
     <message>
         <source>Alle Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny roky</translation>
     </message>
     <message>
         <source>Reihe %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip %1: %2</translation>
     </message>
     <message>
         <source>noch nicht gezogen</source>
-        <translation type="unfinished"></translation>
+        <translation>ještě netaženo</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
-        <translation type="unfinished">bez výhry</translation>
+        <translation>bez výhry</translation>
     </message>
     <message>
         <source>%1: %2×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2×</translation>
     </message>
     <message>
         <source>Scheine: %1, davon geprüft: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikety: %1, z toho zkontrolováno: %2</translation>
     </message>
     <message>
         <source>Einsatz: %1 · Gewonnen: %2 · Bilanz: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklad: %1 · Vyhráno: %2 · Bilance: %3</translation>
     </message>
     <message>
         <source>Gewinne je Klasse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výhry podle pořadí: %1</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>žádné</translation>
     </message>
     <message>
         <source>Kein Betrag: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Není to částka: %1</translation>
     </message>
 </context>
 <context>
     <name>divoziz::RandomnessDialog</name>
     <message>
         <source>Zufallsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Test náhodnosti</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Chi-Quadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chí-kvadrát</translation>
     </message>
     <message>
         <source>Freiheitsgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupně volnosti</translation>
     </message>
     <message>
         <source>p-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota p</translation>
     </message>
     <message>
         <source>CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat CSV...</translation>
     </message>
 </context>
 <context>
     <name>divoziz::SystemDialog</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>etwa 1,5,9-20</source>
-        <translation type="unfinished"></translation>
+        <translation>např. 1,5,9-20</translation>
     </message>
     <message>
         <source>Auswahl…</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr…</translation>
     </message>
     <message>
         <source>Aus der Zahlenliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze seznamu čísel</translation>
     </message>
     <message>
         <source>Ihre Zahlen (6 bis 30):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše čísla (6 až 30):</translation>
     </message>
     <message>
         <source>Vollsystem: alle Reihen (höchstens 12 Zahlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plný systém: všechny tipy (nejvýše 12 čísel)</translation>
     </message>
     <message>
         <source>%1 Treffer, wenn %2 Ihrer Zahlen gezogen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 shody, když padne %2 z vašich čísel</translation>
     </message>
     <message>
         <source>Garantie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Záruka:</translation>
     </message>
     <message>
         <source>wie auf „Nº Clave“ eingestellt, je Schein</source>
-        <translation type="unfinished"></translation>
+        <translation>jak je nastaveno na „Nº Clave“, na tiket</translation>
     </message>
     <message>
         <source>fest</source>
-        <translation type="unfinished"></translation>
+        <translation>pevné</translation>
     </message>
     <message>
         <source>0 bis 9 der Reihe nach</source>
-        <translation type="unfinished"></translation>
+        <translation>0 až 9 postupně</translation>
     </message>
     <message>
         <source>Nº Clave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave:</translation>
     </message>
     <message>
         <source>Einsatz je Reihe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklad za tip:</translation>
     </message>
     <message>
         <source>Berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítat</translation>
     </message>
     <message>
         <source>Analyse mit Zufallsvergleich</source>
-        <translation type="unfinished">Analýza proti náhodě</translation>
+        <translation>Analýza proti náhodě</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Stopp</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
     <name>divoziz::TipPage</name>
     <message>
         <source>Als gespielt merken</source>
-        <translation type="unfinished"></translation>
+        <translation>Označit jako vsazený</translation>
     </message>
     <message>
         <source>Meine Scheine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje tikety...</translation>
     </message>
     <message>
         <source>System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém…</translation>
     </message>
 </context>
 <context>

@@ -407,7 +407,7 @@
     <name>KeychainSecretStore</name>
     <message>
         <source>Der Schlüsselbund hat nicht innerhalb von %1 ms geantwortet</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portachiavi non ha risposto entro %1 ms</translation>
     </message>
 </context>
 <context>
@@ -549,149 +549,149 @@
     <name>PlayedSheets</name>
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincita del %1: categoria %2 nella colonna %3</translation>
     </message>
 </context>
 <context>
     <name>Popularity</name>
     <message>
         <source>nur Zahlen bis 31: viele tippen Geburtstage und Jahrestage</source>
-        <translation type="unfinished"></translation>
+        <translation>solo numeri fino a 31: molti giocano compleanni e anniversari</translation>
     </message>
     <message>
         <source>nur Zahlen bis 10: die kleinsten Zahlen werden gern zusammen getippt</source>
-        <translation type="unfinished"></translation>
+        <translation>solo numeri fino a 10: i numeri più piccoli vengono spesso giocati insieme</translation>
     </message>
     <message>
         <source>nur Zahlen ab 45: die größten Zahlen werden gern zusammen getippt</source>
-        <translation type="unfinished"></translation>
+        <translation>solo numeri da 45: i numeri più grandi vengono spesso giocati insieme</translation>
     </message>
     <message>
         <source>gleiche Abstände (wie 1-2-3-4-5 oder 5-10-15-20-25): ein Muster, das sehr viele wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>distanze uguali (come 1-2-3-4-5 o 5-10-15-20-25): uno schema che scelgono moltissimi</translation>
     </message>
     <message>
         <source>vier Zahlen in Folge: ein beliebtes Muster</source>
-        <translation type="unfinished"></translation>
+        <translation>quattro numeri consecutivi: uno schema amato</translation>
     </message>
     <message>
         <source>drei Zahlen in Folge: ein häufig getipptes Muster</source>
-        <translation type="unfinished"></translation>
+        <translation>tre numeri consecutivi: uno schema giocato spesso</translation>
     </message>
     <message>
         <source>alle in einer Zeile des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti in una riga della griglia: le linee vengono segnate spesso</translation>
     </message>
     <message>
         <source>alle in einer Spalte des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti in una colonna della griglia: le linee vengono segnate spesso</translation>
     </message>
     <message>
         <source>alle auf einer Diagonale des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti su una diagonale della griglia: le linee vengono segnate spesso</translation>
     </message>
     <message>
         <source>alle Vielfache derselben Zahl (wie 7, 14, 21, 28, 35): ein beliebtes Zahlenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti multipli dello stesso numero (come 7, 14, 21, 28, 35): un gioco di numeri amato</translation>
     </message>
     <message>
         <source>drei oder mehr Glückszahlen (3, 7, 9, 11, 13, 17): sie werden besonders oft gewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>tre o più numeri fortunati (3, 7, 9, 11, 13, 17): vengono scelti particolarmente spesso</translation>
     </message>
     <message>
         <source>schon einmal gezogen: veröffentlichte Gewinnreihen werden oft nachgespielt</source>
-        <translation type="unfinished"></translation>
+        <translation>già estratta: le combinazioni vincenti pubblicate vengono spesso rigiocate</translation>
     </message>
     <message>
         <source>beliebte Reihen meiden, höchste Beliebtheit</source>
-        <translation type="unfinished"></translation>
+        <translation>evita colonne popolari, popolarità massima</translation>
     </message>
     <message>
         <source>Keine Reihe, deren Beliebtheit (0-100) über dem Wert daneben liegt. Die Beliebtheit schätzt, wie viele andere dieselbe Reihe spielen: Sie ändert die Chance auf einen Gewinn nicht, nur den Anteil am Gewinn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna colonna la cui popolarità (0-100) superi il valore accanto. La popolarità stima quanti altri giocano la stessa colonna: non cambia la probabilità di vincere, solo la quota della vincita.</translation>
     </message>
     <message>
         <source>Beliebtheit: %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Popolarità: %1 su %2</translation>
     </message>
     <message>
         <source>Kein bekanntes beliebtes Muster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno schema popolare noto.</translation>
     </message>
     <message>
         <source>Die Beliebtheit ändert die Chance auf einen Gewinn nicht. Sie ändert nur den Anteil: gewinnt die Reihe, teilen sich mehr Spieler den Gewinn ihrer Klasse.</source>
-        <translation type="unfinished"></translation>
+        <translation>La popolarità non cambia la probabilità di vincere. Cambia solo la quota: se la colonna vince, più giocatori si dividono la vincita della sua categoria.</translation>
     </message>
 </context>
 <context>
     <name>Randomness</name>
     <message>
         <source>Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri</translation>
     </message>
     <message>
         <source>Nº Clave</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave</translation>
     </message>
     <message>
         <source>Pausen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardi</translation>
     </message>
     <message>
         <source>Paare</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppie</translation>
     </message>
     <message>
         <source>%1: Für diesen Test liegen zu wenige Ziehungen im Zeitraum.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nel periodo ci sono troppo poche estrazioni per questo test.</translation>
     </message>
     <message>
         <source>Die Zahlen 1 bis 54 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>I numeri da 1 a 54 sono usciti in modo più disuguale di quanto dia di solito il puro caso (p = %1).</translation>
     </message>
     <message>
         <source>Die Zahlen 1 bis 54 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>I numeri da 1 a 54 sono usciti all&apos;incirca con la stessa frequenza, come c&apos;è da aspettarsi dal puro caso (p = %1).</translation>
     </message>
     <message>
         <source>Die Nº Clave 0 bis 9 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>I Nº Clave da 0 a 9 sono usciti in modo più disuguale di quanto dia di solito il puro caso (p = %1).</translation>
     </message>
     <message>
         <source>Die Nº Clave 0 bis 9 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>I Nº Clave da 0 a 9 sono usciti all&apos;incirca con la stessa frequenza, come c&apos;è da aspettarsi dal puro caso (p = %1).</translation>
     </message>
     <message>
         <source>Die Pausen zwischen zwei Ziehungen derselben Zahl weichen stärker ab, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pause tra due uscite dello stesso numero si discostano più di quanto dia di solito il puro caso (p = %1).</translation>
     </message>
     <message>
         <source>Die Pausen zwischen zwei Ziehungen derselben Zahl sind so lang, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pause tra due uscite dello stesso numero sono lunghe quanto c&apos;è da aspettarsi dal puro caso (p = %1).</translation>
     </message>
     <message>
         <source>Manche Zahlenpaare kamen öfter oder seltener zusammen, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune coppie di numeri sono uscite insieme più o meno spesso di quanto dia di solito il puro caso (p = %1).</translation>
     </message>
     <message>
         <source>Die Zahlenpaare kamen so oft zusammen, wie es der Zufall und die Häufigkeit ihrer Zahlen erwarten lassen (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coppie di numeri sono uscite insieme tanto spesso quanto fanno attendere il caso e la frequenza dei loro numeri (p = %1).</translation>
     </message>
     <message>
         <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation type="unfinished">Nel periodo scelto non c&apos;è nessuna estrazione.</translation>
+        <translation>Nel periodo scelto non c&apos;è nessuna estrazione.</translation>
     </message>
     <message>
         <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutate: %1 estrazioni.</translation>
     </message>
     <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni con numeri non validi, non contate: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le estrazioni passate non cambiano le probabilità della prossima: ogni colonna ha la stessa probabilità a ogni estrazione. Tra più test è normale trovare ogni tanto un valore p piccolo, anche se le estrazioni sono puro caso.</translation>
     </message>
 </context>
 <context>
@@ -709,219 +709,219 @@
     <name>Wheel</name>
     <message>
         <source>Der Nº Clave „%1“ ist keine Zahl von 0 bis 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Nº Clave &quot;%1&quot; non è un numero da 0 a 9.</translation>
     </message>
     <message>
         <source>geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>scritto: %1</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen; es wird nicht ausgewertet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema non è dimostrato; non viene valutato.</translation>
     </message>
     <message>
         <source>Back-Test des Systems %1 mit den Zahlen %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Test retrospettivo del sistema %1 con i numeri %2: %3</translation>
     </message>
     <message>
         <source>Ab dem %1 ist keine Ziehung gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal %1 in poi non è memorizzata nessuna estrazione.</translation>
     </message>
     <message>
         <source>Ziehungen vom %1 bis %2: %3, gespielte Reihen: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni dal %1 al %2: %3, colonne giocate: %4</translation>
     </message>
     <message>
         <source>Gewinnklasse	System	Zufallsreihen (erwartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria di vincita	Sistema	Colonne casuali (attese)</translation>
     </message>
     <message>
         <source>Ziehungen mit mindestens %1 Ihrer Zahlen: %2; in %3 davon hielt eine Reihe mindestens %4 Treffer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni con almeno %1 dei vostri numeri: %2; in %3 di esse una colonna aveva almeno %4 punti.</translation>
     </message>
     <message>
         <source>Vergleich mit Zufallstipps</source>
-        <translation type="unfinished">Confronto con colonne casuali</translation>
+        <translation>Confronto con colonne casuali</translation>
     </message>
     <message>
         <source>Treffer des Systems: %1, erwartet bei so vielen Zufallsreihen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti del sistema: %1, attesi con altrettante colonne casuali: %2</translation>
     </message>
     <message>
         <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schedine casuali su %2 (seme %3) hanno ottenuto almeno altrettanti punti (%4 %).</translation>
     </message>
     <message>
         <source>Ergebnis: Das System war besser als der Zufall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato: il sistema ha fatto meglio del caso.</translation>
     </message>
     <message>
         <source>Ergebnis: Das System war nicht besser als der Zufall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato: il sistema non ha fatto meglio del caso.</translation>
     </message>
     <message>
         <source>Zahlen für das System</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri per il sistema</translation>
     </message>
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista dei numeri ne contiene %1; si prendono i 30 più frequenti.</translation>
     </message>
     <message>
         <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file di colonne scritti, il primo: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema non è dimostrato e non viene scritto.</translation>
     </message>
     <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Die alte Datei „%1“ kann nicht entfernt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il vecchio file &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>„%1“ ist weder eine Zahl noch ein Bereich wie 9-20.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è né un numero né un intervallo come 9-20.</translation>
     </message>
     <message>
         <source>Der Bereich „%1“ ist leer: er muss aufsteigen.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo &quot;%1&quot; è vuoto: deve essere crescente.</translation>
     </message>
     <message>
         <source>Die Zahl %1 liegt nicht zwischen 1 und 54.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero %1 non è tra 1 e 54.</translation>
     </message>
     <message>
         <source>Die Garantie „%1“ hat nicht die Form T/M, etwa 3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La garanzia &quot;%1&quot; non ha la forma T/M, per esempio 3/4.</translation>
     </message>
     <message>
         <source>Die Zahl %1 ist mehrfach gewählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero %1 è scelto più volte.</translation>
     </message>
     <message>
         <source>Gewählt sind %1 Zahlen; ein System braucht mindestens 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono scelti %1 numeri; un sistema ne richiede almeno 6.</translation>
     </message>
     <message>
         <source>Gewählt sind %1 Zahlen; ein System nimmt höchstens 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono scelti %1 numeri; un sistema ne prende al massimo 30.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: es müssen mindestens 2 Treffer sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La garanzia %1 su %2: servono almeno 2 punti.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: die Treffer dürfen nicht mehr sein als die gezogenen Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La garanzia %1 su %2: i punti non possono superare i numeri estratti.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: es werden nur 5 Zahlen gezogen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La garanzia %1 su %2: vengono estratti solo 5 numeri.</translation>
     </message>
     <message>
         <source>Ein Vollsystem nimmt höchstens 12 Zahlen; gewählt sind %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sistema integrale prende al massimo 12 numeri; ne sono scelti %1.</translation>
     </message>
     <message>
         <source>Vollsystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema integrale</translation>
     </message>
     <message>
         <source>%1 aus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 su %2</translation>
     </message>
     <message>
         <source>alle Reihen der Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>tutte le colonne dei numeri</translation>
     </message>
     <message>
         <source>bekannte Konstruktion (jede Kombination genau einmal)</source>
-        <translation type="unfinished"></translation>
+        <translation>costruzione nota (ogni combinazione esattamente una volta)</translation>
     </message>
     <message>
         <source>Greedy-Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>metodo greedy</translation>
     </message>
     <message>
         <source>Simulated Annealing, vom Greedy-System aus</source>
-        <translation type="unfinished"></translation>
+        <translation>simulated annealing, a partire dal sistema greedy</translation>
     </message>
     <message>
         <source>%1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 colonne</translation>
     </message>
     <message>
         <source>Einsatz: %1 (%2 je Reihe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntata: %1 (%2 per colonna)</translation>
     </message>
     <message>
         <source>Schönheim-Schranke: mindestens %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di Schönheim: almeno %1 colonne</translation>
     </message>
     <message>
         <source>Abzählschranke: mindestens %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di conteggio: almeno %1 colonne</translation>
     </message>
     <message>
         <source>Greedy-System: %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema greedy: %1 colonne</translation>
     </message>
     <message>
         <source>Nicht bewiesen: die Reihe %1 ist keine Reihe aus fünf der gewählten Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non dimostrato: la colonna %1 non è una colonna di cinque dei numeri scelti.</translation>
     </message>
     <message>
         <source>Nicht bewiesen: %1 von %2 Kombinationen zu %3 Zahlen trifft keine Reihe mit %4 Zahlen, etwa %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non dimostrato: %1 di %2 combinazioni di %3 numeri non incontrano nessuna colonna con %4 numeri, per esempio %5.</translation>
     </message>
     <message>
         <source>Bewiesen: jede der %1 Kombinationen zu 5 Zahlen ist eine Reihe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimostrato: ognuna delle %1 combinazioni di 5 numeri è una colonna.</translation>
     </message>
     <message>
         <source>Bewiesen: jede der %1 Kombinationen zu %2 Zahlen trifft eine Reihe mit mindestens %3 Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimostrato: ognuna delle %1 combinazioni di %2 numeri incontra una colonna con almeno %3 numeri.</translation>
     </message>
     <message>
         <source>System %1 mit %2 Zahlen: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema %1 con %2 numeri: %3</translation>
     </message>
     <message>
         <source>Gefunden durch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovato con: %1</translation>
     </message>
     <message>
         <source>Abgebrochen: das beste bis dahin gefundene System.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto: il miglior sistema trovato fin lì.</translation>
     </message>
     <message>
         <source>Suche läuft …</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca in corso …</translation>
     </message>
     <message>
         <source>Kein System gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun sistema trovato.</translation>
     </message>
     <message>
         <source>Gezogen unter Ihren Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Estratti tra i vostri numeri</translation>
     </message>
     <message>
         <source>%1 Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numeri</translation>
     </message>
     <message>
         <source>mind. %1 Treffer</source>
-        <translation type="unfinished"></translation>
+        <translation>almeno %1 punti</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -939,222 +939,222 @@
     <name>divoziz::DatabasePage</name>
     <message>
         <source>Zufallsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Test del caso</translation>
     </message>
     <message>
         <source>Meine Scheine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mie schedine...</translation>
     </message>
 </context>
 <context>
     <name>divoziz::MainWindow</name>
     <message>
         <source>System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema…</translation>
     </message>
 </context>
 <context>
     <name>divoziz::PlayedSheetsDialog</name>
     <message>
         <source>Kategorie %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria %1 (%2)</translation>
     </message>
     <message>
         <source>Meine Scheine</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mie schedine</translation>
     </message>
     <message>
         <source>Jahr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno:</translation>
     </message>
     <message>
         <source>Einsatz pro Reihe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntata per colonna:</translation>
     </message>
     <message>
         <source>Ziehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione</translation>
     </message>
     <message>
         <source>Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Einsatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntata</translation>
     </message>
     <message>
         <source>Beste Gewinnklasse</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglior categoria di vincita</translation>
     </message>
     <message>
         <source>Gewinn (selbst eingetragen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincita (inserita da voi)</translation>
     </message>
     <message>
         <source>Jetzt prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla ora</translation>
     </message>
     <message>
         <source>CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CSV...</translation>
     </message>
     <message>
         <source>Alle Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli anni</translation>
     </message>
     <message>
         <source>Reihe %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1: %2</translation>
     </message>
     <message>
         <source>noch nicht gezogen</source>
-        <translation type="unfinished"></translation>
+        <translation>non ancora estratta</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
-        <translation type="unfinished">nessuna vincita</translation>
+        <translation>nessuna vincita</translation>
     </message>
     <message>
         <source>%1: %2×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2×</translation>
     </message>
     <message>
         <source>Scheine: %1, davon geprüft: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schedine: %1, di cui controllate: %2</translation>
     </message>
     <message>
         <source>Einsatz: %1 · Gewonnen: %2 · Bilanz: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntata: %1 · Vinto: %2 · Bilancio: %3</translation>
     </message>
     <message>
         <source>Gewinne je Klasse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincite per categoria: %1</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>Kein Betrag: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un importo: %1</translation>
     </message>
 </context>
 <context>
     <name>divoziz::RandomnessDialog</name>
     <message>
         <source>Zufallsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Test del caso</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Chi-Quadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi quadrato</translation>
     </message>
     <message>
         <source>Freiheitsgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi di libertà</translation>
     </message>
     <message>
         <source>p-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore p</translation>
     </message>
     <message>
         <source>CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta CSV...</translation>
     </message>
 </context>
 <context>
     <name>divoziz::SystemDialog</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>etwa 1,5,9-20</source>
-        <translation type="unfinished"></translation>
+        <translation>per esempio 1,5,9-20</translation>
     </message>
     <message>
         <source>Auswahl…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Aus der Zahlenliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalla lista dei numeri</translation>
     </message>
     <message>
         <source>Ihre Zahlen (6 bis 30):</source>
-        <translation type="unfinished"></translation>
+        <translation>I vostri numeri (da 6 a 30):</translation>
     </message>
     <message>
         <source>Vollsystem: alle Reihen (höchstens 12 Zahlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema integrale: tutte le colonne (al massimo 12 numeri)</translation>
     </message>
     <message>
         <source>%1 Treffer, wenn %2 Ihrer Zahlen gezogen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 punti se escono %2 dei vostri numeri</translation>
     </message>
     <message>
         <source>Garantie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Garanzia:</translation>
     </message>
     <message>
         <source>wie auf „Nº Clave“ eingestellt, je Schein</source>
-        <translation type="unfinished"></translation>
+        <translation>come impostato in &quot;Nº Clave&quot;, per schedina</translation>
     </message>
     <message>
         <source>fest</source>
-        <translation type="unfinished"></translation>
+        <translation>fisso</translation>
     </message>
     <message>
         <source>0 bis 9 der Reihe nach</source>
-        <translation type="unfinished"></translation>
+        <translation>da 0 a 9 a turno</translation>
     </message>
     <message>
         <source>Nº Clave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave:</translation>
     </message>
     <message>
         <source>Einsatz je Reihe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntata per colonna:</translation>
     </message>
     <message>
         <source>Berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola</translation>
     </message>
     <message>
         <source>Analyse mit Zufallsvergleich</source>
-        <translation type="unfinished">Analisi rispetto al caso</translation>
+        <translation>Analisi rispetto al caso</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Stopp</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
     <name>divoziz::TipPage</name>
     <message>
         <source>Als gespielt merken</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come giocata</translation>
     </message>
     <message>
         <source>Meine Scheine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mie schedine...</translation>
     </message>
     <message>
         <source>System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema…</translation>
     </message>
 </context>
 <context>

@@ -407,7 +407,7 @@
     <name>KeychainSecretStore</name>
     <message>
         <source>Der Schlüsselbund hat nicht innerhalb von %1 ms geantwortet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøkkelringen svarte ikke innen %1 ms</translation>
     </message>
 </context>
 <context>
@@ -549,149 +549,149 @@
     <name>PlayedSheets</name>
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevinst %1: premiegruppe %2 i rekke %3</translation>
     </message>
 </context>
 <context>
     <name>Popularity</name>
     <message>
         <source>nur Zahlen bis 31: viele tippen Geburtstage und Jahrestage</source>
-        <translation type="unfinished"></translation>
+        <translation>bare tall opp til 31: mange spiller bursdager og merkedager</translation>
     </message>
     <message>
         <source>nur Zahlen bis 10: die kleinsten Zahlen werden gern zusammen getippt</source>
-        <translation type="unfinished"></translation>
+        <translation>bare tall opp til 10: de minste tallene spilles ofte sammen</translation>
     </message>
     <message>
         <source>nur Zahlen ab 45: die größten Zahlen werden gern zusammen getippt</source>
-        <translation type="unfinished"></translation>
+        <translation>bare tall fra 45: de største tallene spilles ofte sammen</translation>
     </message>
     <message>
         <source>gleiche Abstände (wie 1-2-3-4-5 oder 5-10-15-20-25): ein Muster, das sehr viele wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>like avstander (som 1-2-3-4-5 eller 5-10-15-20-25): et mønster svært mange velger</translation>
     </message>
     <message>
         <source>vier Zahlen in Folge: ein beliebtes Muster</source>
-        <translation type="unfinished"></translation>
+        <translation>fire tall på rad: et populært mønster</translation>
     </message>
     <message>
         <source>drei Zahlen in Folge: ein häufig getipptes Muster</source>
-        <translation type="unfinished"></translation>
+        <translation>tre tall på rad: et mye spilt mønster</translation>
     </message>
     <message>
         <source>alle in einer Zeile des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>alle i én rad i tallfeltet: linjer krysses ofte av</translation>
     </message>
     <message>
         <source>alle in einer Spalte des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>alle i én kolonne i tallfeltet: linjer krysses ofte av</translation>
     </message>
     <message>
         <source>alle auf einer Diagonale des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>alle på én diagonal i tallfeltet: linjer krysses ofte av</translation>
     </message>
     <message>
         <source>alle Vielfache derselben Zahl (wie 7, 14, 21, 28, 35): ein beliebtes Zahlenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>alle multipler av samme tall (som 7, 14, 21, 28, 35): en populær tallek</translation>
     </message>
     <message>
         <source>drei oder mehr Glückszahlen (3, 7, 9, 11, 13, 17): sie werden besonders oft gewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>tre eller flere lykketall (3, 7, 9, 11, 13, 17): de velges særlig ofte</translation>
     </message>
     <message>
         <source>schon einmal gezogen: veröffentlichte Gewinnreihen werden oft nachgespielt</source>
-        <translation type="unfinished"></translation>
+        <translation>trukket før: publiserte vinnerrekker spilles ofte igjen</translation>
     </message>
     <message>
         <source>beliebte Reihen meiden, höchste Beliebtheit</source>
-        <translation type="unfinished"></translation>
+        <translation>unngå populære rekker, høyeste popularitet</translation>
     </message>
     <message>
         <source>Keine Reihe, deren Beliebtheit (0-100) über dem Wert daneben liegt. Die Beliebtheit schätzt, wie viele andere dieselbe Reihe spielen: Sie ändert die Chance auf einen Gewinn nicht, nur den Anteil am Gewinn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen rekke med popularitet (0-100) over verdien ved siden av. Populariteten anslår hvor mange andre som spiller samme rekke: den endrer ikke vinnersjansen, bare andelen av gevinsten.</translation>
     </message>
     <message>
         <source>Beliebtheit: %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Popularitet: %1 av %2</translation>
     </message>
     <message>
         <source>Kein bekanntes beliebtes Muster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke noe kjent populært mønster.</translation>
     </message>
     <message>
         <source>Die Beliebtheit ändert die Chance auf einen Gewinn nicht. Sie ändert nur den Anteil: gewinnt die Reihe, teilen sich mehr Spieler den Gewinn ihrer Klasse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Populariteten endrer ikke vinnersjansen. Den endrer bare andelen: vinner rekken, deler flere spillere gevinsten i dens premiegruppe.</translation>
     </message>
 </context>
 <context>
     <name>Randomness</name>
     <message>
         <source>Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tall</translation>
     </message>
     <message>
         <source>Nº Clave</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave</translation>
     </message>
     <message>
         <source>Pausen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauser</translation>
     </message>
     <message>
         <source>Paare</source>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
     <message>
         <source>%1: Für diesen Test liegen zu wenige Ziehungen im Zeitraum.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: det er for få trekninger i perioden for denne testen.</translation>
     </message>
     <message>
         <source>Die Zahlen 1 bis 54 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallene 1 til 54 kom mer ujevnt enn ren tilfeldighet pleier å gi (p = %1).</translation>
     </message>
     <message>
         <source>Die Zahlen 1 bis 54 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallene 1 til 54 kom omtrent like ofte, slik man kan vente ved ren tilfeldighet (p = %1).</translation>
     </message>
     <message>
         <source>Die Nº Clave 0 bis 9 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave 0 til 9 kom mer ujevnt enn ren tilfeldighet pleier å gi (p = %1).</translation>
     </message>
     <message>
         <source>Die Nº Clave 0 bis 9 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave 0 til 9 kom omtrent like ofte, slik man kan vente ved ren tilfeldighet (p = %1).</translation>
     </message>
     <message>
         <source>Die Pausen zwischen zwei Ziehungen derselben Zahl weichen stärker ab, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausene mellom to trekninger av samme tall avviker mer enn ren tilfeldighet pleier å gi (p = %1).</translation>
     </message>
     <message>
         <source>Die Pausen zwischen zwei Ziehungen derselben Zahl sind so lang, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausene mellom to trekninger av samme tall er så lange som man kan vente ved ren tilfeldighet (p = %1).</translation>
     </message>
     <message>
         <source>Manche Zahlenpaare kamen öfter oder seltener zusammen, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Noen tallpar kom sammen oftere eller sjeldnere enn ren tilfeldighet pleier å gi (p = %1).</translation>
     </message>
     <message>
         <source>Die Zahlenpaare kamen so oft zusammen, wie es der Zufall und die Häufigkeit ihrer Zahlen erwarten lassen (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallparene kom sammen så ofte som tilfeldigheten og hyppigheten av tallene deres gir grunn til å vente (p = %1).</translation>
     </message>
     <message>
         <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation type="unfinished">I den valgte perioden finnes ingen trekning.</translation>
+        <translation>I den valgte perioden finnes ingen trekning.</translation>
     </message>
     <message>
         <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vurdert: %1 trekninger.</translation>
     </message>
     <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekninger med ugyldige tall, ikke talt med: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidligere trekninger endrer ikke sjansene i den neste: hver rekke har samme sjanse i hver trekning. Blant flere tester er en liten p-verdi nå og da å vente, også når trekningene er ren tilfeldighet.</translation>
     </message>
 </context>
 <context>
@@ -709,219 +709,219 @@
     <name>Wheel</name>
     <message>
         <source>Der Nº Clave „%1“ ist keine Zahl von 0 bis 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave «%1» er ikke et tall fra 0 til 9.</translation>
     </message>
     <message>
         <source>geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>skrevet: %1</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen; es wird nicht ausgewertet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemet er ikke bevist; det vurderes ikke.</translation>
     </message>
     <message>
         <source>Back-Test des Systems %1 mit den Zahlen %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbaketest av systemet %1 med tallene %2: %3</translation>
     </message>
     <message>
         <source>Ab dem %1 ist keine Ziehung gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra og med %1 er ingen trekning lagret.</translation>
     </message>
     <message>
         <source>Ziehungen vom %1 bis %2: %3, gespielte Reihen: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekninger fra %1 til %2: %3, spilte rekker: %4</translation>
     </message>
     <message>
         <source>Gewinnklasse	System	Zufallsreihen (erwartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiegruppe	System	Tilfeldige rekker (forventet)</translation>
     </message>
     <message>
         <source>Ziehungen mit mindestens %1 Ihrer Zahlen: %2; in %3 davon hielt eine Reihe mindestens %4 Treffer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekninger med minst %1 av tallene dine: %2; i %3 av dem hadde en rekke minst %4 treff.</translation>
     </message>
     <message>
         <source>Vergleich mit Zufallstipps</source>
-        <translation type="unfinished">Sammenligning med tilfeldige rekker</translation>
+        <translation>Sammenligning med tilfeldige rekker</translation>
     </message>
     <message>
         <source>Treffer des Systems: %1, erwartet bei so vielen Zufallsreihen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemets treff: %1, forventet med like mange tilfeldige rekker: %2</translation>
     </message>
     <message>
         <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2 tilfeldige kuponger (startverdi %3) fikk minst like mange treff (%4 %).</translation>
     </message>
     <message>
         <source>Ergebnis: Das System war besser als der Zufall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat: systemet gjorde det bedre enn tilfeldighetene.</translation>
     </message>
     <message>
         <source>Ergebnis: Das System war nicht besser als der Zufall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat: systemet gjorde det ikke bedre enn tilfeldighetene.</translation>
     </message>
     <message>
         <source>Zahlen für das System</source>
-        <translation type="unfinished"></translation>
+        <translation>Tall for systemet</translation>
     </message>
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Talllisten har %1 tall; de 30 vanligste er tatt.</translation>
     </message>
     <message>
         <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rekkefiler skrevet, den første: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemet er ikke bevist og skrives ikke.</translation>
     </message>
     <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen «%1» kan ikke opprettes.</translation>
     </message>
     <message>
         <source>Die alte Datei „%1“ kann nicht entfernt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gamle filen «%1» kan ikke fjernes.</translation>
     </message>
     <message>
         <source>„%1“ ist weder eine Zahl noch ein Bereich wie 9-20.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» er verken et tall eller et område som 9-20.</translation>
     </message>
     <message>
         <source>Der Bereich „%1“ ist leer: er muss aufsteigen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Området «%1» er tomt: det må være stigende.</translation>
     </message>
     <message>
         <source>Die Zahl %1 liegt nicht zwischen 1 und 54.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallet %1 ligger ikke mellom 1 og 54.</translation>
     </message>
     <message>
         <source>Die Garantie „%1“ hat nicht die Form T/M, etwa 3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantien «%1» har ikke formen T/M, for eksempel 3/4.</translation>
     </message>
     <message>
         <source>Die Zahl %1 ist mehrfach gewählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallet %1 er valgt flere ganger.</translation>
     </message>
     <message>
         <source>Gewählt sind %1 Zahlen; ein System braucht mindestens 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tall er valgt; et system trenger minst 6.</translation>
     </message>
     <message>
         <source>Gewählt sind %1 Zahlen; ein System nimmt höchstens 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tall er valgt; et system tar høyst 30.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: es müssen mindestens 2 Treffer sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantien %1 av %2: det må være minst 2 treff.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: die Treffer dürfen nicht mehr sein als die gezogenen Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantien %1 av %2: treffene kan ikke være flere enn tallene som trekkes.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: es werden nur 5 Zahlen gezogen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantien %1 av %2: bare 5 tall trekkes.</translation>
     </message>
     <message>
         <source>Ein Vollsystem nimmt höchstens 12 Zahlen; gewählt sind %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et fullsystem tar høyst 12 tall; %1 er valgt.</translation>
     </message>
     <message>
         <source>Vollsystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullsystem</translation>
     </message>
     <message>
         <source>%1 aus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2</translation>
     </message>
     <message>
         <source>alle Reihen der Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>alle rekker av tallene</translation>
     </message>
     <message>
         <source>bekannte Konstruktion (jede Kombination genau einmal)</source>
-        <translation type="unfinished"></translation>
+        <translation>kjent konstruksjon (hver kombinasjon nøyaktig én gang)</translation>
     </message>
     <message>
         <source>Greedy-Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>grådig metode</translation>
     </message>
     <message>
         <source>Simulated Annealing, vom Greedy-System aus</source>
-        <translation type="unfinished"></translation>
+        <translation>simulert herding, fra det grådige systemet</translation>
     </message>
     <message>
         <source>%1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rekker</translation>
     </message>
     <message>
         <source>Einsatz: %1 (%2 je Reihe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Innsats: %1 (%2 per rekke)</translation>
     </message>
     <message>
         <source>Schönheim-Schranke: mindestens %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schönheim-grense: minst %1 rekker</translation>
     </message>
     <message>
         <source>Abzählschranke: mindestens %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tellegrense: minst %1 rekker</translation>
     </message>
     <message>
         <source>Greedy-System: %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grådig system: %1 rekker</translation>
     </message>
     <message>
         <source>Nicht bewiesen: die Reihe %1 ist keine Reihe aus fünf der gewählten Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke bevist: rekken %1 er ikke en rekke av fem av de valgte tallene.</translation>
     </message>
     <message>
         <source>Nicht bewiesen: %1 von %2 Kombinationen zu %3 Zahlen trifft keine Reihe mit %4 Zahlen, etwa %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke bevist: %1 av %2 kombinasjoner av %3 tall møter ingen rekke i %4 tall, for eksempel %5.</translation>
     </message>
     <message>
         <source>Bewiesen: jede der %1 Kombinationen zu 5 Zahlen ist eine Reihe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevist: hver av de %1 kombinasjonene av 5 tall er en rekke.</translation>
     </message>
     <message>
         <source>Bewiesen: jede der %1 Kombinationen zu %2 Zahlen trifft eine Reihe mit mindestens %3 Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevist: hver av de %1 kombinasjonene av %2 tall møter en rekke i minst %3 tall.</translation>
     </message>
     <message>
         <source>System %1 mit %2 Zahlen: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>System %1 med %2 tall: %3</translation>
     </message>
     <message>
         <source>Gefunden durch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Funnet med: %1</translation>
     </message>
     <message>
         <source>Abgebrochen: das beste bis dahin gefundene System.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbrutt: det beste systemet som var funnet til da.</translation>
     </message>
     <message>
         <source>Suche läuft …</source>
-        <translation type="unfinished"></translation>
+        <translation>Søker …</translation>
     </message>
     <message>
         <source>Kein System gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ikke noe system.</translation>
     </message>
     <message>
         <source>Gezogen unter Ihren Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trukket blant tallene dine</translation>
     </message>
     <message>
         <source>%1 Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tall</translation>
     </message>
     <message>
         <source>mind. %1 Treffer</source>
-        <translation type="unfinished"></translation>
+        <translation>minst %1 treff</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -939,222 +939,222 @@
     <name>divoziz::DatabasePage</name>
     <message>
         <source>Zufallsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilfeldighetskontroll</translation>
     </message>
     <message>
         <source>Meine Scheine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mine kuponger...</translation>
     </message>
 </context>
 <context>
     <name>divoziz::MainWindow</name>
     <message>
         <source>System…</source>
-        <translation type="unfinished"></translation>
+        <translation>System…</translation>
     </message>
 </context>
 <context>
     <name>divoziz::PlayedSheetsDialog</name>
     <message>
         <source>Kategorie %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiegruppe %1 (%2)</translation>
     </message>
     <message>
         <source>Meine Scheine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mine kuponger</translation>
     </message>
     <message>
         <source>Jahr:</source>
-        <translation type="unfinished"></translation>
+        <translation>År:</translation>
     </message>
     <message>
         <source>Einsatz pro Reihe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innsats per rekke:</translation>
     </message>
     <message>
         <source>Ziehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Trekning</translation>
     </message>
     <message>
         <source>Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekker</translation>
     </message>
     <message>
         <source>Einsatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Innsats</translation>
     </message>
     <message>
         <source>Beste Gewinnklasse</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste premiegruppe</translation>
     </message>
     <message>
         <source>Gewinn (selbst eingetragen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevinst (fylt inn av deg)</translation>
     </message>
     <message>
         <source>Jetzt prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroller nå</translation>
     </message>
     <message>
         <source>CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter CSV...</translation>
     </message>
     <message>
         <source>Alle Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle år</translation>
     </message>
     <message>
         <source>Reihe %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekke %1: %2</translation>
     </message>
     <message>
         <source>noch nicht gezogen</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke trukket ennå</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
-        <translation type="unfinished">ingen gevinst</translation>
+        <translation>ingen gevinst</translation>
     </message>
     <message>
         <source>%1: %2×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2×</translation>
     </message>
     <message>
         <source>Scheine: %1, davon geprüft: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuponger: %1, av dem kontrollert: %2</translation>
     </message>
     <message>
         <source>Einsatz: %1 · Gewonnen: %2 · Bilanz: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Innsats: %1 · Vunnet: %2 · Saldo: %3</translation>
     </message>
     <message>
         <source>Gewinne je Klasse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevinster per premiegruppe: %1</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen</translation>
     </message>
     <message>
         <source>Kein Betrag: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke et beløp: %1</translation>
     </message>
 </context>
 <context>
     <name>divoziz::RandomnessDialog</name>
     <message>
         <source>Zufallsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilfeldighetskontroll</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Chi-Quadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kjikvadrat</translation>
     </message>
     <message>
         <source>Freiheitsgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Frihetsgrader</translation>
     </message>
     <message>
         <source>p-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>p-verdi</translation>
     </message>
     <message>
         <source>CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporter CSV...</translation>
     </message>
 </context>
 <context>
     <name>divoziz::SystemDialog</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>etwa 1,5,9-20</source>
-        <translation type="unfinished"></translation>
+        <translation>for eksempel 1,5,9-20</translation>
     </message>
     <message>
         <source>Auswahl…</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg…</translation>
     </message>
     <message>
         <source>Aus der Zahlenliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra talllisten</translation>
     </message>
     <message>
         <source>Ihre Zahlen (6 bis 30):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallene dine (6 til 30):</translation>
     </message>
     <message>
         <source>Vollsystem: alle Reihen (höchstens 12 Zahlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fullsystem: alle rekker (høyst 12 tall)</translation>
     </message>
     <message>
         <source>%1 Treffer, wenn %2 Ihrer Zahlen gezogen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 treff hvis %2 av tallene dine trekkes</translation>
     </message>
     <message>
         <source>Garantie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Garanti:</translation>
     </message>
     <message>
         <source>wie auf „Nº Clave“ eingestellt, je Schein</source>
-        <translation type="unfinished"></translation>
+        <translation>som innstilt under «Nº Clave», per kupong</translation>
     </message>
     <message>
         <source>fest</source>
-        <translation type="unfinished"></translation>
+        <translation>fast</translation>
     </message>
     <message>
         <source>0 bis 9 der Reihe nach</source>
-        <translation type="unfinished"></translation>
+        <translation>0 til 9 etter tur</translation>
     </message>
     <message>
         <source>Nº Clave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave:</translation>
     </message>
     <message>
         <source>Einsatz je Reihe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Innsats per rekke:</translation>
     </message>
     <message>
         <source>Berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn</translation>
     </message>
     <message>
         <source>Analyse mit Zufallsvergleich</source>
-        <translation type="unfinished">Analyse mot tilfeldighetene</translation>
+        <translation>Analyse mot tilfeldighetene</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruk</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Stopp</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>divoziz::TipPage</name>
     <message>
         <source>Als gespielt merken</source>
-        <translation type="unfinished"></translation>
+        <translation>Merk som spilt</translation>
     </message>
     <message>
         <source>Meine Scheine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mine kuponger...</translation>
     </message>
     <message>
         <source>System…</source>
-        <translation type="unfinished"></translation>
+        <translation>System…</translation>
     </message>
 </context>
 <context>

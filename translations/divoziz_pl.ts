@@ -413,7 +413,7 @@
     <name>KeychainSecretStore</name>
     <message>
         <source>Der Schlüsselbund hat nicht innerhalb von %1 ms geantwortet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pęk kluczy nie odpowiedział w ciągu %1 ms</translation>
     </message>
 </context>
 <context>
@@ -555,149 +555,149 @@
     <name>PlayedSheets</name>
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrana %1: stopień %2 w zakładzie %3</translation>
     </message>
 </context>
 <context>
     <name>Popularity</name>
     <message>
         <source>nur Zahlen bis 31: viele tippen Geburtstage und Jahrestage</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko liczby do 31: wielu gra urodziny i rocznice</translation>
     </message>
     <message>
         <source>nur Zahlen bis 10: die kleinsten Zahlen werden gern zusammen getippt</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko liczby do 10: najmniejsze liczby często gra się razem</translation>
     </message>
     <message>
         <source>nur Zahlen ab 45: die größten Zahlen werden gern zusammen getippt</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko liczby od 45: największe liczby często gra się razem</translation>
     </message>
     <message>
         <source>gleiche Abstände (wie 1-2-3-4-5 oder 5-10-15-20-25): ein Muster, das sehr viele wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>równe odstępy (jak 1-2-3-4-5 albo 5-10-15-20-25): wzór wybierany przez bardzo wielu</translation>
     </message>
     <message>
         <source>vier Zahlen in Folge: ein beliebtes Muster</source>
-        <translation type="unfinished"></translation>
+        <translation>cztery kolejne liczby: lubiany wzór</translation>
     </message>
     <message>
         <source>drei Zahlen in Folge: ein häufig getipptes Muster</source>
-        <translation type="unfinished"></translation>
+        <translation>trzy kolejne liczby: często grany wzór</translation>
     </message>
     <message>
         <source>alle in einer Zeile des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>wszystkie w jednym wierszu pola liczb: linie skreśla się często</translation>
     </message>
     <message>
         <source>alle in einer Spalte des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>wszystkie w jednej kolumnie pola liczb: linie skreśla się często</translation>
     </message>
     <message>
         <source>alle auf einer Diagonale des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>wszystkie na jednej przekątnej pola liczb: linie skreśla się często</translation>
     </message>
     <message>
         <source>alle Vielfache derselben Zahl (wie 7, 14, 21, 28, 35): ein beliebtes Zahlenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>wszystkie wielokrotnościami tej samej liczby (jak 7, 14, 21, 28, 35): lubiana zabawa liczbami</translation>
     </message>
     <message>
         <source>drei oder mehr Glückszahlen (3, 7, 9, 11, 13, 17): sie werden besonders oft gewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>trzy lub więcej szczęśliwych liczb (3, 7, 9, 11, 13, 17): wybiera się je szczególnie często</translation>
     </message>
     <message>
         <source>schon einmal gezogen: veröffentlichte Gewinnreihen werden oft nachgespielt</source>
-        <translation type="unfinished"></translation>
+        <translation>już wylosowany: opublikowane zwycięskie zakłady często gra się ponownie</translation>
     </message>
     <message>
         <source>beliebte Reihen meiden, höchste Beliebtheit</source>
-        <translation type="unfinished"></translation>
+        <translation>unikaj popularnych zakładów, najwyższa popularność</translation>
     </message>
     <message>
         <source>Keine Reihe, deren Beliebtheit (0-100) über dem Wert daneben liegt. Die Beliebtheit schätzt, wie viele andere dieselbe Reihe spielen: Sie ändert die Chance auf einen Gewinn nicht, nur den Anteil am Gewinn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden zakład, którego popularność (0-100) przekracza wartość obok. Popularność szacuje, ilu innych gra ten sam zakład: nie zmienia szansy na wygraną, tylko udział w wygranej.</translation>
     </message>
     <message>
         <source>Beliebtheit: %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Popularność: %1 z %2</translation>
     </message>
     <message>
         <source>Kein bekanntes beliebtes Muster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak znanego popularnego wzoru.</translation>
     </message>
     <message>
         <source>Die Beliebtheit ändert die Chance auf einen Gewinn nicht. Sie ändert nur den Anteil: gewinnt die Reihe, teilen sich mehr Spieler den Gewinn ihrer Klasse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popularność nie zmienia szansy na wygraną. Zmienia tylko udział: jeśli zakład wygra, wygraną jego stopnia dzieli więcej graczy.</translation>
     </message>
 </context>
 <context>
     <name>Randomness</name>
     <message>
         <source>Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby</translation>
     </message>
     <message>
         <source>Nº Clave</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave</translation>
     </message>
     <message>
         <source>Pausen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwy</translation>
     </message>
     <message>
         <source>Paare</source>
-        <translation type="unfinished"></translation>
+        <translation>Pary</translation>
     </message>
     <message>
         <source>%1: Für diesen Test liegen zu wenige Ziehungen im Zeitraum.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: w okresie jest za mało losowań do tego testu.</translation>
     </message>
     <message>
         <source>Die Zahlen 1 bis 54 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby od 1 do 54 padały bardziej nierówno, niż zwykle daje czysty przypadek (p = %1).</translation>
     </message>
     <message>
         <source>Die Zahlen 1 bis 54 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby od 1 do 54 padały mniej więcej równie często, jak można oczekiwać przy czystym przypadku (p = %1).</translation>
     </message>
     <message>
         <source>Die Nº Clave 0 bis 9 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave od 0 do 9 padały bardziej nierówno, niż zwykle daje czysty przypadek (p = %1).</translation>
     </message>
     <message>
         <source>Die Nº Clave 0 bis 9 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave od 0 do 9 padały mniej więcej równie często, jak można oczekiwać przy czystym przypadku (p = %1).</translation>
     </message>
     <message>
         <source>Die Pausen zwischen zwei Ziehungen derselben Zahl weichen stärker ab, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwy między dwoma wylosowaniami tej samej liczby odbiegają bardziej, niż zwykle daje czysty przypadek (p = %1).</translation>
     </message>
     <message>
         <source>Die Pausen zwischen zwei Ziehungen derselben Zahl sind so lang, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwy między dwoma wylosowaniami tej samej liczby są tak długie, jak można oczekiwać przy czystym przypadku (p = %1).</translation>
     </message>
     <message>
         <source>Manche Zahlenpaare kamen öfter oder seltener zusammen, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre pary liczb padały razem częściej lub rzadziej, niż zwykle daje czysty przypadek (p = %1).</translation>
     </message>
     <message>
         <source>Die Zahlenpaare kamen so oft zusammen, wie es der Zufall und die Häufigkeit ihrer Zahlen erwarten lassen (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pary liczb padały razem tak często, jak pozwalają oczekiwać przypadek i częstość ich liczb (p = %1).</translation>
     </message>
     <message>
         <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation type="unfinished">W wybranym okresie nie ma żadnego losowania.</translation>
+        <translation>W wybranym okresie nie ma żadnego losowania.</translation>
     </message>
     <message>
         <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocenione losowania: %1.</translation>
     </message>
     <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowania z nieprawidłowymi liczbami, niepoliczone: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dawne losowania nie zmieniają szans następnego: każdy zakład ma w każdym losowaniu tę samą szansę. Wśród kilku testów od czasu do czasu należy się spodziewać małej wartości p, nawet gdy losowania są czystym przypadkiem.</translation>
     </message>
 </context>
 <context>
@@ -715,219 +715,219 @@
     <name>Wheel</name>
     <message>
         <source>Der Nº Clave „%1“ ist keine Zahl von 0 bis 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave „%1” nie jest liczbą od 0 do 9.</translation>
     </message>
     <message>
         <source>geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisano: %1</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen; es wird nicht ausgewertet.</source>
-        <translation type="unfinished"></translation>
+        <translation>System nie jest udowodniony; nie jest oceniany.</translation>
     </message>
     <message>
         <source>Back-Test des Systems %1 mit den Zahlen %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wsteczny systemu %1 z liczbami %2: %3</translation>
     </message>
     <message>
         <source>Ab dem %1 ist keine Ziehung gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od %1 nie zapisano żadnego losowania.</translation>
     </message>
     <message>
         <source>Ziehungen vom %1 bis %2: %3, gespielte Reihen: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowania od %1 do %2: %3, zagrane zakłady: %4</translation>
     </message>
     <message>
         <source>Gewinnklasse	System	Zufallsreihen (erwartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopień wygranej	System	Losowe zakłady (oczekiwane)</translation>
     </message>
     <message>
         <source>Ziehungen mit mindestens %1 Ihrer Zahlen: %2; in %3 davon hielt eine Reihe mindestens %4 Treffer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowania z co najmniej %1 Twoimi liczbami: %2; w %3 z nich jeden zakład miał co najmniej %4 trafień.</translation>
     </message>
     <message>
         <source>Vergleich mit Zufallstipps</source>
-        <translation type="unfinished">Porównanie z losowymi zakładami</translation>
+        <translation>Porównanie z losowymi zakładami</translation>
     </message>
     <message>
         <source>Treffer des Systems: %1, erwartet bei so vielen Zufallsreihen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trafienia systemu: %1, oczekiwane przy tylu losowych zakładach: %2</translation>
     </message>
     <message>
         <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 losowych kuponów (ziarno %3) uzyskało co najmniej tyle trafień (%4 %).</translation>
     </message>
     <message>
         <source>Ergebnis: Das System war besser als der Zufall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik: system wypadł lepiej niż przypadek.</translation>
     </message>
     <message>
         <source>Ergebnis: Das System war nicht besser als der Zufall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik: system nie wypadł lepiej niż przypadek.</translation>
     </message>
     <message>
         <source>Zahlen für das System</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby do systemu</translation>
     </message>
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista liczb zawiera %1 liczb; wzięto 30 najczęstszych.</translation>
     </message>
     <message>
         <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane pliki zakładów: %1, pierwszy: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>System nie jest udowodniony i nie jest zapisywany.</translation>
     </message>
     <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu „%1”.</translation>
     </message>
     <message>
         <source>Die alte Datei „%1“ kann nicht entfernt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć starego pliku „%1”.</translation>
     </message>
     <message>
         <source>„%1“ ist weder eine Zahl noch ein Bereich wie 9-20.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest ani liczbą, ani zakresem jak 9-20.</translation>
     </message>
     <message>
         <source>Der Bereich „%1“ ist leer: er muss aufsteigen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres „%1” jest pusty: musi rosnąć.</translation>
     </message>
     <message>
         <source>Die Zahl %1 liegt nicht zwischen 1 und 54.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba %1 nie leży między 1 a 54.</translation>
     </message>
     <message>
         <source>Die Garantie „%1“ hat nicht die Form T/M, etwa 3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gwarancja „%1” nie ma postaci T/M, np. 3/4.</translation>
     </message>
     <message>
         <source>Die Zahl %1 ist mehrfach gewählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba %1 jest wybrana kilka razy.</translation>
     </message>
     <message>
         <source>Gewählt sind %1 Zahlen; ein System braucht mindestens 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane liczby: %1; system potrzebuje co najmniej 6.</translation>
     </message>
     <message>
         <source>Gewählt sind %1 Zahlen; ein System nimmt höchstens 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane liczby: %1; system bierze najwyżej 30.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: es müssen mindestens 2 Treffer sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gwarancja %1 z %2: muszą być co najmniej 2 trafienia.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: die Treffer dürfen nicht mehr sein als die gezogenen Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gwarancja %1 z %2: trafień nie może być więcej niż wylosowanych liczb.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: es werden nur 5 Zahlen gezogen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gwarancja %1 z %2: losuje się tylko 5 liczb.</translation>
     </message>
     <message>
         <source>Ein Vollsystem nimmt höchstens 12 Zahlen; gewählt sind %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>System pełny bierze najwyżej 12 liczb; wybrane: %1.</translation>
     </message>
     <message>
         <source>Vollsystem</source>
-        <translation type="unfinished"></translation>
+        <translation>System pełny</translation>
     </message>
     <message>
         <source>%1 aus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>alle Reihen der Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>wszystkie zakłady z tych liczb</translation>
     </message>
     <message>
         <source>bekannte Konstruktion (jede Kombination genau einmal)</source>
-        <translation type="unfinished"></translation>
+        <translation>znana konstrukcja (każda kombinacja dokładnie raz)</translation>
     </message>
     <message>
         <source>Greedy-Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>metoda zachłanna</translation>
     </message>
     <message>
         <source>Simulated Annealing, vom Greedy-System aus</source>
-        <translation type="unfinished"></translation>
+        <translation>symulowane wyżarzanie, od systemu zachłannego</translation>
     </message>
     <message>
         <source>%1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady: %1</translation>
     </message>
     <message>
         <source>Einsatz: %1 (%2 je Reihe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stawka: %1 (%2 za zakład)</translation>
     </message>
     <message>
         <source>Schönheim-Schranke: mindestens %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenie Schönheima: co najmniej %1 zakładów</translation>
     </message>
     <message>
         <source>Abzählschranke: mindestens %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenie z liczenia: co najmniej %1 zakładów</translation>
     </message>
     <message>
         <source>Greedy-System: %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>System zachłanny: zakłady: %1</translation>
     </message>
     <message>
         <source>Nicht bewiesen: die Reihe %1 ist keine Reihe aus fünf der gewählten Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udowodniono: zakład %1 nie jest zakładem z pięciu wybranych liczb.</translation>
     </message>
     <message>
         <source>Nicht bewiesen: %1 von %2 Kombinationen zu %3 Zahlen trifft keine Reihe mit %4 Zahlen, etwa %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udowodniono: %1 z %2 kombinacji po %3 liczby nie trafia żadnego zakładu w %4 liczbach, np. %5.</translation>
     </message>
     <message>
         <source>Bewiesen: jede der %1 Kombinationen zu 5 Zahlen ist eine Reihe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udowodniono: każda z %1 kombinacji po 5 liczb jest zakładem.</translation>
     </message>
     <message>
         <source>Bewiesen: jede der %1 Kombinationen zu %2 Zahlen trifft eine Reihe mit mindestens %3 Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udowodniono: każda z %1 kombinacji po %2 liczby trafia zakład w co najmniej %3 liczbach.</translation>
     </message>
     <message>
         <source>System %1 mit %2 Zahlen: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>System %1 z %2 liczbami: %3</translation>
     </message>
     <message>
         <source>Gefunden durch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono metodą: %1</translation>
     </message>
     <message>
         <source>Abgebrochen: das beste bis dahin gefundene System.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwano: najlepszy system znaleziony do tej chwili.</translation>
     </message>
     <message>
         <source>Suche läuft …</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa wyszukiwanie …</translation>
     </message>
     <message>
         <source>Kein System gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono systemu.</translation>
     </message>
     <message>
         <source>Gezogen unter Ihren Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wylosowane z Twoich liczb</translation>
     </message>
     <message>
         <source>%1 Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby: %1</translation>
     </message>
     <message>
         <source>mind. %1 Treffer</source>
-        <translation type="unfinished"></translation>
+        <translation>co najmniej %1 trafień</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -945,222 +945,222 @@
     <name>divoziz::DatabasePage</name>
     <message>
         <source>Zufallsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Test losowości</translation>
     </message>
     <message>
         <source>Meine Scheine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje kupony...</translation>
     </message>
 </context>
 <context>
     <name>divoziz::MainWindow</name>
     <message>
         <source>System…</source>
-        <translation type="unfinished"></translation>
+        <translation>System…</translation>
     </message>
 </context>
 <context>
     <name>divoziz::PlayedSheetsDialog</name>
     <message>
         <source>Kategorie %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopień %1 (%2)</translation>
     </message>
     <message>
         <source>Meine Scheine</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje kupony</translation>
     </message>
     <message>
         <source>Jahr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok:</translation>
     </message>
     <message>
         <source>Einsatz pro Reihe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stawka za zakład:</translation>
     </message>
     <message>
         <source>Ziehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie</translation>
     </message>
     <message>
         <source>Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady</translation>
     </message>
     <message>
         <source>Einsatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Stawka</translation>
     </message>
     <message>
         <source>Beste Gewinnklasse</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepszy stopień wygranej</translation>
     </message>
     <message>
         <source>Gewinn (selbst eingetragen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrana (wpisana przez Ciebie)</translation>
     </message>
     <message>
         <source>Jetzt prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź teraz</translation>
     </message>
     <message>
         <source>CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj CSV...</translation>
     </message>
     <message>
         <source>Alle Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie lata</translation>
     </message>
     <message>
         <source>Reihe %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakład %1: %2</translation>
     </message>
     <message>
         <source>noch nicht gezogen</source>
-        <translation type="unfinished"></translation>
+        <translation>jeszcze nie wylosowano</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
-        <translation type="unfinished">brak wygranej</translation>
+        <translation>brak wygranej</translation>
     </message>
     <message>
         <source>%1: %2×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2×</translation>
     </message>
     <message>
         <source>Scheine: %1, davon geprüft: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupony: %1, w tym sprawdzone: %2</translation>
     </message>
     <message>
         <source>Einsatz: %1 · Gewonnen: %2 · Bilanz: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stawka: %1 · Wygrano: %2 · Bilans: %3</translation>
     </message>
     <message>
         <source>Gewinne je Klasse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane wg stopni: %1</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>Kein Betrag: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest kwota: %1</translation>
     </message>
 </context>
 <context>
     <name>divoziz::RandomnessDialog</name>
     <message>
         <source>Zufallsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Test losowości</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Chi-Quadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi-kwadrat</translation>
     </message>
     <message>
         <source>Freiheitsgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopnie swobody</translation>
     </message>
     <message>
         <source>p-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość p</translation>
     </message>
     <message>
         <source>CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj CSV...</translation>
     </message>
 </context>
 <context>
     <name>divoziz::SystemDialog</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>etwa 1,5,9-20</source>
-        <translation type="unfinished"></translation>
+        <translation>np. 1,5,9-20</translation>
     </message>
     <message>
         <source>Auswahl…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór…</translation>
     </message>
     <message>
         <source>Aus der Zahlenliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Z listy liczb</translation>
     </message>
     <message>
         <source>Ihre Zahlen (6 bis 30):</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje liczby (od 6 do 30):</translation>
     </message>
     <message>
         <source>Vollsystem: alle Reihen (höchstens 12 Zahlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>System pełny: wszystkie zakłady (najwyżej 12 liczb)</translation>
     </message>
     <message>
         <source>%1 Treffer, wenn %2 Ihrer Zahlen gezogen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trafienia, jeśli padnie %2 z Twoich liczb</translation>
     </message>
     <message>
         <source>Garantie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gwarancja:</translation>
     </message>
     <message>
         <source>wie auf „Nº Clave“ eingestellt, je Schein</source>
-        <translation type="unfinished"></translation>
+        <translation>jak ustawiono w „Nº Clave”, na kupon</translation>
     </message>
     <message>
         <source>fest</source>
-        <translation type="unfinished"></translation>
+        <translation>stały</translation>
     </message>
     <message>
         <source>0 bis 9 der Reihe nach</source>
-        <translation type="unfinished"></translation>
+        <translation>od 0 do 9 po kolei</translation>
     </message>
     <message>
         <source>Nº Clave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave:</translation>
     </message>
     <message>
         <source>Einsatz je Reihe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stawka za zakład:</translation>
     </message>
     <message>
         <source>Berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz</translation>
     </message>
     <message>
         <source>Analyse mit Zufallsvergleich</source>
-        <translation type="unfinished">Analiza na tle przypadku</translation>
+        <translation>Analiza na tle przypadku</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Stopp</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
     <name>divoziz::TipPage</name>
     <message>
         <source>Als gespielt merken</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznacz jako zagrany</translation>
     </message>
     <message>
         <source>Meine Scheine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje kupony...</translation>
     </message>
     <message>
         <source>System…</source>
-        <translation type="unfinished"></translation>
+        <translation>System…</translation>
     </message>
 </context>
 <context>

@@ -413,7 +413,7 @@
     <name>KeychainSecretStore</name>
     <message>
         <source>Der Schlüsselbund hat nicht innerhalb von %1 ms geantwortet</source>
-        <translation type="unfinished"></translation>
+        <translation>Связка ключей не ответила за %1 мс</translation>
     </message>
 </context>
 <context>
@@ -555,149 +555,149 @@
     <name>PlayedSheets</name>
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Выигрыш %1: категория %2 в ставке %3</translation>
     </message>
 </context>
 <context>
     <name>Popularity</name>
     <message>
         <source>nur Zahlen bis 31: viele tippen Geburtstage und Jahrestage</source>
-        <translation type="unfinished"></translation>
+        <translation>только числа до 31: многие ставят дни рождения и памятные даты</translation>
     </message>
     <message>
         <source>nur Zahlen bis 10: die kleinsten Zahlen werden gern zusammen getippt</source>
-        <translation type="unfinished"></translation>
+        <translation>только числа до 10: самые маленькие числа часто ставят вместе</translation>
     </message>
     <message>
         <source>nur Zahlen ab 45: die größten Zahlen werden gern zusammen getippt</source>
-        <translation type="unfinished"></translation>
+        <translation>только числа от 45: самые большие числа часто ставят вместе</translation>
     </message>
     <message>
         <source>gleiche Abstände (wie 1-2-3-4-5 oder 5-10-15-20-25): ein Muster, das sehr viele wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>равные промежутки (как 1-2-3-4-5 или 5-10-15-20-25): этот узор выбирают очень многие</translation>
     </message>
     <message>
         <source>vier Zahlen in Folge: ein beliebtes Muster</source>
-        <translation type="unfinished"></translation>
+        <translation>четыре числа подряд: популярный узор</translation>
     </message>
     <message>
         <source>drei Zahlen in Folge: ein häufig getipptes Muster</source>
-        <translation type="unfinished"></translation>
+        <translation>три числа подряд: часто выбираемый узор</translation>
     </message>
     <message>
         <source>alle in einer Zeile des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>все в одной строке поля: линии отмечают часто</translation>
     </message>
     <message>
         <source>alle in einer Spalte des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>все в одном столбце поля: линии отмечают часто</translation>
     </message>
     <message>
         <source>alle auf einer Diagonale des Zahlenfelds: Linien werden oft angekreuzt</source>
-        <translation type="unfinished"></translation>
+        <translation>все на одной диагонали поля: линии отмечают часто</translation>
     </message>
     <message>
         <source>alle Vielfache derselben Zahl (wie 7, 14, 21, 28, 35): ein beliebtes Zahlenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>все кратны одному числу (как 7, 14, 21, 28, 35): популярная игра с числами</translation>
     </message>
     <message>
         <source>drei oder mehr Glückszahlen (3, 7, 9, 11, 13, 17): sie werden besonders oft gewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>три или больше счастливых чисел (3, 7, 9, 11, 13, 17): их выбирают особенно часто</translation>
     </message>
     <message>
         <source>schon einmal gezogen: veröffentlichte Gewinnreihen werden oft nachgespielt</source>
-        <translation type="unfinished"></translation>
+        <translation>уже выпадала: опубликованные выигрышные комбинации часто играют снова</translation>
     </message>
     <message>
         <source>beliebte Reihen meiden, höchste Beliebtheit</source>
-        <translation type="unfinished"></translation>
+        <translation>избегать популярных ставок, наибольшая популярность</translation>
     </message>
     <message>
         <source>Keine Reihe, deren Beliebtheit (0-100) über dem Wert daneben liegt. Die Beliebtheit schätzt, wie viele andere dieselbe Reihe spielen: Sie ändert die Chance auf einen Gewinn nicht, nur den Anteil am Gewinn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одной ставки, популярность которой (0-100) выше значения рядом. Популярность оценивает, сколько других играет ту же ставку: она не меняет шанс на выигрыш, только долю выигрыша.</translation>
     </message>
     <message>
         <source>Beliebtheit: %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Популярность: %1 из %2</translation>
     </message>
     <message>
         <source>Kein bekanntes beliebtes Muster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Известного популярного узора нет.</translation>
     </message>
     <message>
         <source>Die Beliebtheit ändert die Chance auf einen Gewinn nicht. Sie ändert nur den Anteil: gewinnt die Reihe, teilen sich mehr Spieler den Gewinn ihrer Klasse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Популярность не меняет шанс на выигрыш. Она меняет только долю: если ставка выиграет, выигрыш её категории делят больше игроков.</translation>
     </message>
 </context>
 <context>
     <name>Randomness</name>
     <message>
         <source>Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Числа</translation>
     </message>
     <message>
         <source>Nº Clave</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave</translation>
     </message>
     <message>
         <source>Pausen</source>
-        <translation type="unfinished"></translation>
+        <translation>Паузы</translation>
     </message>
     <message>
         <source>Paare</source>
-        <translation type="unfinished"></translation>
+        <translation>Пары</translation>
     </message>
     <message>
         <source>%1: Für diesen Test liegen zu wenige Ziehungen im Zeitraum.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: для этого теста в периоде слишком мало тиражей.</translation>
     </message>
     <message>
         <source>Die Zahlen 1 bis 54 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Числа от 1 до 54 выпадали неравномернее, чем обычно бывает при чистой случайности (p = %1).</translation>
     </message>
     <message>
         <source>Die Zahlen 1 bis 54 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Числа от 1 до 54 выпадали примерно одинаково часто, как и следует ожидать при чистой случайности (p = %1).</translation>
     </message>
     <message>
         <source>Die Nº Clave 0 bis 9 kamen ungleichmäßiger, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave от 0 до 9 выпадали неравномернее, чем обычно бывает при чистой случайности (p = %1).</translation>
     </message>
     <message>
         <source>Die Nº Clave 0 bis 9 kamen etwa gleich oft, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave от 0 до 9 выпадали примерно одинаково часто, как и следует ожидать при чистой случайности (p = %1).</translation>
     </message>
     <message>
         <source>Die Pausen zwischen zwei Ziehungen derselben Zahl weichen stärker ab, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Паузы между двумя выпадениями одного числа отклоняются сильнее, чем обычно бывает при чистой случайности (p = %1).</translation>
     </message>
     <message>
         <source>Die Pausen zwischen zwei Ziehungen derselben Zahl sind so lang, wie es bei reinem Zufall zu erwarten ist (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Паузы между двумя выпадениями одного числа такой длины, как и следует ожидать при чистой случайности (p = %1).</translation>
     </message>
     <message>
         <source>Manche Zahlenpaare kamen öfter oder seltener zusammen, als es bei reinem Zufall meist vorkommt (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые пары чисел выпадали вместе чаще или реже, чем обычно бывает при чистой случайности (p = %1).</translation>
     </message>
     <message>
         <source>Die Zahlenpaare kamen so oft zusammen, wie es der Zufall und die Häufigkeit ihrer Zahlen erwarten lassen (p = %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пары чисел выпадали вместе так часто, как позволяют ожидать случайность и частота их чисел (p = %1).</translation>
     </message>
     <message>
         <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation type="unfinished">В выбранном периоде нет ни одного тиража.</translation>
+        <translation>В выбранном периоде нет ни одного тиража.</translation>
     </message>
     <message>
         <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценено тиражей: %1.</translation>
     </message>
     <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тиражи с недопустимыми числами, не учтены: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошлые тиражи не меняют шансы следующего: у каждой ставки в каждом тираже один и тот же шанс. Среди нескольких тестов время от времени следует ожидать малое значение p, даже если тиражи — чистая случайность.</translation>
     </message>
 </context>
 <context>
@@ -715,219 +715,219 @@
     <name>Wheel</name>
     <message>
         <source>Der Nº Clave „%1“ ist keine Zahl von 0 bis 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave «%1» не является числом от 0 до 9.</translation>
     </message>
     <message>
         <source>geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>записано: %1</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen; es wird nicht ausgewertet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система не доказана; она не оценивается.</translation>
     </message>
     <message>
         <source>Back-Test des Systems %1 mit den Zahlen %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка на прошлых тиражах системы %1 с числами %2: %3</translation>
     </message>
     <message>
         <source>Ab dem %1 ist keine Ziehung gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начиная с %1 не сохранено ни одного тиража.</translation>
     </message>
     <message>
         <source>Ziehungen vom %1 bis %2: %3, gespielte Reihen: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Тиражи с %1 по %2: %3, сыграно ставок: %4</translation>
     </message>
     <message>
         <source>Gewinnklasse	System	Zufallsreihen (erwartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория выигрыша	Система	Случайные ставки (ожидается)</translation>
     </message>
     <message>
         <source>Ziehungen mit mindestens %1 Ihrer Zahlen: %2; in %3 davon hielt eine Reihe mindestens %4 Treffer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тиражей хотя бы с %1 из ваших чисел: %2; в %3 из них одна ставка имела не меньше %4 совпадений.</translation>
     </message>
     <message>
         <source>Vergleich mit Zufallstipps</source>
-        <translation type="unfinished">Сравнение со случайными ставками</translation>
+        <translation>Сравнение со случайными ставками</translation>
     </message>
     <message>
         <source>Treffer des Systems: %1, erwartet bei so vielen Zufallsreihen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Совпадения системы: %1, ожидается для стольких же случайных ставок: %2</translation>
     </message>
     <message>
         <source>%1 von %2 Zufallsscheinen (Startwert %3) erreichten mindestens so viele Treffer (%4 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2 случайных билетов (начальное значение %3) набрали не меньше совпадений (%4 %).</translation>
     </message>
     <message>
         <source>Ergebnis: Das System war besser als der Zufall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог: система оказалась лучше случая.</translation>
     </message>
     <message>
         <source>Ergebnis: Das System war nicht besser als der Zufall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог: система оказалась не лучше случая.</translation>
     </message>
     <message>
         <source>Zahlen für das System</source>
-        <translation type="unfinished"></translation>
+        <translation>Числа для системы</translation>
     </message>
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
-        <translation type="unfinished"></translation>
+        <translation>В списке чисел %1 чисел; взяты 30 самых частых.</translation>
     </message>
     <message>
         <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Записано файлов ставок: %1, первый: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система не доказана и не записывается.</translation>
     </message>
     <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку «%1».</translation>
     </message>
     <message>
         <source>Die alte Datei „%1“ kann nicht entfernt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить старый файл «%1».</translation>
     </message>
     <message>
         <source>„%1“ ist weder eine Zahl noch ein Bereich wie 9-20.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является ни числом, ни диапазоном вида 9-20.</translation>
     </message>
     <message>
         <source>Der Bereich „%1“ ist leer: er muss aufsteigen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон «%1» пуст: он должен возрастать.</translation>
     </message>
     <message>
         <source>Die Zahl %1 liegt nicht zwischen 1 und 54.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число %1 не лежит между 1 и 54.</translation>
     </message>
     <message>
         <source>Die Garantie „%1“ hat nicht die Form T/M, etwa 3/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарантия «%1» не имеет вида T/M, например 3/4.</translation>
     </message>
     <message>
         <source>Die Zahl %1 ist mehrfach gewählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число %1 выбрано несколько раз.</translation>
     </message>
     <message>
         <source>Gewählt sind %1 Zahlen; ein System braucht mindestens 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрано чисел: %1; системе нужно не меньше 6.</translation>
     </message>
     <message>
         <source>Gewählt sind %1 Zahlen; ein System nimmt höchstens 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрано чисел: %1; система берёт не больше 30.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: es müssen mindestens 2 Treffer sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарантия %1 из %2: совпадений должно быть не меньше 2.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: die Treffer dürfen nicht mehr sein als die gezogenen Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарантия %1 из %2: совпадений не может быть больше, чем выпавших чисел.</translation>
     </message>
     <message>
         <source>Die Garantie %1 aus %2: es werden nur 5 Zahlen gezogen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарантия %1 из %2: выпадает только 5 чисел.</translation>
     </message>
     <message>
         <source>Ein Vollsystem nimmt höchstens 12 Zahlen; gewählt sind %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полная система берёт не больше 12 чисел; выбрано: %1.</translation>
     </message>
     <message>
         <source>Vollsystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Полная система</translation>
     </message>
     <message>
         <source>%1 aus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>alle Reihen der Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>все ставки из этих чисел</translation>
     </message>
     <message>
         <source>bekannte Konstruktion (jede Kombination genau einmal)</source>
-        <translation type="unfinished"></translation>
+        <translation>известная конструкция (каждая комбинация ровно один раз)</translation>
     </message>
     <message>
         <source>Greedy-Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>жадный метод</translation>
     </message>
     <message>
         <source>Simulated Annealing, vom Greedy-System aus</source>
-        <translation type="unfinished"></translation>
+        <translation>имитация отжига, начиная с жадной системы</translation>
     </message>
     <message>
         <source>%1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>ставок: %1</translation>
     </message>
     <message>
         <source>Einsatz: %1 (%2 je Reihe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоимость: %1 (%2 за ставку)</translation>
     </message>
     <message>
         <source>Schönheim-Schranke: mindestens %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница Шёнхейма: не меньше %1 ставок</translation>
     </message>
     <message>
         <source>Abzählschranke: mindestens %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница подсчёта: не меньше %1 ставок</translation>
     </message>
     <message>
         <source>Greedy-System: %1 Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Жадная система: ставок: %1</translation>
     </message>
     <message>
         <source>Nicht bewiesen: die Reihe %1 ist keine Reihe aus fünf der gewählten Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не доказано: ставка %1 не является ставкой из пяти выбранных чисел.</translation>
     </message>
     <message>
         <source>Nicht bewiesen: %1 von %2 Kombinationen zu %3 Zahlen trifft keine Reihe mit %4 Zahlen, etwa %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не доказано: %1 из %2 комбинаций по %3 числа не совпадают ни с одной ставкой по %4 числам, например %5.</translation>
     </message>
     <message>
         <source>Bewiesen: jede der %1 Kombinationen zu 5 Zahlen ist eine Reihe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доказано: каждая из %1 комбинаций по 5 чисел является ставкой.</translation>
     </message>
     <message>
         <source>Bewiesen: jede der %1 Kombinationen zu %2 Zahlen trifft eine Reihe mit mindestens %3 Zahlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доказано: каждая из %1 комбинаций по %2 числа совпадает со ставкой не меньше чем по %3 числам.</translation>
     </message>
     <message>
         <source>System %1 mit %2 Zahlen: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Система %1 из %2 чисел: %3</translation>
     </message>
     <message>
         <source>Gefunden durch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено методом: %1</translation>
     </message>
     <message>
         <source>Abgebrochen: das beste bis dahin gefundene System.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервано: лучшая система, найденная до этого момента.</translation>
     </message>
     <message>
         <source>Suche läuft …</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт поиск …</translation>
     </message>
     <message>
         <source>Kein System gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система не найдена.</translation>
     </message>
     <message>
         <source>Gezogen unter Ihren Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Выпало из ваших чисел</translation>
     </message>
     <message>
         <source>%1 Zahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>чисел: %1</translation>
     </message>
     <message>
         <source>mind. %1 Treffer</source>
-        <translation type="unfinished"></translation>
+        <translation>не меньше %1 совпадений</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished">%1 %</translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -945,222 +945,222 @@
     <name>divoziz::DatabasePage</name>
     <message>
         <source>Zufallsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка случайности</translation>
     </message>
     <message>
         <source>Meine Scheine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Мои билеты...</translation>
     </message>
 </context>
 <context>
     <name>divoziz::MainWindow</name>
     <message>
         <source>System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Система…</translation>
     </message>
 </context>
 <context>
     <name>divoziz::PlayedSheetsDialog</name>
     <message>
         <source>Kategorie %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория %1 (%2)</translation>
     </message>
     <message>
         <source>Meine Scheine</source>
-        <translation type="unfinished"></translation>
+        <translation>Мои билеты</translation>
     </message>
     <message>
         <source>Jahr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Год:</translation>
     </message>
     <message>
         <source>Einsatz pro Reihe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цена одной ставки:</translation>
     </message>
     <message>
         <source>Ziehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Тираж</translation>
     </message>
     <message>
         <source>Reihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставки</translation>
     </message>
     <message>
         <source>Einsatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма ставок</translation>
     </message>
     <message>
         <source>Beste Gewinnklasse</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшая категория выигрыша</translation>
     </message>
     <message>
         <source>Gewinn (selbst eingetragen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выигрыш (введён вами)</translation>
     </message>
     <message>
         <source>Jetzt prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить сейчас</translation>
     </message>
     <message>
         <source>CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в CSV...</translation>
     </message>
     <message>
         <source>Alle Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>Все годы</translation>
     </message>
     <message>
         <source>Reihe %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставка %1: %2</translation>
     </message>
     <message>
         <source>noch nicht gezogen</source>
-        <translation type="unfinished"></translation>
+        <translation>ещё не разыгран</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
-        <translation type="unfinished">без выигрыша</translation>
+        <translation>без выигрыша</translation>
     </message>
     <message>
         <source>%1: %2×</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2×</translation>
     </message>
     <message>
         <source>Scheine: %1, davon geprüft: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Билетов: %1, проверено: %2</translation>
     </message>
     <message>
         <source>Einsatz: %1 · Gewonnen: %2 · Bilanz: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставлено: %1 · Выиграно: %2 · Итог: %3</translation>
     </message>
     <message>
         <source>Gewinne je Klasse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выигрыши по категориям: %1</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>Kein Betrag: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сумма: %1</translation>
     </message>
 </context>
 <context>
     <name>divoziz::RandomnessDialog</name>
     <message>
         <source>Zufallsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка случайности</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>Chi-Quadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Хи-квадрат</translation>
     </message>
     <message>
         <source>Freiheitsgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Степени свободы</translation>
     </message>
     <message>
         <source>p-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение p</translation>
     </message>
     <message>
         <source>CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в CSV...</translation>
     </message>
 </context>
 <context>
     <name>divoziz::SystemDialog</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>etwa 1,5,9-20</source>
-        <translation type="unfinished"></translation>
+        <translation>например 1,5,9-20</translation>
     </message>
     <message>
         <source>Auswahl…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор…</translation>
     </message>
     <message>
         <source>Aus der Zahlenliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Из списка чисел</translation>
     </message>
     <message>
         <source>Ihre Zahlen (6 bis 30):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши числа (от 6 до 30):</translation>
     </message>
     <message>
         <source>Vollsystem: alle Reihen (höchstens 12 Zahlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Полная система: все ставки (не больше 12 чисел)</translation>
     </message>
     <message>
         <source>%1 Treffer, wenn %2 Ihrer Zahlen gezogen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 совпадения, если выпадут %2 из ваших чисел</translation>
     </message>
     <message>
         <source>Garantie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарантия:</translation>
     </message>
     <message>
         <source>wie auf „Nº Clave“ eingestellt, je Schein</source>
-        <translation type="unfinished"></translation>
+        <translation>как задано на «Nº Clave», на билет</translation>
     </message>
     <message>
         <source>fest</source>
-        <translation type="unfinished"></translation>
+        <translation>фиксированный</translation>
     </message>
     <message>
         <source>0 bis 9 der Reihe nach</source>
-        <translation type="unfinished"></translation>
+        <translation>от 0 до 9 по очереди</translation>
     </message>
     <message>
         <source>Nº Clave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Clave:</translation>
     </message>
     <message>
         <source>Einsatz je Reihe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цена одной ставки:</translation>
     </message>
     <message>
         <source>Berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Рассчитать</translation>
     </message>
     <message>
         <source>Analyse mit Zufallsvergleich</source>
-        <translation type="unfinished">Анализ в сравнении со случаем</translation>
+        <translation>Анализ в сравнении со случаем</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Stopp</source>
-        <translation type="unfinished">Стоп</translation>
+        <translation>Стоп</translation>
     </message>
 </context>
 <context>
     <name>divoziz::TipPage</name>
     <message>
         <source>Als gespielt merken</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить как сыгранный</translation>
     </message>
     <message>
         <source>Meine Scheine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Мои билеты...</translation>
     </message>
     <message>
         <source>System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Система…</translation>
     </message>
 </context>
 <context>

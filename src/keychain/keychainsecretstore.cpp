@@ -46,9 +46,9 @@ JobResult runJob(QKeychain::Job* job, int timeoutMs)
         loop.exec();
     if (!result.finished)
         result.errorText = QCoreApplication::translate(
-                                 "KeychainSecretStore",
-                                 "Der Schlüsselbund hat nicht innerhalb von %1 ms geantwortet")
-                                 .arg(timeoutMs);
+                               "KeychainSecretStore",
+                               "Der Schlüsselbund hat nicht innerhalb von %1 ms geantwortet")
+                               .arg(timeoutMs);
     return result;
 }
 

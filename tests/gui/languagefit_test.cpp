@@ -31,6 +31,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "core/analysis/randomness.h"
 #include "core/analysis/rulecensus.h"
 #include "core/generator/runoptions.h"
 #include "core/model/controltable.h"
@@ -40,6 +41,9 @@
 #include "core/shell/localization.h"
 #include "core/shell/programtranslations.h"
 #include "core/shell/startup.h"
+#include "core/wheel/wheeldialogmodel.h"
+#include "gui/analysis/playedsheetsdialog.h"
+#include "gui/analysis/randomnessdialog.h"
 #include "gui/analysis/rulecensusdialog.h"
 #include "gui/draws/manualentrydialog.h"
 #include "gui/generator/calculationpage.h"
@@ -49,6 +53,7 @@
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
+#include "gui/wheel/systemdialog.h"
 #include "gui/widgets/settleevents.h"
 #include "testsupport.h"
 
@@ -600,6 +605,13 @@ QStringList LanguageFitTest::lookAtEveryView(const std::function<QStringList(QWi
         computeRuleCensus(RunOptions::read(m_model->controls()), m_model->storedDraws(), 10);
     RuleCensusDialog censusDialog(census, m_window.get());
     lookAt(&censusDialog);
+    RandomnessDialog randomness(*m_model, randomnessReport(*m_model), m_window.get());
+    lookAt(&randomness);
+    PlayedSheetsDialog played(*m_model, m_window.get());
+    lookAt(&played);
+    WheelDialogModel wheel(*m_model);
+    SystemDialog system(*m_model, wheel, m_window.get());
+    lookAt(&system);
     return found;
 }
 

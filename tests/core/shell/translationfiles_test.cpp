@@ -43,7 +43,8 @@ std::vector<Message> readTranslationFile(const QString& path)
         if (xml.name() == u"name"_s) {
             context = xml.readElementText();
         } else if (xml.name() == u"message"_s) {
-            messages.push_back({context, {}, xml.attributes().value(u"numerus"_s) == u"yes"_s});
+            messages.push_back(
+                {context, {}, xml.attributes().value(u"numerus"_s) == u"yes"_s, false, {}});
         } else if (xml.name() == u"source"_s && !messages.empty()) {
             messages.back().source = xml.readElementText();
         } else if (xml.name() == u"translation"_s && !messages.empty()) {

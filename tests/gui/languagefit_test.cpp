@@ -605,7 +605,8 @@ QStringList LanguageFitTest::lookAtEveryView(const std::function<QStringList(QWi
         computeRuleCensus(RunOptions::read(m_model->controls()), m_model->storedDraws(), 10);
     RuleCensusDialog censusDialog(census, m_window.get());
     lookAt(&censusDialog);
-    RandomnessDialog randomness(*m_model, randomnessReport(*m_model), m_window.get());
+    RandomnessDialog randomness(
+        *m_model, randomnessReport(m_model->controls(), m_model->storedDraws()), m_window.get());
     lookAt(&randomness);
     PlayedSheetsDialog played(*m_model, m_window.get());
     lookAt(&played);

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
@@ -290,6 +291,9 @@ private:
 
 void MainWindowTest::init()
 {
+    // The program starts in German and makes it the default locale (figures in the prize
+    // tooltips and the rule census); the window under test has no translations of its own.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     test::writeDrawFile(m_dir->path() + u'/', {m_first, m_second, m_third});

@@ -120,10 +120,12 @@ TipRowsWidget::TipRowsWidget(FormModel& model, QWidget* parent)
         for (int column = 1; column <= TipSheet::kFields; ++column)
             showField(row, column);
     }
-    // The prize tooltips follow the chosen language.
+    // The prize and popularity tooltips follow the chosen language.
     (new OwnTexts(this))->keep([this] {
-        for (int row = 1; row <= TipSheet::kRows; ++row)
+        for (int row = 1; row <= TipSheet::kRows; ++row) {
             showRow(row);
+            showPopularity(row);
+        }
     });
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "core/analysis/backtestbaseline.h"
 #include "core/analysis/datahealth.h"
 #include "core/analysis/historicalanalysis.h"
+#include "core/analysis/randomness.h"
 #include "core/analysis/rulecensus.h"
 #include "core/charts/drawcharts.h"
 #include "core/charts/tipchart.h"
@@ -17,6 +19,7 @@
 #include "core/draws/drawview.h"
 #include "core/evaluation/sheetcheck.h"
 #include "core/generator/generationrun.h"
+#include "core/generator/popularity.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/randomgenerator.h"
@@ -27,9 +30,12 @@
 #include "core/shell/localization.h"
 #include "core/shell/settings.h"
 #include "core/shell/startup.h"
+#include "realhistory.h"
 
 using namespace Qt::StringLiterals;
 using namespace divoziz;
+
+using bench::RealHistory;
 
 namespace {
 
@@ -140,31 +146,6 @@ void BM_TipChart(benchmark::State& state)
 }
 BENCHMARK(BM_TipChart);
 
-// A program folder holding the real history of 1,114 draws (2005-02-06 .. 2026-08-16).
-struct RealHistory
-{
-    RealHistory()
-        : clock(QDate(2026, 8, 20))
-        , model(dir.path(), clock, ui)
-    {
-        QFile csv(QStringLiteral(DIVOZIZ_REAL_HISTORY));
-        if (!csv.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot read the real draw history");
-        DrawImport import = DrawImport::parse(csv.readAll());
-        draws = storeImportedDraws(model.drawFile(), std::move(import.records)).stored();
-        model.sortieren = true;
-        model.controls().setEndDate(clock.today());
-        model.controls().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
-        model.LaufMax = model.controls().position(Spin::RunLimitThousands) * 1000;
-    }
-
-    QTemporaryDir dir;
-    FixedClock clock;
-    ScriptedUi ui;
-    FormModel model;
-    int draws = 0;
-};
-
 // Twelve rows that must share exactly one number with each other: the run uses its whole
 // default limit of 50,000 candidates (all other options at their defaults).
 void BM_GenerationRunWholeLimit(benchmark::State& state)
@@ -182,6 +163,25 @@ void BM_GenerationRunWholeLimit(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * h.model.LaufMax);
 }
 BENCHMARK(BM_GenerationRunWholeLimit)->Unit(benchmark::kMillisecond);
+
+// The same run with "beliebte Reihen meiden" at its designed highest score: the cost of the
+// popularity of every candidate that reaches the rule.
+void BM_GenerationRunWholeLimitAvoidingPopular(benchmark::State& state)
+{
+    RealHistory h;
+    h.model.controls().setPosition(Spin::RowCount, 12);
+    h.model.controls().setPosition(Spin::MaximumOverlap, 1);
+    h.model.controls().setChecked(Check::AvoidPopular, true);
+    for (auto _ : state) {
+        h.model.random().setSeed(1);
+        calculateTips(h.model);
+        if (h.model.controls().statusText(StatusPanel::Hint) !=
+            h.model.message(MessageId::LimitReached))
+            state.SkipWithError("the run did not reach its limit");
+    }
+    state.SetItemsProcessed(state.iterations() * h.model.LaufMax);
+}
+BENCHMARK(BM_GenerationRunWholeLimitAvoidingPopular)->Unit(benchmark::kMillisecond);
 
 // Twelve rows with the default options; the run completes the sheet.
 void BM_GenerationRunDefaults(benchmark::State& state)
@@ -240,6 +240,51 @@ void BM_RuleCensusKeyCounts(benchmark::State& state)
         benchmark::DoNotOptimize(ruleCensus(h.model.controls(), h.model.storedDraws()));
 }
 BENCHMARK(BM_RuleCensusKeyCounts)->Unit(benchmark::kMillisecond);
+
+// The randomness report over the whole real history, reading the draw file as the command does.
+void BM_RandomnessReport(benchmark::State& state)
+{
+    RealHistory h;
+    h.model.controls().setChartStartDate(FormControls::kMinimumDate);
+    for (auto _ : state) {
+        const RandomnessReport report = randomnessReport(h.model);
+        if (report.draws != 1114 || report.tests.size() != 4 || !report.tests[3].computed)
+            state.SkipWithError("the report did not cover the whole history");
+    }
+}
+BENCHMARK(BM_RandomnessReport)->Unit(benchmark::kMillisecond);
+
+// The popularity of one candidate row, as the rule computes it, over a spread of rows.
+void BM_PopularityOfACandidate(benchmark::State& state)
+{
+    RealHistory h;
+    const DrawnRows drawn(h.model.drawFile().read().records);
+    RandomGenerator random;
+    random.setSeed(3);
+    std::vector<std::array<int, 5>> rows;
+    for (int i = 0; i < 1024; ++i) {
+        std::array<int, 5> row{};
+        quint64 mask = 0;
+        for (int k = 0; k < 5;) {
+            const int n = static_cast<int>(random.nextBelow(54u)) + 1;
+            if (((mask >> n) & 1u) == 0) {
+                mask |= quint64{1} << n;
+                row[static_cast<size_t>(k++)] = n;
+            }
+        }
+        std::sort(row.begin(), row.end());
+        rows.push_back(row);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::array<int, 5>& row = rows[i++ & 1023];
+        quint64 mask = 0;
+        for (int n : row)
+            mask |= quint64{1} << n;
+        benchmark::DoNotOptimize(popularityOf(row, mask, drawn.drawnBy(mask, 1e9)).score);
+    }
+}
+BENCHMARK(BM_PopularityOfACandidate);
 
 void BM_DrawHealthCheck(benchmark::State& state)
 {

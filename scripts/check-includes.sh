@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-core_order=(platform model evaluation draws charts sheet generator analysis online shell)
+core_order=(platform model evaluation draws charts sheet generator wheel analysis online shell)
 # The shared widgets first, the assembly of the window last.
-gui_order=(widgets analysis draws charts sheet generator online shell)
+gui_order=(widgets analysis draws charts sheet generator wheel online shell)
 
 rank() {
     local wanted=$1

@@ -17,9 +17,11 @@
 #include "cli/insightcommands.h"
 #include "cli/languagecommands.h"
 #include "cli/onlinecommands.h"
+#include "cli/playercommands.h"
 #include "cli/servicecommands.h"
 #include "cli/settingscommands.h"
 #include "cli/sheetcommands.h"
+#include "cli/wheelcommands.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/rebuildbackup.h"
 #include "core/generator/generationrun.h"
@@ -68,9 +70,15 @@ const std::vector<CommandEntry>& commandTable()
          u"[--message TEXT] [--tls-cert FILE --tls-key FILE]",
          &cmdServe},
         {u"generate", u"generate [--sheet FILE] [--lock R,R,...]", &cmdGenerate},
-        {u"backtest", u"backtest --from DATE [--baseline N] [--csv FILE]", &cmdBacktest},
+        {u"backtest",
+         u"backtest --from DATE [--baseline N] [--csv FILE] [--numbers LIST --guarantee T/M | "
+         u"--full [--key K | --key-cycle]]",
+         &cmdBacktest},
         {u"repetition", u"repetition --from DATE [--threshold N] [--csv FILE]", &cmdRepetition},
         {u"pool", u"pool", &cmdPool},
+        {u"wheel",
+         u"wheel --numbers LIST --guarantee T/M | --full [--key K | --key-cycle] [--out DIR]",
+         &cmdWheel},
         {u"evaluate", u"evaluate [--sheet FILE] [--end DATE] [--csv FILE]", &cmdEvaluate},
         {u"search",
          u"search [--sheet FILE] [--threshold N] [--categories] [--csv FILE]",
@@ -84,6 +92,11 @@ const std::vector<CommandEntry>& commandTable()
         {u"check", u"check   (exit 1 when a fault is found; pauses are notes)", &cmdCheck},
         {u"odds", u"odds", &cmdOdds},
         {u"categories", u"categories [--sheet FILE] [--end DATE]", &cmdCategories},
+        {u"randomness", u"randomness [--start DATE] [--end DATE] [--csv FILE]", &cmdRandomness},
+        {u"popularity", u"popularity [--sheet FILE]", &cmdPopularity},
+        {u"played",
+         u"played add [--sheet FILE] [--date DATE] | list [--year YYYY] | check [--year YYYY]",
+         &cmdPlayed},
         {u"texts", u"texts [--messages | export FILE]", &cmdTexts},
         {u"settings", u"settings [import FILE]", &cmdSettings, true},
         {u"cart", u"cart [--sheet FILE]", &cmdCart},

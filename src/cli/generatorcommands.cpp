@@ -7,12 +7,15 @@
 
 #include "cli/cliapp.h"
 #include "cli/insightcommands.h"
+#include "cli/wheelcommands.h"
 #include "core/analysis/chartexport.h"
 #include "core/analysis/historicalanalysis.h"
+#include "core/analysis/systembacktest.h"
 #include "core/generator/generationrun.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/model/scriptedui.h"
+#include "core/wheel/wheelsystem.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +36,7 @@ std::vector<int> parseRows(const QString& text)
     return rows;
 }
 
-// Sets DateTimePicker1 from the command's --from option.
+// Sets the end date from the command's --from option.
 void setStartDate(CliContext& context, const QString& usage)
 {
     const std::optional<QString> from = context.takeOption(u"--from"_s);
@@ -111,11 +114,11 @@ int cmdGenerate(CliContext& context)
 
 int cmdBacktest(CliContext& context)
 {
-    const QString usage = u"backtest --from DATE [--baseline N] [--csv FILE]"_s;
+    const QString usage = u"backtest --from DATE [--baseline N] [--csv FILE] [--numbers LIST "
+                          u"--guarantee T/M | --full [--key K | --key-cycle]]"_s;
     setStartDate(context, usage);
     const std::optional<QString> baseline = context.takeOption(u"--baseline"_s);
     const std::optional<QString> csv = context.takeOption(u"--csv"_s);
-    context.expectNothingMore(usage);
     int sheets = 0;
     if (baseline) {
         bool ok = false;
@@ -128,6 +131,17 @@ int cmdBacktest(CliContext& context)
                     .arg(*baseline)};
         sheets = static_cast<int>(number);
     }
+    // A system of the player's numbers takes the place of the calculated sheets.
+    if (const std::optional<WheelSystem> system = takeWheelSystem(context)) {
+        context.expectNothingMore(usage);
+        const AnalysisResult result = runSystemBacktest(context.model, *system, sheets);
+        for (const QString& line : result.report)
+            context.out << line << u'\n';
+        if (csv)
+            writeExport(*csv, csvText(result.csv));
+        return 0;
+    }
+    context.expectNothingMore(usage);
     const ProgressLines progress(context, context.model.work().backtest);
     context.ui.yesNoAnswers.push_back(true);
     if (context.options.seed)

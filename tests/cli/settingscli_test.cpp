@@ -69,9 +69,11 @@ protected:
 TEST_F(SettingsCliTest, SettingsListsWhatTheCloseWouldWrite)
 {
     const QStringList lines = listing();
-    ASSERT_EQ(lines.size(), 165);
+    ASSERT_EQ(lines.size(), 168);
     EXPECT_EQ(lines.first(), u"\"NeuerSchein\"=dword:00000000"_s);
-    EXPECT_EQ(lines.last(), u"\"Onlineabgabe\"=dword:00000001"_s);
+    EXPECT_EQ(lines[164], u"\"Onlineabgabe\"=dword:00000001"_s);
+    EXPECT_EQ(lines[165], u"\"Systemeinsatz\"=dword:00000096"_s);
+    EXPECT_EQ(lines.last(), u"\"BeliebtheitHoechstens\"=dword:00000028"_s);
     for (const QString& line : {u"\"Chekcbox3\"=dword:00000001"_s,
                                 u"\"height\"=dword:000001bf"_s,
                                 u"\"width\"=dword:00000218"_s,
@@ -193,7 +195,7 @@ TEST_F(SettingsCliTest, APipeOrFolderInPlaceOfAStoreFileIsNeitherReadNorWritten)
 
     // The key reads as empty: the designed settings, and a line that says why.
     const QStringList lines = listing();
-    EXPECT_EQ(lines.size(), 165);
+    EXPECT_EQ(lines.size(), 168);
     EXPECT_TRUE(lines.contains(u"\"Edit1\"=\"\""_s));
     EXPECT_EQ(warnings.filter(u"DiVoziz.reg"_s).size(), 1) << warnings.join(u'\n').toStdString();
 

@@ -9,11 +9,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -21,6 +23,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -35,6 +38,8 @@
 #include "core/model/numberselectionmodel.h"
 #include "core/platform/clock.h"
 #include "core/shell/startup.h"
+#include "core/wheel/wheeldialogmodel.h"
+#include "core/wheel/wheeltexts.h"
 #include "gui/generator/calculationpage.h"
 #include "gui/generator/captionfields.h"
 #include "gui/generator/generatorpictures.h"
@@ -42,6 +47,7 @@
 #include "gui/generator/optioncontrols.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/wheel/systemdialog.h"
 #include "gui/widgets/controlbinder.h"
 #include "gui/widgets/workprogressbar.h"
 
@@ -193,6 +199,10 @@ private Q_SLOTS:
     void closingTheWindowStopsTheRun();
     void closingTheWindowEndsTheBacktest();
     void progressTextFitsTheStatusBar();
+    // The system dialog.
+    void systemDialogBuildsAndApplies();
+    void systemDialogShowsRowsAndStops();
+    void systemDialogOpensFromMenuAndTipPage();
 
 private:
     // Three draws that share no number with the tips the run tests expect.
@@ -1155,6 +1165,119 @@ void GeneratorViewsTest::progressTextFitsTheStatusBar()
     QVERIFY(metrics.height() <= progress->height());
     run.finish();
     QVERIFY(!progress->isVisible());
+}
+
+void GeneratorViewsTest::systemDialogBuildsAndApplies()
+{
+    writeRunDraws();
+    WheelDialogModel wheel(*m_model);
+    wheel.setEffort(0.02);
+    SystemDialog dialog(*m_model, wheel);
+    dialog.show();
+    TipSheet& sheet = m_model->sheet();
+    sheet.setField(2, 1, u"54"_s);
+    sheet.setLocked(2, true);
+
+    auto* numbers = dialog.findChild<QLineEdit*>(u"systemNumbers"_s);
+    QTest::keyClicks(numbers, u"4,8,15-18,23,42"_s);
+    dialog.findChild<QComboBox*>(u"systemGuarantee"_s)->setCurrentIndex(5); // 3 if 4
+    dialog.findChild<QComboBox*>(u"systemKeyMode"_s)->setCurrentIndex(1);   // fixed
+    dialog.findChild<QSpinBox*>(u"systemFixedKey"_s)->setValue(5);
+    auto* apply = dialog.findChild<QPushButton*>(u"systemApplyButton"_s);
+    QVERIFY(!apply->isEnabled());
+    QTest::mouseClick(dialog.findChild<QPushButton*>(u"systemBuildButton"_s), Qt::LeftButton);
+
+    const WheelSystem& system = wheel.system();
+    QCOMPARE(system.numbers, (QList<int>{4, 8, 15, 16, 17, 18, 23, 42}));
+    QCOMPARE(system.guarantee, (WheelGuarantee{3, 4}));
+    QVERIFY(system.proof.proven);
+    const QStringList shown = dialog.findChild<QPlainTextEdit*>(u"systemRows"_s)
+                                  ->toPlainText()
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(shown.size(), static_cast<qsizetype>(system.rows.size()));
+    QVERIFY(shown[0].endsWith(u"| 5"_s));
+    QVERIFY(
+        dialog.findChild<QLabel*>(u"systemSummary"_s)->text().contains(wheeltext::proof(system)));
+    auto* coverage = dialog.findChild<QTableWidget*>(u"systemCoverage"_s);
+    QCOMPARE(coverage->rowCount(), 3); // 3, 4 and 5 drawn among the numbers
+    QCOMPARE(coverage->item(1, 0)->text(), wheeltext::percent(1.0)); // four drawn: 3 hits sure
+
+    QVERIFY(apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QVERIFY(m_ui->errors.isEmpty());
+    QStringList row1;
+    for (const int number : system.rows[0])
+        row1.append(QString::number(number));
+    row1.append(u"5"_s);
+    const auto texts = sheet.rowTexts(1);
+    QCOMPARE(QStringList(texts.begin(), texts.end()), row1);
+    QCOMPARE(sheet.field(2, 1), u"54"_s);
+    const QString part1 = m_model->Home + u"Tipps/System_8_3-4_1.qtp"_s;
+    QVERIFY(QFile::exists(part1));
+    QFile file(part1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readLine(), (row1.join(u',') + u"\r\n"_s).toUtf8());
+}
+
+void GeneratorViewsTest::systemDialogShowsRowsAndStops()
+{
+    // The key number follows the rule on "Nº Clave", which reads the last draws.
+    writeRunDraws();
+    WheelDialogModel wheel(*m_model);
+    SystemDialog dialog(*m_model, wheel);
+    dialog.show();
+    dialog.findChild<QLineEdit*>(u"systemNumbers"_s)->setText(u"1-16"_s);
+    dialog.findChild<QComboBox*>(u"systemGuarantee"_s)->setCurrentIndex(4); // 3 if 3
+    auto* build = dialog.findChild<QPushButton*>(u"systemBuildButton"_s);
+    auto* rows = dialog.findChild<QPlainTextEdit*>(u"systemRows"_s);
+    QString shownWhileRunning;
+    bool inputsLocked = false;
+    // The window stays alive during the search: once rows show, the button stops it.
+    m_ui->onProcessEvents = [&] {
+        inputsLocked =
+            inputsLocked || !dialog.findChild<QLineEdit*>(u"systemNumbers"_s)->isEnabled();
+        if (shownWhileRunning.isEmpty() && !rows->toPlainText().isEmpty()) {
+            shownWhileRunning = rows->toPlainText();
+            QCOMPARE(build->text(), u"Stopp"_s);
+            QTest::mouseClick(build, Qt::LeftButton);
+        }
+    };
+    QTest::mouseClick(build, Qt::LeftButton);
+    m_ui->onProcessEvents = nullptr;
+    QVERIFY(inputsLocked);
+    QVERIFY(!shownWhileRunning.isEmpty());
+    QVERIFY(!wheel.isRunning());
+    QCOMPARE(build->text(), u"Berechnen"_s);
+    QCOMPARE(dialog.findChild<QLabel*>(u"systemStatus"_s)->text(), wheeltext::stopped());
+    QVERIFY(wheel.system().proof.proven);
+    QVERIFY(wheel.system().stopped);
+    QVERIFY(dialog.findChild<QPushButton*>(u"systemApplyButton"_s)->isEnabled());
+
+    // Closing during a search stops it, and the dialog closes when it has ended.
+    m_ui->onProcessEvents = [&] { dialog.reject(); };
+    QTest::mouseClick(build, Qt::LeftButton);
+    m_ui->onProcessEvents = nullptr;
+    QVERIFY(!wheel.isRunning());
+    QVERIFY(!dialog.isVisible());
+}
+
+void GeneratorViewsTest::systemDialogOpensFromMenuAndTipPage()
+{
+    MainWindow& window = openMainWindow();
+    QStringList opened;
+    const auto closeWhenShown = [&opened] {
+        QTimer::singleShot(0, [&opened] {
+            auto* dialog = qobject_cast<SystemDialog*>(QApplication::activeModalWidget());
+            opened.append(dialog ? dialog->windowTitle() : QString());
+            if (dialog)
+                dialog->reject();
+        });
+    };
+    closeWhenShown();
+    window.findChild<QAction*>(u"systemAction"_s)->trigger();
+    closeWhenShown();
+    QTest::mouseClick(window.findChild<QToolButton*>(u"systemButton"_s), Qt::LeftButton);
+    QCOMPARE(opened, (QStringList{u"System"_s, u"System"_s}));
 }
 
 } // namespace divoziz

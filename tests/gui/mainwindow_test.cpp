@@ -44,6 +44,7 @@
 #include <QtTest>
 
 #include "cli/drawservice.h"
+#include "core/analysis/randomness.h"
 #include "core/analysis/rulecensus.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
@@ -54,15 +55,20 @@
 #include "core/model/notices.h"
 #include "core/model/serviceaddresses.h"
 #include "core/model/uiport.h"
+#include "core/online/cart.h"
 #include "core/platform/storekey.h"
 #include "core/platform/valuestore.h"
+#include "core/sheet/playedsheets.h"
 #include "core/shell/startup.h"
 #include "gui/analysis/chartexportbuttons.h"
+#include "gui/analysis/playedsheetsdialog.h"
+#include "gui/analysis/randomnessdialog.h"
 #include "gui/analysis/rulecensusdialog.h"
 #include "gui/charts/chartpage.h"
 #include "gui/charts/chartview.h"
 #include "gui/draws/manualentrydialog.h"
 #include "gui/online/scriptchoicedialog.h"
+#include "gui/sheet/popularitygauge.h"
 #include "gui/sheet/tipfieldedit.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
@@ -96,6 +102,13 @@ public:
         return true;
     }
     void showMessage(const QString& text) override { messages.append(text); }
+    // Remembers the delay asked for and runs the action after `laterMs` instead, so a test
+    // does not wait the real delay.
+    void runLater(int delayMs, std::function<void()> action) override
+    {
+        laterDelays.append(delayMs);
+        DesktopUi::runLater(laterMs, std::move(action));
+    }
     std::optional<QString> openFileName(const FileDialogRequest&) override
     {
         if (openAnswers.isEmpty())
@@ -116,6 +129,8 @@ public:
     QStringList openAnswers;
     bool shellOpens = true;
     QStringList started;
+    QList<int> laterDelays;
+    int laterMs = 100;
 };
 
 // The desktop UI port with a hook where a long command lets events run.
@@ -239,6 +254,9 @@ private Q_SLOTS:
     void damagedStoredSizeOpensWithinReach();
     void handOverGoesThroughTheScriptDialog();
     void cartOpensTheSecondBlockLaterWhileTheWindowLives();
+    void playedSheetsAreMarkedListedAndWon();
+    void randomnessDialogShowsTheReport();
+    void avoidPopularRuleIsBoundOffAsDesigned();
 
 private:
     void serveAndDownloadForReal(const std::vector<DrawRecord>& draws);
@@ -1565,9 +1583,113 @@ void MainWindowTest::cartOpensTheSecondBlockLaterWhileTheWindowLives()
     QCOMPARE(m_ui->opened.size(), 1);
     QVERIFY(m_ui->opened[0].endsWith(u"&Tipps=1"_s));
     QCOMPARE(statusPanel(1), u"Überprüfen Sie den Tipp im Warenkorb!!!"_s);
+    QCOMPARE(m_ui->laterDelays, QList<int>{cart::kSecondBlockDelayMs});
     QTRY_COMPARE_WITH_TIMEOUT(m_ui->opened.size(), 2, 10000);
-    QVERIFY(clock.elapsed() >= 1900);
+    QVERIFY(clock.elapsed() >= m_ui->laterMs * 9 / 10);
     QVERIFY(m_ui->opened[1].startsWith(u"https://portal.example/k?kasten1=9,,,,,&"_s));
+}
+
+// The tip page marks the sheet as played, its rows show their popularity, and "Meine Scheine"
+// lists the sheet with its win once its draw is stored, taking the amount the user enters.
+void MainWindowTest::playedSheetsAreMarkedListedAndWon()
+{
+    const QStringList row = {u"3"_s, u"9"_s, u"17"_s, u"22"_s, u"50"_s, u"7"_s};
+    for (int column = 1; column <= 6; ++column)
+        type(u"Edit"_s + QString::number(column), row[column - 1]);
+    // 3, 9 and 17 are three of the lucky numbers.
+    auto* gauge = find<PopularityGauge>(u"popularityIndicator1"_s);
+    QVERIFY(gauge);
+    QCOMPARE(gauge->score(), 12);
+    QVERIFY(gauge->toolTip().startsWith(u"Beliebtheit: 12 von 100\n"_s));
+    QVERIFY(gauge->toolTip().contains(u"ändert die Chance auf einen Gewinn nicht"_s));
+    QCOMPARE(find<PopularityGauge>(u"popularityIndicator2"_s)->score(), std::nullopt);
+
+    // Played for the draw of 21 January, which is stored: three numbers, the sixth category.
+    m_model->controls().setEndDate(QDate(2024, 1, 14));
+    QTest::mouseClick(find(u"markPlayedButton"_s), Qt::LeftButton);
+    const QString path = playedSheetsPath(*m_model);
+    QCOMPARE(readPlayedSheets(path).sheets.size(), size_t(1));
+    QVERIFY(statusPanel(1).contains(u"gemerkt"_s));
+
+    PlayedSheetsDialog dialog(*m_model, m_window.get());
+    QTableWidget* table = dialog.table();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 3)->text(), u"Kategorie 6 (3)"_s);
+    QCOMPARE(dialog.yearFilter()->count(), 2);
+    // The dialog is reached from the tip page's button menu and from "Datenbank".
+    QVERIFY(find<QAction>(u"playedSheetsMenuItem"_s));
+    QVERIFY(find(u"playedSheetsButton"_s));
+    QVERIFY(dialog.totals()->text().contains(u"Kategorie 6 (3): 1×"_s));
+    table->item(0, 4)->setText(u"12,50"_s);
+    QTRY_VERIFY(readPlayedSheets(path).sheets.at(0).wonCents == 1250);
+    QTRY_VERIFY(dialog.totals()->text().contains(QLocale().toString(11.0, 'f', 2)));
+
+    // A year without sheets shows none.
+    dialog.yearFilter()->addItem(u"2023"_s, 2023);
+    dialog.yearFilter()->setCurrentIndex(dialog.yearFilter()->count() - 1);
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(find(u"randomnessButton"_s));
+}
+
+// "Zufallsprüfung" over the real history: a row per test with the figures of the report in the
+// chosen language, the sentences and the closing line; a window of three draws says which tests
+// it is too short for and makes the others.
+void MainWindowTest::randomnessDialogShowsTheReport()
+{
+    test::writeDrawFile(m_dir->path() + u'/', test::realHistory());
+    m_model->controls().setChartStartDate(FormControls::kMinimumDate);
+    m_model->controls().setEndDate(QDate(2026, 8, 17));
+    const RandomnessReport report = randomnessReport(*m_model);
+    QCOMPARE(report.draws, qint64(1114));
+    RandomnessDialog dialog(*m_model, report, m_window.get());
+    QTableWidget* table = dialog.table();
+    QCOMPARE(table->rowCount(), 4);
+    const QStringList titles = {u"Zahlen"_s, u"Nº Clave"_s, u"Pausen"_s, u"Paare"_s};
+    for (int row = 0; row < 4; ++row) {
+        const RandomnessTest& test = report.tests[static_cast<size_t>(row)];
+        QVERIFY(test.computed);
+        QCOMPARE(table->item(row, 0)->text(), titles[row]);
+        QCOMPARE(table->item(row, 1)->text(), QLocale().toString(test.statistic, 'f', 3));
+        QCOMPARE(table->item(row, 2)->text(), QLocale().toString(test.degreesOfFreedom));
+        QCOMPARE(table->item(row, 3)->text(), QLocale().toString(test.pValue, 'f', 4));
+        QVERIFY(dialog.sentences()->text().contains(test.sentence()));
+    }
+    QVERIFY(dialog.sentences()->text().startsWith(u"Ausgewertet: "_s));
+    QVERIFY(dialog.sentences()->text().endsWith(report.closing()));
+    QVERIFY(dialog.findChild<QPushButton*>(u"randomnessCsvButton"_s)->isEnabled());
+
+    m_model->controls().setChartStartDate(QDate(2026, 7, 1));
+    const RandomnessReport few = randomnessReport(*m_model);
+    QCOMPARE(few.draws, qint64(7));
+    RandomnessDialog shortWindow(*m_model, few, m_window.get());
+    QCOMPARE(shortWindow.table()->item(0, 1)->text(), u"-"_s);
+    QCOMPARE(shortWindow.table()->item(3, 3)->text(), u"-"_s);
+    QVERIFY(shortWindow.sentences()->text().contains(
+        u"Paare: Für diesen Test liegen zu wenige Ziehungen im Zeitraum."_s));
+
+    m_model->controls().setChartStartDate(QDate(2030, 1, 1));
+    m_model->controls().setEndDate(QDate(2030, 2, 1));
+    RandomnessDialog empty(*m_model, randomnessReport(*m_model), m_window.get());
+    QVERIFY(empty.table()->isHidden());
+    QCOMPARE(empty.sentences()->text(), u"Im gewählten Zeitraum liegt keine Ziehung."_s);
+    QVERIFY(!empty.findChild<QPushButton*>(u"randomnessCsvButton"_s)->isEnabled());
+}
+
+// "beliebte Reihen meiden" on "Berechnung" starts off with its highest score 40, and both
+// controls reach the model the run reads.
+void MainWindowTest::avoidPopularRuleIsBoundOffAsDesigned()
+{
+    auto* box = find<QCheckBox>(controlSpec(Check::AvoidPopular).designerName());
+    auto* spin = find<QSpinBox>(controlSpec(Spin::PopularityMaximum).designerName());
+    QVERIFY(box && spin);
+    QVERIFY(!box->isChecked());
+    QCOMPARE(spin->value(), 40);
+    QVERIFY(box->text().startsWith(u"beliebte Reihen meiden"_s));
+    QVERIFY(box->toolTip().contains(u"ändert die Chance auf einen Gewinn nicht"_s));
+    box->setChecked(true);
+    spin->setValue(25);
+    QVERIFY(m_model->controls().isChecked(Check::AvoidPopular));
+    QCOMPARE(m_model->controls().position(Spin::PopularityMaximum), 25);
 }
 
 } // namespace divoziz

@@ -28,6 +28,10 @@ expect_file lib/systemd/user/divoziz-serve.service
 grep -qx 'ExecStart=/usr/bin/divoziz-cli serve $DIVOZIZ_SERVE_OPTIONS' \
     "$root/usr/lib/systemd/user/divoziz-serve.service" ||
     fail "the draw service's unit does not start the installed divoziz-cli"
+expect_file share/man/man1/divoziz-cli.1.gz
+expect_file share/bash-completion/completions/divoziz-cli
+expect_file share/doc/divoziz/copyright
+expect_file share/doc/divoziz/changelog.gz
 if [ "$gui" = 1 ]; then
     expect_file bin/divoziz
     expect_file share/divoziz/yippee.wav
@@ -39,6 +43,12 @@ if [ "$gui" = 1 ]; then
         fail "desktop-file-validate is missing (Debian package desktop-file-utils)"
     desktop-file-validate "$root/usr/share/applications/divoziz.desktop" ||
         fail "the desktop entry does not validate"
+    expect_file share/man/man1/divoziz.1.gz
+    expect_file share/metainfo/example.zelvane.divoziz.metainfo.xml
+    command -v appstreamcli >/dev/null ||
+        fail "appstreamcli is missing (Debian package appstream)"
+    # The tree as a whole: the metadata, the desktop entry it launches and the icon.
+    appstreamcli validate-tree --no-net "$root/usr" || fail "the AppStream metadata does not validate"
 fi
 
 # The user's folders lie in the temporary folder too.

@@ -11,6 +11,7 @@
 #include "core/analysis/prizecategories.h"
 #include "core/generator/candidaterules.h"
 #include "core/generator/pastdraws.h"
+#include "core/generator/popularity.h"
 #include "core/model/captiongaps.h"
 #include "core/model/controltable.h"
 #include "core/model/formcontrols.h"
@@ -35,6 +36,7 @@ enum class RuleId
     NeverDrawn,
     RecentDraws,
     Primes,
+    Popular,
 };
 
 struct ActiveRule
@@ -84,6 +86,8 @@ std::vector<ActiveRule> activeRules(const RunOptions& o)
         add(RuleId::RecentDraws, Check::RecentDrawsRule);
     if (o.minimumPrimes)
         add(RuleId::Primes, Check::MinimumPrimes);
+    if (o.avoidPopular)
+        add(RuleId::Popular, Check::AvoidPopular);
     return rules;
 }
 
@@ -106,6 +110,7 @@ RunOptions onlyRule(const RunOptions& o, RuleId id)
     r.neverDrawnRule = id == RuleId::NeverDrawn && o.neverDrawnRule;
     r.recentDrawsRule = id == RuleId::RecentDraws && o.recentDrawsRule;
     r.minimumPrimes = id == RuleId::Primes && o.minimumPrimes;
+    r.avoidPopular = id == RuleId::Popular && o.avoidPopular;
     return r;
 }
 
@@ -397,6 +402,7 @@ public:
                qint64 combinations,
                const Ranker& ranker)
         : m_options(options)
+        , m_drawnRows(records)
         , m_pastMaximum{
               options.lastDrawMaximum, options.secondLastDrawMaximum, options.thirdLastDrawMaximum}
     {
@@ -491,11 +497,24 @@ public:
             if (p.prime >= m_options.primeCount)
                 return kAllKeys;
             return p.prime + 1 == m_options.primeCount ? kPrimeKeys : 0;
+        case RuleId::Popular:
+            return popularKeys(z);
         }
         return kAllKeys;
     }
 
 private:
+    // The popularity rule's earlier draws are those stored on or before the end date.
+    quint16 popularKeys(const std::array<int, 5>& z) const
+    {
+        quint64 mask = 0;
+        for (int v : z)
+            mask |= quint64{1} << v;
+        const Popularity popularity =
+            popularityOf(z, mask, m_drawnRows.drawnBy(mask, m_options.windowEnd));
+        return popularity.score > m_options.popularityMaximum ? quint16{0} : kAllKeys;
+    }
+
     static quint16 keysOfHistory(const HistoryMarks& marks, bool anyKey, qint64 rank)
     {
         if (marks.rejectsEverything || marks.all.test(rank))
@@ -504,6 +523,7 @@ private:
     }
 
     const RunOptions& m_options;
+    const DrawnRows m_drawnRows;
     std::array<int, 3> m_pastMaximum;
     std::array<int, 3> m_pastKeys{};
     std::array<RowFigures, 64> m_values{};
@@ -614,12 +634,16 @@ RuleCensus ruleCensus(const FormControls& controls, const std::vector<DrawRecord
         {checkBoxName(Check::RecentDrawsRule),
          {number(options.recentDrawsHits), number(options.recentDrawsCount)}},
         {checkBoxName(Check::MinimumPrimes), {number(options.primeCount)}},
+        {checkBoxName(Check::AvoidPopular), {number(options.popularityMaximum)}},
     };
     // Each rule by the caption the calculation page shows, its fields' values in place.
     for (RuleCensusLine& line : census.rules) {
-        const QString caption = line.name == crossSumRuleName()
-                                    ? controls.text(QString::fromUtf16(kCrossSumCaption))
-                                    : controls.text(line.name);
+        QString caption = line.name == crossSumRuleName()
+                              ? controls.text(QString::fromUtf16(kCrossSumCaption))
+                              : controls.text(line.name);
+        // The popularity rule's caption is not one of the window's designed texts.
+        if (caption.isEmpty() && line.name == checkBoxName(Check::AvoidPopular))
+            caption = avoidPopularCaption();
         const auto value = values.find(line.name);
         line.caption =
             fillCaptionGaps(caption, value != values.end() ? value->second : QStringList());

@@ -29,8 +29,9 @@ struct RuleCensusLine
 // rule 2 with the extra test z4 + 1 = z5 of row 1, the past-draw rules (CheckBox4, CheckBox5,
 // CheckBox23) against the three draws the run finds for end date E (the first stored draw dated
 // on or after E, else the newest draw, and the two draws stored before it; with fewer draws the
-// first draw stands in again; without any draw there is nothing to share), and the history rules
-// (CheckBox9, CheckBox28) over their windows ending at E.
+// first draw stands in again; without any draw there is nothing to share), the history rules
+// (CheckBox9, CheckBox28) over their windows ending at E, and the popularity rule (CheckBox32)
+// with the draws dated up to E as its earlier draws.
 //
 // The key number: a row is five numbers and one key number, and every one of the 31,625,100
 // rows is counted with its own key. The rules that look at the key (the past-draw rules, the

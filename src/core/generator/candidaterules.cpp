@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "core/generator/numberpool.h"
 #include "core/generator/runoptions.h"
@@ -15,16 +16,81 @@ namespace divoziz {
 
 namespace {
 
+// The numbers 0, 2, 4, ... as bits.
+constexpr quint64 kEvenBits = 0x5555555555555555u;
+
 bool consecutive(int a, int b)
 {
     return a + 1 == b;
 }
 
-// Rules 4..6: the candidate's numbers among the draw's numbers, plus one for the key.
+// The candidate's numbers among the draw's numbers, plus one for the key.
 bool exceedsPastDraw(const Candidate& candidate, const NumberRow& drawRow, int drawKey, int maximum)
 {
     const int count = sharedNumbers(candidate, drawRow) + (candidate.key == drawKey ? 1 : 0);
     return count > maximum;
+}
+
+// Two neighbouring sorted numbers are consecutive. For a whole row that is any two consecutive
+// numbers in the set.
+bool hasPair(const NumberRow& r)
+{
+    if (r.whole)
+        return (r.mask & (r.mask >> 1)) != 0;
+    const std::array<int, 5>& z = r.values;
+    for (size_t i = 0; i < 4; ++i) {
+        if (consecutive(z[i], z[i + 1]))
+            return true;
+    }
+    return false;
+}
+
+// Three neighbouring sorted numbers, each one apart, or the two highest consecutive (in row 5
+// only together with a key that continues them).
+bool formsGroup(const NumberRow& r, int row, int key)
+{
+    bool triple = false;
+    bool highestPair = false;
+    int highest = 0;
+    if (r.whole) {
+        triple = (r.mask & (r.mask >> 1) & (r.mask >> 2)) != 0;
+        highest = 63 - std::countl_zero(r.mask);
+        highestPair = ((r.mask >> (highest - 1)) & 1u) != 0;
+    } else {
+        const std::array<int, 5>& z = r.values;
+        triple = (consecutive(z[0], z[1]) && consecutive(z[1], z[2])) ||
+                 (consecutive(z[1], z[2]) && consecutive(z[2], z[3])) ||
+                 (consecutive(z[2], z[3]) && consecutive(z[3], z[4]));
+        highest = z[4];
+        highestPair = consecutive(z[3], z[4]);
+    }
+    if (triple)
+        return true;
+    return highestPair && (row != 5 || key == highest + 1);
+}
+
+int evenNumbers(const NumberRow& r)
+{
+    if (r.whole)
+        return bitCount(r.mask & kEvenBits);
+    return static_cast<int>(
+        std::count_if(r.values.begin(), r.values.end(), [](int v) { return v % 2 == 0; }));
+}
+
+int oddNumbers(const NumberRow& r)
+{
+    if (r.whole)
+        return bitCount(r.mask & ~kEvenBits);
+    return static_cast<int>(
+        std::count_if(r.values.begin(), r.values.end(), [](int v) { return v % 2 != 0; }));
+}
+
+int primeNumbers(const NumberRow& r)
+{
+    if (r.whole)
+        return bitCount(r.mask & kPrimeMask);
+    return static_cast<int>(
+        std::count_if(r.values.begin(), r.values.end(), [](int v) { return isPrime(v); }));
 }
 
 } // namespace
@@ -45,6 +111,7 @@ NumberRow NumberRow::of(const std::array<int, 5>& values)
         if (v != 0)
             r.mask |= bit;
     }
+    r.whole = r.plain && bitCount(r.mask) == 5;
     return r;
 }
 
@@ -63,8 +130,11 @@ void Candidate::finish()
 
 DrawHistory::DrawHistory(std::vector<DrawRecord> records)
     : m_records(std::move(records))
+    , m_drawnRows(m_records)
 {
     m_draws.reserve(m_records.size());
+    m_masks.reserve(m_records.size());
+    double previous = -std::numeric_limits<double>::infinity();
     for (const DrawRecord& record : m_records) {
         Draw d;
         d.date = record.date;
@@ -75,16 +145,31 @@ DrawHistory::DrawHistory(std::vector<DrawRecord> records)
                                                  record.number(5)});
         d.key = record.key();
         m_draws.push_back(d);
+        m_masks.push_back(d.row.mask);
+        // A date that is not a number compares with nothing and ends the ordered search too.
+        if (!d.row.plain || !(previous <= d.date))
+            m_masked = false;
+        previous = d.date;
     }
+}
+
+std::pair<size_t, size_t> DrawHistory::window(double from, double to) const
+{
+    const auto after = [](double date, const Draw& d) { return date < d.date; };
+    const auto first = std::upper_bound(m_draws.begin(), m_draws.end(), from, after);
+    const auto last = std::upper_bound(first, m_draws.end(), to, after);
+    return {static_cast<size_t>(first - m_draws.begin()),
+            static_cast<size_t>(last - m_draws.begin())};
 }
 
 int tipHits(const Candidate& tip, const NumberRow& drawn)
 {
     if (tip.row.plain && drawn.plain)
-        return std::popcount(tip.row.mask & drawn.mask);
+        return bitCount(tip.row.mask & drawn.mask);
+    const std::array<int, 5> z = tip.z();
     int hits = 0;
     for (int d : drawn.values) {
-        for (int t : tip.row.values)
+        for (int t : z)
             hits += d == t ? 1 : 0;
     }
     return hits;
@@ -93,9 +178,9 @@ int tipHits(const Candidate& tip, const NumberRow& drawn)
 int sharedNumbers(const Candidate& candidate, const NumberRow& row)
 {
     if (candidate.row.plain && row.narrow)
-        return std::popcount(candidate.row.mask & row.mask);
+        return bitCount(candidate.row.mask & row.mask);
     int shared = 0;
-    for (int c : candidate.row.values) {
+    for (int c : candidate.z()) {
         if (std::find(row.values.begin(), row.values.end(), c) != row.values.end())
             ++shared;
     }
@@ -116,26 +201,12 @@ std::array<int, 5> drawCandidateNumbers(RandomGenerator& random, const NumberPoo
     return z;
 }
 
-bool passesSheetRules(const Candidate& candidate,
-                      int row,
-                      const std::array<NumberRow, 13>& table,
-                      const RunOptions& options)
+bool poolFitsMasks(const NumberPool& pool)
 {
-    int smallest = 6;
-    int largest = 0;
-    for (int j = 1; j < row; ++j) {
-        const int overlap = tipHits(candidate, table[static_cast<size_t>(j)]);
-        largest = std::max(largest, overlap);
-        smallest = std::min(smallest, overlap);
-        // With every row measured on its own, one row out of bounds decides.
-        if (options.overlapEveryRow &&
-            (overlap > options.maximumOverlap || overlap < options.minimumOverlap))
+    for (int p = 0; p <= pool.end(); ++p) {
+        if (pool.at(p) < 0 || pool.at(p) > 63)
             return false;
     }
-    if (options.maximumOverlapRule && smallest > options.maximumOverlap)
-        return false;
-    if (options.minimumOverlapRule && largest < options.minimumOverlap)
-        return false;
     return true;
 }
 
@@ -148,6 +219,29 @@ bool passesHistoryRule(const Candidate& tip,
                        HistoryTrace& trace)
 {
     trace.scanned = true;
+    if (tip.row.plain && history.isMasked()) {
+        const auto [first, last] = history.window(from, to);
+        const quint64 tipMask = tip.row.mask;
+        const std::vector<quint64>& masks = history.masks();
+        // Most draws share at most one number with the tip; when that cannot reach the hits,
+        // even with the key, they need no count.
+        const bool oneIsTooFew = hits - (keyCounts ? 1 : 0) >= 2;
+        for (size_t i = first; i < last; ++i) {
+            const quint64 shared = tipMask & masks[i];
+            if (oneIsTooFew && (shared & (shared - 1)) == 0)
+                continue;
+            int count = bitCount(shared);
+            if (keyCounts && tip.key == history.draws()[i].key)
+                ++count;
+            if (count >= hits) {
+                trace.lastShown = static_cast<int>(i);
+                return false;
+            }
+        }
+        if (last > first)
+            trace.lastShown = static_cast<int>(last - 1);
+        return true;
+    }
     const std::vector<DrawHistory::Draw>& draws = history.draws();
     for (size_t i = 0; i < draws.size(); ++i) {
         const DrawHistory::Draw& d = draws[i];
@@ -171,49 +265,26 @@ bool passesRowRules(const Candidate& candidate,
                     const DrawHistory& history,
                     HistoryTrace& trace)
 {
-    const std::array<int, 5>& z = candidate.z();
-
-    if (options.forcedPair) {
-        bool pair = false;
-        for (size_t i = 0; i < 4; ++i)
-            pair = pair || consecutive(z[i], z[i + 1]);
-        if (!pair)
-            return false;
-    }
-    if (options.noGroups) {
-        const bool triple = (consecutive(z[0], z[1]) && consecutive(z[1], z[2])) ||
-                            (consecutive(z[1], z[2]) && consecutive(z[2], z[3])) ||
-                            (consecutive(z[2], z[3]) && consecutive(z[3], z[4]));
-        if (triple)
-            return false;
-        if (row == 5) {
-            if (consecutive(z[3], z[4]) && candidate.key == z[4] + 1)
-                return false;
-        } else if (consecutive(z[3], z[4])) {
-            return false;
-        }
-    }
-    if (candidate.crossSum < options.crossSumFrom || candidate.crossSum > options.crossSumTo)
+    const NumberRow& r = candidate.row;
+    if (options.forcedPair && !hasPair(r))
         return false;
-    if (options.lastDrawRule && options.lastDrawMaximum > 0 &&
-        exceedsPastDraw(candidate, pastRows[0], past.key(0), options.lastDrawMaximum))
+    if (options.noGroups && formsGroup(r, row, candidate.key))
         return false;
     if (options.secondLastDrawRule && options.secondLastDrawMaximum > 0 &&
         exceedsPastDraw(candidate, pastRows[1], past.key(1), options.secondLastDrawMaximum))
         return false;
+    if (options.lastDrawRule && options.lastDrawMaximum > 0 &&
+        exceedsPastDraw(candidate, pastRows[0], past.key(0), options.lastDrawMaximum))
+        return false;
+    if (candidate.crossSum < options.crossSumFrom || candidate.crossSum > options.crossSumTo)
+        return false;
     if (options.thirdLastDrawRule && options.thirdLastDrawMaximum > 0 &&
         exceedsPastDraw(candidate, pastRows[2], past.key(2), options.thirdLastDrawMaximum))
         return false;
-    if (options.minimumEven) {
-        const auto even = std::count_if(z.begin(), z.end(), [](int v) { return v % 2 == 0; });
-        if (even < options.evenCount)
-            return false;
-    }
-    if (options.minimumOdd) {
-        const auto odd = std::count_if(z.begin(), z.end(), [](int v) { return v % 2 != 0; });
-        if (odd < options.oddCount)
-            return false;
-    }
+    if (options.minimumEven && evenNumbers(r) < options.evenCount)
+        return false;
+    if (options.minimumOdd && oddNumbers(r) < options.oddCount)
+        return false;
     if (options.neverDrawnRule && !passesHistoryRule(candidate,
                                                      history,
                                                      options.windowStart,
@@ -231,13 +302,16 @@ bool passesRowRules(const Candidate& candidate,
                            options.keyCountsAsHit,
                            trace))
         return false;
-    if (options.minimumPrimes) {
-        int primes = isPrime(candidate.key) ? 1 : 0;
-        for (int v : z)
-            primes += isPrime(v) ? 1 : 0;
-        if (primes < options.primeCount)
-            return false;
-    }
+    if (options.minimumPrimes &&
+        primeNumbers(r) + (isPrime(candidate.key) ? 1 : 0) < options.primeCount)
+        return false;
+    // Last, so a run without it tests and draws exactly as before.
+    if (options.avoidPopular &&
+        popularityOf(candidate.z(),
+                     candidate.row.mask,
+                     history.drawnRows().drawnBy(candidate.row.mask, options.windowEnd))
+                .score > options.popularityMaximum)
+        return false;
     return true;
 }
 

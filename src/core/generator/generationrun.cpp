@@ -121,7 +121,12 @@ private:
     void restoreCommands();
     void rowPhase();
     std::optional<Candidate> candidateLoop(int row);
-    void chooseKey(Candidate& candidate);
+    // Between two candidates for which the loop has more to do (events, the forced pair, a
+    // relaxation step, the limit), a candidate that fails the sheet rules changes nothing but
+    // the counter and the random generator: such candidates are drawn here without the rest.
+    // True when one passes the sheet rules; it is in `candidate`, and counted.
+    bool drawQuietly(int row, Candidate& candidate);
+    int chooseKey();
     void relax();
     // No stop has been asked for.
     bool isRunning() const { return !m_state.isStopRequested(); }
@@ -149,15 +154,23 @@ private:
     std::array<NumberRow, 3> m_pastRows{};
     NumberPool m_pool;
     bool m_poolUsable = false;
+    bool m_poolFitsMasks = false;
     bool m_starved = false;
     std::array<NumberRow, 13> m_table{};
     std::optional<KeyChooser> m_keys;
     qint32 m_counter = 0;
+    // The chart options' key depends on the options alone; it is chosen again when they were
+    // read again.
+    bool m_keyKnown = false;
+    int m_knownKey = 0;
+    ChartShown m_knownKeyChart = ChartShown::Earlier; // Earlier: no chart read
 
     // Options are re-read whenever a control changes.
     QObject m_watch;
     RunOptions m_options;
     bool m_optionsStale = true;
+    int m_optionsReads = 0;
+    int m_keyOptionsRead = -1;
 
     // What a candidate left on screen, written to the model before events run, before a
     // repaint and at the end, instead of for every candidate.
@@ -247,6 +260,7 @@ const RunOptions& GenerationRun::options()
     if (m_optionsStale) {
         m_options = RunOptions::read(m_controls);
         m_optionsStale = false;
+        ++m_optionsReads;
     }
     return m_options;
 }
@@ -260,6 +274,7 @@ void GenerationRun::rowPhase()
     reportProgress();
     m_model.ui().setActivePage(Page::Tips);
     m_poolUsable = m_pool.distinctNumbers() >= 5;
+    m_poolFitsMasks = poolFitsMasks(m_pool);
     m_keys.emplace(m_history.records(), m_model.random());
 
     TipSheet& sheet = m_model.sheet();
@@ -302,10 +317,38 @@ void GenerationRun::rowPhase()
     }
 }
 
+int GenerationRun::chooseKey()
+{
+    const RunOptions& o = options();
+    if (!m_keyKnown || m_keyOptionsRead != m_optionsReads) {
+        m_knownKey = m_keys->choose(o, m_past);
+        m_knownKeyChart = ChartShown::Earlier;
+        const KeyChooser::Chart chart = m_keys->lastChart();
+        if (chart != KeyChooser::Chart::None) {
+            m_knownKeyChart = chart == KeyChooser::Chart::Distribution ? ChartShown::KeyDistribution
+                                                                       : ChartShown::KeyOverdue;
+            // A chart counted afresh is drawn at once, as its routine draws it.
+            if (m_keys->countedChart()) {
+                showKeyChart(chart);
+                m_chartActual = m_knownKeyChart;
+            }
+        }
+        // The random option takes a random value for every candidate.
+        m_keyKnown = o.keyOption != 0;
+        m_keyOptionsRead = m_optionsReads;
+    }
+    if (m_knownKeyChart != ChartShown::Earlier)
+        m_chartWanted = m_knownKeyChart;
+    return m_knownKey;
+}
+
 std::optional<Candidate> GenerationRun::candidateLoop(int row)
 {
     while (m_counter < m_model.LaufMax && isRunning()) {
-        letEventsRun();
+        // Reading the clock costs about as much as drawing a candidate: with an interval it is
+        // read for every 64th candidate only, a few microseconds apart.
+        if (m_eventInterval.count() == 0 || (m_counter & 63) == 0)
+            letEventsRun();
         ++m_counter;
         if (m_counter == m_model.LaufMax / 2)
             m_controls.setChecked(Check::ForcedPair, false);
@@ -313,16 +356,22 @@ std::optional<Candidate> GenerationRun::candidateLoop(int row)
         if (row >= 3)
             relax();
 
-        Candidate candidate;
-        candidate.row.values = drawCandidateNumbers(m_model.random(), m_pool);
+        // The candidate is drawn where the status line takes it from.
+        Candidate& candidate = m_lineCandidate;
+        candidate.key = 10;
+        if (m_poolFitsMasks)
+            drawCandidate(m_model.random(), m_pool, candidate);
+        else
+            candidate.row.values = drawCandidateNumbers(m_model.random(), m_pool);
         if (isRunning())
-            chooseKey(candidate);
-        candidate.finish();
+            candidate.key = chooseKey();
+        if (!m_poolFitsMasks)
+            candidate.finish();
         m_lineStale = true;
         m_lineRow = row;
-        m_lineCandidate = candidate;
 
-        if (row >= 2 && !passesSheetRules(candidate, row, m_table, options()))
+        if (row >= 2 && !passesSheetRules(candidate, row, m_table, options()) &&
+            !drawQuietly(row, candidate))
             continue;
         HistoryTrace trace;
         const bool passes =
@@ -339,20 +388,35 @@ std::optional<Candidate> GenerationRun::candidateLoop(int row)
     return std::nullopt;
 }
 
-void GenerationRun::chooseKey(Candidate& candidate)
+bool GenerationRun::drawQuietly(int row, Candidate& candidate)
 {
-    candidate.key = m_keys->choose(options(), m_past);
-    const KeyChooser::Chart chart = m_keys->lastChart();
-    if (chart == KeyChooser::Chart::None)
-        return;
-    const ChartShown shown = chart == KeyChooser::Chart::Distribution ? ChartShown::KeyDistribution
-                                                                      : ChartShown::KeyOverdue;
-    m_chartWanted = shown;
-    // A chart counted afresh is drawn at once, as its routine draws it.
-    if (m_keys->countedChart()) {
-        showKeyChart(chart);
-        m_chartActual = shown;
+    // Only with the key known for the options in force: the random key draws per candidate.
+    if (!m_poolFitsMasks || m_eventInterval.count() == 0 || candidate.key == 10 || !m_keyKnown ||
+        m_optionsStale || m_keyOptionsRead != m_optionsReads)
+        return false;
+    // The next candidate for which the loop does more: events run before every 64th, then
+    // the forced pair, the relaxation steps and the limit.
+    const qint32 limit = m_model.LaufMax;
+    qint32 end = ((m_counter + 63) & ~63) + 1;
+    const auto stopAt = [this, &end](qint32 n) {
+        if (n > m_counter && n < end)
+            end = n;
+    };
+    stopAt(limit / 2);
+    if (row >= 3) {
+        stopAt(limit - 20000);
+        stopAt(limit - 10000);
+        stopAt(limit - 5000);
     }
+    stopAt(limit + 1);
+    RandomGenerator& random = m_model.random();
+    while (m_counter + 1 < end) {
+        ++m_counter;
+        drawCandidate(random, m_pool, candidate);
+        if (passesSheetRules(candidate, row, m_table, m_options))
+            return true;
+    }
+    return false;
 }
 
 void GenerationRun::showKeyChart(KeyChooser::Chart chart)
@@ -484,6 +548,12 @@ void stopCalculation(FormModel& model)
 void followRunLimit(FormModel& model)
 {
     model.LaufMax = model.controls().position(Spin::RunLimitThousands) * 1000;
+}
+
+PastDraws findPastDraws(FormModel& model)
+{
+    std::vector<DrawRecord> records;
+    return findPastDraws(model, records);
 }
 
 std::optional<NumberPool> computeNumberPool(FormModel& model)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/generator/numberpool.h"
+#include "core/generator/pastdraws.h"
 
 namespace divoziz {
 
@@ -30,6 +31,10 @@ void followRunLimit(FormModel& model);
 // Designer names of the commands that change the draw file or the sheet from outside a run;
 // a run disables them while it works, so it can keep the draws it read at its start.
 const QStringList& commandsLockedDuringRun();
+
+// Finds the last three draws through the draw view, as a run does at its start, then shows the
+// draw of the end date again.
+PastDraws findPastDraws(FormModel& model);
 
 // The statistics phase alone, as a run begins it: finds the past draws and builds the pool.
 // Returns nullopt when the number selection list was cancelled.

@@ -31,6 +31,8 @@ RunOptions RunOptions::read(const FormControls& controls)
     o.recentDrawsCount = controls.position(Spin::RecentDrawsCount);
     o.minimumPrimes = controls.isChecked(Check::MinimumPrimes);
     o.primeCount = controls.position(Spin::PrimeCount);
+    o.avoidPopular = controls.isChecked(Check::AvoidPopular);
+    o.popularityMaximum = controls.position(Spin::PopularityMaximum);
     o.windowStart = dayCountFromDate(controls.chartStartDate());
     o.windowEnd = dayCountFromDate(controls.endDate());
 

@@ -33,6 +33,8 @@ struct RunOptions
     int recentDrawsCount = 0;
     bool minimumPrimes = false; // CheckBox22 with UpDown10
     int primeCount = 0;
+    bool avoidPopular = false; // CheckBox32 with UpDown20: no row scoring above the maximum
+    int popularityMaximum = 0;
     // The selection window as day counts: DateTimePicker2 .. DateTimePicker1.
     double windowStart = 0;
     double windowEnd = 0;

@@ -41,6 +41,8 @@ constexpr ControlSpec kControls[] = {
     {K::CheckBox, 29, u"CheckBox29", 0, 0, 1, u"Chekcbox29"},
     {K::CheckBox, 30, u"CheckBox30", 0, 0, 1, u"Chekcbox30"},
     {K::CheckBox, 31, u"CheckBox31", 0, 0, 1, u"Chekcbox31"},
+    // "beliebte Reihen meiden": off as designed, so a run draws exactly as without it.
+    {K::CheckBox, 32, u"CheckBox32", 0, 0, 1, u"BeliebteReihenMeiden", u"", true},
     {K::Spinner, 1, u"UpDown1", 50, 21, 279, u"UpDown1", u"Edit37"},
     {K::Spinner, 2, u"UpDown2", 200, 21, 239, u"UpDown2", u"Edit38"},
     {K::Spinner, 3, u"UpDown3", 2, 0, 5, u"UpDown3", u"Edit39"},
@@ -61,6 +63,8 @@ constexpr ControlSpec kControls[] = {
     {K::Spinner, 17, u"UpDown17", 3, 2, 6, u"UpDown17", u"Edit91"},
     {K::Spinner, 18, u"UpDown18", 20, 4, 128, u"UpDown18", u"Edit92"},
     {K::Spinner, 19, u"UpDown19", 1, 1, 6, u"UpDown19", u"Edit105"},
+    // The highest popularity score a row of the run may have.
+    {K::Spinner, 20, u"UpDown20", 40, 0, 100, u"BeliebtheitHoechstens", u"Edit106", true},
     {K::RadioGroup, 1, u"RadioGroup1", 2, 0, 2, u"RadioGroup1"},
 };
 

@@ -42,6 +42,7 @@ enum class Check
     AvoidMonthNumbers = 29,
     LowerDateNumbers = 30,
     KeyCountsAsHit = 31,
+    AvoidPopular = 32,
 };
 
 // The spinners by meaning; the value is the designer number (`UpDown<n>`).
@@ -66,6 +67,7 @@ enum class Spin
     RecentDrawsHits = 17,
     RecentDrawsCount = 18,
     RecentKeyCount = 19,
+    PopularityMaximum = 20,
 };
 
 enum class ControlKind
@@ -78,6 +80,9 @@ enum class ControlKind
 // One option control: its designer name, its kind, the value it has as designed, its range
 // (0..1 for a check box), the name of its stored settings value and, for a spinner, the edit
 // beside it. Everything that addresses an option control by name or number reads this table.
+// A control of its own group came after the window's design: its values are loaded and saved
+// after all the others, so neither the order of the saved values nor the load of any other
+// value depends on them.
 struct ControlSpec
 {
     ControlKind kind;
@@ -88,6 +93,7 @@ struct ControlSpec
     int maximum;
     const char16_t* valueName;
     const char16_t* edit = u"";
+    bool ownGroup = false;
 
     QString designerName() const { return QString::fromUtf16(name); }
     QString settingsName() const { return QString::fromUtf16(valueName); }

@@ -136,6 +136,10 @@ public:
     // The idle caption of the calculate button, which it shows again after a run.
     QString Tippsberechnen;
     int OnlineSpiel = 1;
+    // The stake of one row in cents, by which a system of rows is priced; stored with the
+    // settings.
+    static constexpr qint32 kDefaultRowStakeCents = 150;
+    qint32 rowStakeCents = kDefaultRowStakeCents;
 
 Q_SIGNALS:
     // A language was chosen from the menu (or again at start): `sprache` holds its number.

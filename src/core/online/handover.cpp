@@ -21,6 +21,7 @@
 #include "core/platform/storekey.h"
 #include "core/platform/textfiles.h"
 #include "core/platform/valuestore.h"
+#include "core/sheet/playedsheets.h"
 #include "core/sheet/tipfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -65,8 +66,10 @@ void openCart(FormModel& model)
     }
 
     const QString status = QString::fromUtf16(cart::kCheckCart);
-    model.ui().openWithShell(urls.constFirst());
+    const bool opened = model.ui().openWithShell(urls.constFirst());
     model.controls().setStatusText(StatusPanel::Hint, status);
+    if (opened)
+        recordPlayedSheetAlongside(model, PlayedVia::Cart);
     if (urls.size() > 1) {
         const QString second = urls.constLast();
         const QPointer<FormModel> alive(&model);
@@ -130,6 +133,8 @@ HandOver handOverTips(FormModel& model)
     HandOver handOver;
     handOver.tipFile = writeHandOverTipFile(model);
     handOver.run = runClickScript(model, handOver.tipFile);
+    if (handOver.run.outcome == ClickScriptRun::Outcome::Started)
+        recordPlayedSheetAlongside(model, PlayedVia::HandOver);
     return handOver;
 }
 

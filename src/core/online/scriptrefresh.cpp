@@ -43,9 +43,11 @@ bool refreshScript(const QString& serviceBase, const HttpClient& trusted, const 
     if (!local.isFile() || !url.isValid())
         return false;
 
+    // The program's certificate authorities and time-outs, but no proxy.
     HttpClient client;
     client.setHttpsOnly(true);
     client.addCaCertificates(trusted.caCertificates());
+    client.setTimeouts(trusted.connectTimeout(), trusted.readTimeout());
     client.setRequestDeadline(kRefreshDeadlineMs);
     const HttpResponse response = client.get(url, clickscript::kMaximumScriptBytes);
     if (response.failed || response.statusCode != 200 || response.truncated ||

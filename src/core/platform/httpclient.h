@@ -76,6 +76,8 @@ public:
     // Connecting (including the TLS handshake) must end within the connect time-out; after
     // that, the reply must not stay silent for longer than the read time-out.
     void setTimeouts(int connectMs, int readMs);
+    int connectTimeout() const { return m_connectTimeoutMs; }
+    int readTimeout() const { return m_readTimeoutMs; }
     void setRequestDeadline(int ms) { m_deadlineMs = ms; }
 
     // Only https addresses, also for every redirect. Certificates are always validated.

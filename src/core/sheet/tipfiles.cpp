@@ -10,6 +10,7 @@
 #include "core/model/tipsheet.h"
 #include "core/model/uiport.h"
 #include "core/platform/textfiles.h"
+#include "core/sheet/playedsheets.h"
 #include "core/sheet/tipprintout.h"
 
 using namespace Qt::StringLiterals;
@@ -102,12 +103,17 @@ void loadTipSheet(FormModel& model)
     showDrawOfDate(model);
 }
 
+QDate handOverDrawDate(const FormModel& model)
+{
+    return model.controls().endDate().addDays(7);
+}
+
 QString writeHandOverTipFile(FormModel& model)
 {
     const QString folder = model.Home + u"Tipps"_s;
     if (!QDir().mkpath(folder))
         throw CommandError(u"Cannot create the folder \""_s + folder + u'"');
-    const QString path = folder + u'/' + tipFileName(model.controls().endDate().addDays(7));
+    const QString path = folder + u'/' + tipFileName(handOverDrawDate(model));
     writeTipFile(model, path);
     return path;
 }
@@ -119,6 +125,7 @@ void printTips(FormModel& model)
     const QString path = tipPrintoutPath(model.Home);
     writeFileAtomically(path, crlfText(lines));
     openWrittenFile(model.ui(), path);
+    recordPlayedSheetAlongside(model, PlayedVia::Printout);
 }
 
 } // namespace divoziz

@@ -34,8 +34,11 @@ QString tipFileName(QDate date);
 void saveTipSheet(FormModel& model);
 // "Tipp laden aus Datei": open dialog, then load; the refresh runs even when cancelled.
 void loadTipSheet(FormModel& model);
+// The date the hand-over's tip file is named by, the draw a handed-over sheet is played for:
+// the end date plus 7 days.
+QDate handOverDrawDate(const FormModel& model);
 // The hand-over's tip file: "Tipps" below the program folder (created when missing), named
-// after the end date plus 7 days; written without a dialog. Returns its full path.
+// after handOverDrawDate; written without a dialog. Returns its full path.
 QString writeHandOverTipFile(FormModel& model);
 
 // "Tipp ausdrucken": writes the printout of the sheet against the shown draw and opens it with

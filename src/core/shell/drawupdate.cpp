@@ -5,6 +5,7 @@
 
 #include "core/analysis/datahealth.h"
 #include "core/analysis/insighttexts.h"
+#include "core/analysis/playedcheck.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawimport.h"
 #include "core/draws/drawview.h"
@@ -12,6 +13,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/model/uiport.h"
+#include "core/platform/commanderror.h"
 
 namespace divoziz {
 
@@ -49,6 +51,17 @@ void showDrawHealth(FormModel& model)
 
 namespace {
 
+// The draws were stored whatever the journal holds; a journal that cannot be read is said, not
+// thrown.
+void announceWins(FormModel& model)
+{
+    try {
+        announcePlayedWins(model);
+    } catch (const CommandError& error) {
+        model.ui().showError(error.message());
+    }
+}
+
 enum class Start
 {
     ByUser,
@@ -67,8 +80,10 @@ void checkAfter(FormModel& model, const DownloadResult& result, Start start, boo
         model.ui().showMessage(
             notices::serviceUnreachableMessage(result.unreachableHost, result.unreachableError));
     }
-    if (result.stored > 0 && kept)
-        reportDrawHealth(model, result.firstRequested, result.lastStored);
+    if (result.stored <= 0 || !kept)
+        return;
+    reportDrawHealth(model, result.firstRequested, result.lastStored);
+    announceWins(model);
 }
 
 } // namespace
@@ -116,6 +131,8 @@ void importDrawsFrom(FormModel& model, const QString& path)
     model.controls().setEndDate(std::max(model.today(), summary.last.addDays(1)));
     showDrawOfDate(model);
     reportDrawHealth(model, summary.first, summary.last);
+    if (summary.added + summary.replaced > 0)
+        announceWins(model);
 }
 
 } // namespace divoziz

@@ -28,7 +28,8 @@ void showDrawHealth(FormModel& model);
 
 // The download and the rebuild as the user starts them: a service that cannot be reached is
 // named in a message; when they stored draws, the draw file's health is checked for the dates
-// they asked for (faults in a message box, notes in the status panel).
+// they asked for (faults in a message box, notes in the status panel), then the played sheets
+// whose draw has come are checked and a new win is announced.
 DownloadResult downloadAndCheck(FormModel& model);
 std::optional<DownloadResult> rebuildAndCheck(FormModel& model);
 

@@ -35,6 +35,8 @@ constexpr auto kDruckSchrift = u"DruckSchrift";
 constexpr auto kDruckFontColor = u"DruckFontColor";
 constexpr auto kDruckFontSize = u"DruckFontSize";
 constexpr auto kDruckFontName = u"DruckFontName";
+// The stake of one row of a system, in cents.
+constexpr auto kSystemeinsatz = u"Systemeinsatz";
 // The slip position stored last: the picture of the slip.
 constexpr int kSlipPictureNumber = 14;
 
@@ -97,7 +99,13 @@ QString slipPositionName(int number)
 // The check boxes stored as "Chekcbox<n>"; the link page switch is stored apart.
 bool isChekcbox(const ControlSpec& spec)
 {
-    return spec.kind == ControlKind::CheckBox && &spec != &controlSpec(Check::LinkPage);
+    return spec.kind == ControlKind::CheckBox && !spec.ownGroup &&
+           &spec != &controlSpec(Check::LinkPage);
+}
+
+bool isDesignedSpinner(const ControlSpec& spec)
+{
+    return spec.kind == ControlKind::Spinner && !spec.ownGroup;
 }
 
 // Runs one group of the load order: a value of an unexpected type ends the group there, and
@@ -187,7 +195,7 @@ void loadPositionsAndTips(FormModel& model, const KeyValues& key)
 {
     FormControls& controls = model.controls();
     for (const ControlSpec& spec : controlTable()) {
-        if (spec.kind != ControlKind::Spinner)
+        if (!isDesignedSpinner(spec))
             continue;
         if (const std::optional<qint32> position = key.integer(spec.settingsName()))
             controls.setValue(spec, *position);
@@ -289,6 +297,20 @@ void loadSettings(FormModel& model, const KeyValues& key)
     model.sortieren = true;
     loadServices(model, key);
     loadChartStartDate(model, key);
+
+    guarded([&] {
+        const qint32 stake = key.integer(kSystemeinsatz).value_or(model.rowStakeCents);
+        // A stake of nothing or less prices nothing; the default stands in for it.
+        model.rowStakeCents = stake > 0 ? stake : FormModel::kDefaultRowStakeCents;
+    });
+    guarded([&] {
+        for (const ControlSpec& spec : controlTable()) {
+            if (spec.ownGroup) {
+                if (const std::optional<qint32> value = key.integer(spec.settingsName()))
+                    model.controls().setValue(spec, *value);
+            }
+        }
+    });
 }
 
 void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
@@ -318,7 +340,7 @@ void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
         setInteger(kTippLeft, held.TippLeft);
         key.setInteger(keyOptionSpec().settingsName(), controls.keyOption());
         for (const ControlSpec& spec : controlTable()) {
-            if (spec.kind == ControlKind::Spinner)
+            if (isDesignedSpinner(spec))
                 key.setInteger(spec.settingsName(), controls.value(spec));
         }
         for (int row = 1; row <= TipSheet::kRows; ++row) {
@@ -347,7 +369,12 @@ void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
             setInteger(kDruckFontSize, font.size);
             setText(kDruckFontName, font.name);
             setInteger(kOnlineabgabe, model.OnlineSpiel);
+            setInteger(kSystemeinsatz, model.rowStakeCents);
         } catch (const std::invalid_argument&) {
+        }
+        for (const ControlSpec& spec : controlTable()) {
+            if (spec.ownGroup)
+                key.setInteger(spec.settingsName(), controls.value(spec));
         }
     } catch (const std::invalid_argument&) {
     }

@@ -15,10 +15,11 @@ class ValueStore;
 
 // Reads the stored settings into the model, in the load order of the create step: the rules,
 // the tip rows (through their fields' validation), the window size, the language, the held
-// values, the fees, the link page switch, the service addresses, the proxy and the chart start
-// date; on the way it sets `sortieren`. A value that is absent keeps its control's designed
-// value; a value of an unexpected type abandons the rest of its group and loading goes on
-// with the next group.
+// values, the fees, the link page switch, the service addresses, the proxy, the chart start
+// date, the stake of a system's row and last the controls of their own group
+// (ControlSpec::ownGroup), which are also written last; on the way it sets `sortieren`. A value
+// that is absent keeps its control's designed value; a value of an unexpected type abandons the
+// rest of its group and loading goes on with the next group.
 void loadSettings(FormModel& model, const KeyValues& key);
 
 // Writes the settings into `key` in the order of the close handler. "height" and "width" are

@@ -20,6 +20,8 @@
 #include "core/model/notices.h"
 #include "core/platform/textfiles.h"
 #include "core/shell/drawupdate.h"
+#include "gui/analysis/playedsheetsdialog.h"
+#include "gui/analysis/randomnessdialog.h"
 #include "gui/draws/datepicker.h"
 #include "gui/widgets/commandrunner.h"
 #include "gui/widgets/controlbinder.h"
@@ -218,6 +220,20 @@ void DatabasePage::addAnalyses(QVBoxLayout* page, FormModel& model, ControlBinde
     extras->addWidget(reportCsv);
     extras->addStretch(1);
     page->addLayout(extras);
+    // Whether the draws of the window look like chance, test by test.
+    auto* randomnessRow = new QHBoxLayout;
+    QPushButton* randomness = button(u"randomnessButton"_s, this);
+    randomness->setText(tr("Zufallsprüfung"));
+    connectCommand(randomness, model, [this](FormModel& m) { RandomnessDialog::run(m, this); });
+    disableWhileWorking(randomness, {&work.run, &work.backtest, &work.analysis});
+    randomnessRow->addWidget(randomness);
+    // The played sheets against the stored draws.
+    QPushButton* played = button(u"playedSheetsButton"_s, this);
+    played->setText(tr("Meine Scheine..."));
+    connectCommand(played, model, [this](FormModel& m) { PlayedSheetsDialog::run(m, this); });
+    randomnessRow->addWidget(played);
+    randomnessRow->addStretch(1);
+    page->addLayout(randomnessRow);
 }
 
 } // namespace divoziz

@@ -20,6 +20,7 @@
 #include "core/charts/drawcharts.h"
 #include "core/generator/generationrun.h"
 #include "core/generator/parameterhandlers.h"
+#include "core/generator/popularity.h"
 #include "core/model/formmodel.h"
 #include "gui/analysis/rulecensusdialog.h"
 #include "gui/generator/captionfields.h"
@@ -284,6 +285,14 @@ QWidget* CalculationPage::sheetOptimisationPage()
     grid->addWidget(heading(u"oddsHeading"_s, page), row++, 0, 1, 2);
     grid->addWidget(o.checkBox(Check::AvoidMonthNumbers, page), row++, 0, 1, 2);
     grid->addWidget(o.checkBox(Check::LowerDateNumbers, page), row++, 0, 1, 2);
+    // Not a designed rule: its caption and hint are the program's own texts.
+    QCheckBox* avoidPopular = o.checkBox(Check::AvoidPopular, page);
+    avoidPopular->setText(avoidPopularCaption());
+    avoidPopular->setToolTip(avoidPopularHint());
+    QSpinBox* popularityMaximum = o.spinner(Spin::PopularityMaximum, page);
+    popularityMaximum->setToolTip(avoidPopularHint());
+    grid->addWidget(avoidPopular, row, 0);
+    grid->addWidget(sized(popularityMaximum, kSmallSpinnerWidth), row++, 1);
     return page;
 }
 

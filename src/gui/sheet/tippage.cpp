@@ -38,9 +38,11 @@
 #include "core/online/clickscript.h"
 #include "core/online/handover.h"
 #include "core/platform/commanderror.h"
+#include "core/sheet/playedsheets.h"
 #include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
 #include "core/shell/drawupdate.h"
+#include "gui/analysis/playedsheetsdialog.h"
 #include "gui/sheet/sidebanner.h"
 #include "gui/sheet/tiprowswidget.h"
 #include "gui/widgets/clickablelabel.h"
@@ -55,6 +57,8 @@ namespace divoziz {
 namespace {
 
 constexpr int kButtonHeight = 24;
+// A picture button with the arrow of its menu.
+constexpr int kMenuButtonWidth = kButtonHeight + 12;
 
 QToolButton* iconButton(const QString& name, QStyle::StandardPixmap icon, QWidget* parent)
 {
@@ -217,6 +221,28 @@ QWidget* TipPage::createButtons()
         iconButton(control::name(control::kLoadTipsButton), QStyle::SP_DialogOpenButton, buttons);
     connectCommand(save, m_model, &saveTipSheet);
     connectCommand(load, m_model, &loadTipSheet);
+    // A sheet played on paper or elsewhere joins "Meine Scheine" by hand. A picture button with
+    // its menu (the menu bar has no room left at the designed width) keeps the row within the
+    // page's width.
+    auto* markPlayed = new QToolButton(buttons);
+    markPlayed->setObjectName(u"markPlayedButton"_s);
+    markPlayed->setIcon(drawnicons::playedSlip());
+    markPlayed->setIconSize(QSize(16, 16));
+    markPlayed->setFixedSize(kMenuButtonWidth, kButtonHeight);
+    markPlayed->setToolTip(tr("Als gespielt merken"));
+    markPlayed->setPopupMode(QToolButton::MenuButtonPopup);
+    connectCommand(markPlayed, m_model, &markSheetPlayed);
+    auto* playedMenu = new QMenu(markPlayed);
+    playedMenu->setObjectName(u"playedMenu"_s);
+    QAction* markPlayedItem = playedMenu->addAction(tr("Als gespielt merken"));
+    markPlayedItem->setObjectName(u"markPlayedMenuItem"_s);
+    connectCommand(markPlayedItem, m_model, &markSheetPlayed);
+    QAction* showPlayedItem = playedMenu->addAction(tr("Meine Scheine..."));
+    showPlayedItem->setObjectName(u"playedSheetsMenuItem"_s);
+    connectCommand(showPlayedItem, m_model, [this](FormModel& model) {
+        PlayedSheetsDialog::run(model, this);
+    });
+    markPlayed->setMenu(playedMenu);
     QPushButton* search = textButton(control::name(control::kSearchButton), buttons);
     connectCommand(search, m_model, [this](FormModel& model) {
         m_lastSearch.clear();
@@ -227,6 +253,7 @@ QWidget* TipPage::createButtons()
     first->addWidget(clear);
     first->addWidget(save);
     first->addWidget(load);
+    first->addWidget(markPlayed);
     first->addWidget(search);
     first->addWidget(print);
     first->addStretch(1);
@@ -237,7 +264,14 @@ QWidget* TipPage::createButtons()
     connectCommand(distribution, m_model, &showTipChart);
     QPushButton* handOver = textButton(u"OnlineTipp"_s, buttons);
     connectCommand(handOver, m_model, [](FormModel& model) { handOverTips(model); });
-    second->addSpacing(3 * kButtonHeight + 6);
+    // "System…" as a picture below the first row's pictures, so the text buttons of both rows
+    // keep the page's width in every language.
+    QToolButton* system = iconButton(u"systemButton"_s, QStyle::SP_FileDialogListView, buttons);
+    system->setToolTip(tr("System…"));
+    connect(system, &QToolButton::clicked, this, &TipPage::systemRequested);
+    second->addWidget(system);
+    // Below the text buttons of the first row.
+    second->addSpacing(2 * kButtonHeight + kMenuButtonWidth + 6);
     second->addWidget(distribution);
     second->addWidget(handOver);
     // The evaluation against the shown draw and the last search's reports as CSV, behind one

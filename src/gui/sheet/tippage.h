@@ -30,6 +30,10 @@ public:
     QLabel* staleNote() const { return m_staleNote; }
     void refreshStaleNote();
 
+Q_SIGNALS:
+    // The button "System…" was clicked: the window opens the system dialog.
+    void systemRequested();
+
 private:
     QWidget* createBanner(const QString& name);
     QWidget* createHeader();

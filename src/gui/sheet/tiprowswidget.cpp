@@ -8,8 +8,10 @@
 #include "core/analysis/insighttexts.h"
 #include "core/analysis/prizecategories.h"
 #include "core/evaluation/sheetcheck.h"
+#include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/tipsheet.h"
+#include "gui/sheet/popularitygauge.h"
 #include "gui/sheet/tipfieldedit.h"
 #include "gui/widgets/clickablelabel.h"
 #include "gui/widgets/drawnicons.h"
@@ -28,6 +30,7 @@ constexpr int kFieldWidth = 28;
 constexpr int kRowHeight = 19;
 constexpr int kHitsWidth = 46;
 constexpr int kCrossSumWidth = 30;
+constexpr int kGaugeWidth = 16;
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
@@ -90,21 +93,54 @@ TipRowsWidget::TipRowsWidget(FormModel& model, QWidget* parent)
         widgets.hits->setAlignment(Qt::AlignCenter);
         grid->addWidget(widgets.hits, gridRow, 8);
 
+        widgets.popularity = new PopularityGauge(this);
+        widgets.popularity->setObjectName(u"popularityIndicator"_s + QString::number(row));
+        widgets.popularity->setFixedSize(kGaugeWidth, kRowHeight);
+        grid->addWidget(widgets.popularity, gridRow, 9);
+
         widgets.crossSum = new QLabel(this);
         widgets.crossSum->setObjectName(TipSheet::crossSumDisplayName(row));
         widgets.crossSum->setFixedWidth(kCrossSumWidth);
         widgets.crossSum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(widgets.crossSum, gridRow, 9);
+        grid->addWidget(widgets.crossSum, gridRow, 10);
     }
-    grid->setColumnStretch(10, 1);
+    grid->setColumnStretch(11, 1);
 
     connect(&m_sheet, &TipSheet::fieldChanged, this, &TipRowsWidget::showField);
     connect(&m_sheet, &TipSheet::rowChanged, this, &TipRowsWidget::showRow);
+    connect(&m_sheet, &TipSheet::fieldChanged, this, [this](int row, int) { showPopularity(row); });
+    // Every command that changes the draw file ends by moving the end date.
+    connect(&m_model.controls(),
+            &FormControls::datePickerChanged,
+            this,
+            &TipRowsWidget::reloadDrawnRows);
+    reloadDrawnRows();
     for (int row = 1; row <= TipSheet::kRows; ++row) {
         for (int column = 1; column <= TipSheet::kFields; ++column)
             showField(row, column);
         showRow(row);
     }
+}
+
+void TipRowsWidget::reloadDrawnRows()
+{
+    try {
+        const DrawFile file = m_model.drawFile();
+        m_drawnRows = DrawnRows(file.exists() ? file.read().records : std::vector<DrawRecord>{});
+    } catch (const CommandError&) {
+        // An unreadable draw file is reported by the command that reads it.
+        m_drawnRows = DrawnRows();
+    }
+    for (int row = 1; row <= TipSheet::kRows; ++row)
+        showPopularity(row);
+}
+
+void TipRowsWidget::showPopularity(int row)
+{
+    PopularityGauge* gauge = m_rows[index(row)].popularity;
+    const std::optional<Popularity> popularity = sheetRowPopularity(m_model, row, m_drawnRows);
+    gauge->setScore(popularity ? std::optional<int>(popularity->score) : std::nullopt);
+    gauge->setToolTip(popularity ? popularityTip(*popularity) : QString());
 }
 
 TipFieldEdit* TipRowsWidget::field(int row, int column) const

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "core/generator/popularity.h"
+
 class QLabel;
 class QToolButton;
 
@@ -12,12 +14,15 @@ namespace divoziz {
 
 class ClickableLabel;
 class FormModel;
+class PopularityGauge;
 class TipFieldEdit;
 class TipSheet;
 
 // The twelve tip rows: row label, five number fields, row edit button, key field, hits and
-// cross-sum displays, under their designer names. A view of the model's tip sheet: typing
-// goes through the sheet's field validation, a click on a row label toggles its lock.
+// cross-sum displays, under their designer names, and beside the hits a small gauge of the
+// row's popularity (`popularityIndicator<row>`) with its reasons as tool tip. A view of the model's
+// tip sheet: typing goes through the sheet's field validation, a click on a row label toggles its
+// lock.
 class TipRowsWidget : public QWidget
 {
     Q_OBJECT
@@ -36,6 +41,7 @@ private:
         std::array<TipFieldEdit*, 6> fields{};
         QToolButton* editButton = nullptr;
         QLabel* hits = nullptr;
+        PopularityGauge* popularity = nullptr;
         QLabel* crossSum = nullptr;
     };
     static size_t index(int row) { return static_cast<size_t>(row - 1); }
@@ -43,10 +49,14 @@ private:
     void onFieldEdited(int row, int column, const QString& text);
     void showField(int row, int column);
     void showRow(int row);
+    void showPopularity(int row);
+    void reloadDrawnRows();
 
     FormModel& m_model;
     TipSheet& m_sheet;
     std::array<RowWidgets, 12> m_rows{};
+    // The earlier draws of the popularity, read again whenever the draws or the end date change.
+    DrawnRows m_drawnRows;
 };
 
 } // namespace divoziz

@@ -32,6 +32,7 @@
 #include "core/shell/localization.h"
 #include "core/shell/settings.h"
 #include "core/shell/startup.h"
+#include "core/wheel/wheeldialogmodel.h"
 #include "gui/charts/chartpage.h"
 #include "gui/draws/databasepage.h"
 #include "gui/draws/manualentrydialog.h"
@@ -43,6 +44,7 @@
 #include "gui/shell/internetpage.h"
 #include "gui/shell/lastdrawpage.h"
 #include "gui/shell/pagescaler.h"
+#include "gui/wheel/systemdialog.h"
 #include "gui/widgets/commandrunner.h"
 #include "gui/widgets/compacttabstyle.h"
 #include "gui/widgets/controlbinder.h"
@@ -144,6 +146,9 @@ MainWindow::MainWindow(FormModel& model, DesktopUi& ui, QWidget* parent)
         return m_scriptChoice->run(dialog, this);
     };
 
+    m_wheel = std::make_unique<WheelDialogModel>(model);
+    connect(m_tipPage, &TipPage::systemRequested, this, &MainWindow::openSystemDialog);
+
     // Before the window is first shown, so a stored height scales the content once.
     resize(openingSize(model.windowSize));
     move(366, 100);
@@ -243,9 +248,23 @@ void MainWindow::createMenu()
     handOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     connectCommand(handOver, m_model, [](FormModel& model) { handOverTips(model); });
 
+    // The designed captions fill the menu bar at the designed width, so the system dialog has
+    // no item there: a shortcut of the window opens it, as does the tip page's button.
+    auto* system = new QAction(tr("System…"), this);
+    system->setObjectName(u"systemAction"_s);
+    system->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addAction(system);
+    connect(system, &QAction::triggered, this, &MainWindow::openSystemDialog);
+
     QAction* close = bar->addAction(QString());
     close->setObjectName(u"closeMenuItem"_s);
     connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::openSystemDialog()
+{
+    SystemDialog dialog(m_model, *m_wheel, this);
+    dialog.exec();
 }
 
 void MainWindow::showLanguageChoice()

@@ -23,6 +23,7 @@ class StoreKey;
 class ScriptChoiceDialog;
 class StatusPanelLabel;
 class TipPage;
+class WheelDialogModel;
 enum class Page;
 enum class StatusPanel;
 
@@ -86,6 +87,8 @@ private:
     void showLanguageChoice();
     // Whether a run, a download, a back-test or an analysis is under way.
     bool isWorking() const;
+    // The dialog "System…", made for each showing; the numbers and choices stay.
+    void openSystemDialog();
     // Closes the window when a close waited for work that has now ended.
     void closeWhenIdle();
 
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<NumberSelectionDialog> m_numberSelection;
     StoreKey* m_settings = nullptr;
     std::unique_ptr<ScriptChoiceDialog> m_scriptChoice;
+    std::unique_ptr<WheelDialogModel> m_wheel;
     bool m_shown = false;
     bool m_closeAfterWork = false;
 };

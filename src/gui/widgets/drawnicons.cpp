@@ -49,4 +49,20 @@ QIcon ellipsis()
     return QIcon(pixmap);
 }
 
+QIcon playedSlip()
+{
+    QPixmap pixmap = canvas();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 4));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(10, 4, kSize - 20, kSize - 8));
+    painter.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 3));
+    for (const qreal y : {16.0, 26.0})
+        painter.drawLine(QPointF(18, y), QPointF(kSize - 18, y));
+    painter.setPen(QPen(QColor(0x00, 0x90, 0x00), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(20, 40), QPointF(29, 50), QPointF(46, 30)}));
+    return QIcon(pixmap);
+}
+
 } // namespace divoziz::drawnicons

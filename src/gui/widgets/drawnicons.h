@@ -9,5 +9,7 @@ namespace divoziz::drawnicons {
 QIcon die();
 // The picture of the row edit buttons: three dots.
 QIcon ellipsis();
+// The picture of "Als gespielt merken": a slip with a green tick.
+QIcon playedSlip();
 
 } // namespace divoziz::drawnicons

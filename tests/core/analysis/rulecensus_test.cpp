@@ -99,6 +99,7 @@ RunOptions only(const RunOptions& all, const QString& name)
     o.recentDrawsHits = all.recentDrawsHits;
     o.recentDrawsCount = all.recentDrawsCount;
     o.primeCount = all.primeCount;
+    o.popularityMaximum = all.popularityMaximum;
     if (name == u"CheckBox8"_s)
         o.forcedPair = true;
     if (name == u"CheckBox18"_s)
@@ -115,6 +116,7 @@ RunOptions only(const RunOptions& all, const QString& name)
     o.neverDrawnRule = name == u"CheckBox9"_s;
     o.recentDrawsRule = name == u"CheckBox28"_s;
     o.minimumPrimes = name == u"CheckBox22"_s;
+    o.avoidPopular = name == u"CheckBox32"_s;
     return o;
 }
 
@@ -188,10 +190,17 @@ TEST_P(RuleCensusBruteForceTest, CountsEqualTheRunsRulesOverEveryRow)
     all.keyCountsAsHit = c.keyCounts;
     all.minimumPrimes = true;
     all.primeCount = 3;
+    // Every row of 14 numbers is a date row (30): a run of three passes, longer runs, small
+    // numbers only, lines of the grid, lucky numbers and the earlier draws do not.
+    all.avoidPopular = true;
+    all.popularityMaximum = 40;
 
     const RuleCensus census = computeRuleCensus(all, records, 14);
     EXPECT_EQ(census.possibleRows, 2002 * 10);
-    ASSERT_EQ(census.rules.size(), 11u);
+    ASSERT_EQ(census.rules.size(), 12u);
+    EXPECT_EQ(census.rules.back().name, u"CheckBox32"_s);
+    EXPECT_GT(census.rules.back().passing, 0);
+    EXPECT_LT(census.rules.back().passing, census.possibleRows);
     for (const RuleCensusLine& line : census.rules)
         EXPECT_EQ(line.passing, bruteForcePassing(only(all, line.name), records, 14))
             << line.name.toStdString();
@@ -280,7 +289,8 @@ TEST(RuleCensusTest, NamesEveryRuleByItsCaptionWithItsSettings)
                       Check::MinimumOdd,
                       Check::NeverDrawnRule,
                       Check::RecentDrawsRule,
-                      Check::MinimumPrimes})
+                      Check::MinimumPrimes,
+                      Check::AvoidPopular})
         controls.setChecked(box, true);
     // The settings of each rule, in the order its fields stand in the caption.
     const std::map<QString, std::vector<std::pair<Spin, int>>> settings = {
@@ -293,6 +303,7 @@ TEST(RuleCensusTest, NamesEveryRuleByItsCaptionWithItsSettings)
         {u"CheckBox9"_s, {{Spin::NeverDrawnHits, 5}}},
         {u"CheckBox28"_s, {{Spin::RecentDrawsHits, 3}, {Spin::RecentDrawsCount, 17}}},
         {u"CheckBox22"_s, {{Spin::PrimeCount, 2}}},
+        {u"CheckBox32"_s, {{Spin::PopularityMaximum, 35}}},
     };
     for (const auto& [rule, fields] : settings) {
         for (const auto& [spinner, value] : fields)
@@ -303,7 +314,7 @@ TEST(RuleCensusTest, NamesEveryRuleByItsCaptionWithItsSettings)
     for (const int language : {1, 2}) { // German, English
         chooseLanguage(*fx.model, language);
         const RuleCensus census = ruleCensus(controls, fx.model->storedDraws());
-        ASSERT_EQ(census.rules.size(), 11u);
+        ASSERT_EQ(census.rules.size(), 12u);
         for (const RuleCensusLine& line : census.rules) {
             SCOPED_TRACE(line.caption.toStdString());
             EXPECT_FALSE(line.caption.contains(designerName));

@@ -175,6 +175,47 @@ TEST(CandidateDraw, EmptyPositionsAreDrawnAgainAndTheOrderIsTheDrawOrder)
     EXPECT_EQ(random.seed(), replay.seed());
 }
 
+// Drawn straight into the bit set, a candidate is the number-by-number draw sorted, from the
+// same random values, whatever empty positions and repeats the pool holds.
+TEST(CandidateDraw, IntoTheBitSetAsNumberByNumber)
+{
+    std::vector<NumberPool> pools(3);
+    pools[0].add(7, 100);
+    for (int v = 1; v <= 54; ++v)
+        pools[0].add(v);
+    for (int v : {0, 9, 9, 3, 0, 4, 1, 2, 0, 63})
+        pools[1].add(v);
+    for (int v = 54; v >= 1; v -= 3)
+        pools[2].add(v, v % 4);
+    for (NumberPool& pool : pools) {
+        pool.setEnd(pool.fillCount() - 1);
+        ASSERT_TRUE(poolFitsMasks(pool));
+        RandomGenerator byNumber;
+        RandomGenerator bySet;
+        byNumber.setSeed(11);
+        bySet.setSeed(11);
+        for (int i = 0; i < 500; ++i) {
+            std::array<int, 5> z = drawCandidateNumbers(byNumber, pool);
+            std::sort(z.begin(), z.end());
+            Candidate c;
+            c.key = 4;
+            drawCandidate(bySet, pool, c);
+            ASSERT_EQ(c.z(), z) << i;
+            ASSERT_EQ(c.crossSum, z[0] + z[1] + z[2] + z[3] + z[4]);
+            ASSERT_EQ(c.key, 4);
+            const NumberRow expected = NumberRow::of(z);
+            ASSERT_EQ(c.row.mask, expected.mask);
+            ASSERT_TRUE(c.row.whole);
+            ASSERT_EQ(bySet.seed(), byNumber.seed());
+        }
+    }
+    NumberPool wide;
+    for (int v : {1, 2, 3, 4, 5, 64})
+        wide.add(v);
+    wide.setEnd(5);
+    EXPECT_FALSE(poolFitsMasks(wide));
+}
+
 struct GroupCase
 {
     std::array<int, 5> numbers;
@@ -236,6 +277,71 @@ TEST(RowRules, ForcedPairCrossSumEvenOddAndPrimes)
     EXPECT_FALSE(h.passes(candidate({53, 20, 30, 40, 50}, 0), 1, o)); // 53 is no prime
     EXPECT_EQ(primzahlen({53, 20, 30, 40, 47, 7, 0}), 2);
     EXPECT_EQ(primzahlen({2, 3, 5, 7, 11, 13, 17}), 6);
+}
+
+// Each rule on the candidate alone against its definition on the sorted numbers, for rows of
+// five different numbers (decided on the bit set) and rows with an empty field, a number twice
+// or one above 63 (decided number by number), as the rule census meets them in a damaged file.
+TEST(RowRules, BitSetAndNumbersAgreeWithTheDefinitions)
+{
+    RandomGenerator random;
+    random.setSeed(3);
+    RowRuleHarness h;
+    // Every rule off, the cross sum too: these rows' sums reach from 0 to over 500.
+    const auto noRulesAtAll = [] {
+        RunOptions o = noRules();
+        o.crossSumFrom = 0;
+        o.crossSumTo = 1000;
+        return o;
+    };
+    int whole = 0;
+    for (int i = 0; i < 4000; ++i) {
+        std::array<int, 5> z{};
+        for (size_t k = 0; k < 5; ++k) {
+            z[k] = 1 + static_cast<int>(random.nextBelow(20u)) * (k % 2 == 0 ? 1 : 2);
+            if (random.nextBelow(40u) == 0)
+                z[k] = static_cast<int>(random.nextBelow(3u)) == 0 ? 0 : 64 + z[k];
+        }
+        const int key = static_cast<int>(random.nextBelow(10u));
+        const Candidate c = candidate(z, key);
+        whole += c.row.whole ? 1 : 0;
+        const std::array<int, 5>& s = c.z();
+        const auto apart = [&s](size_t a) { return s[a] + 1 == s[a + 1]; };
+        const auto count = [&s](auto pred) {
+            return static_cast<int>(std::count_if(s.begin(), s.end(), pred));
+        };
+        SCOPED_TRACE(testing::Message() << s[0] << " " << s[1] << " " << s[2] << " " << s[3] << " "
+                                        << s[4] << " key " << key);
+
+        RunOptions o = noRulesAtAll();
+        o.forcedPair = true;
+        EXPECT_EQ(h.passes(c, 1, o), apart(0) || apart(1) || apart(2) || apart(3));
+        o = noRulesAtAll();
+        o.noGroups = true;
+        const bool triple =
+            (apart(0) && apart(1)) || (apart(1) && apart(2)) || (apart(2) && apart(3));
+        for (int row : {1, 5, 9}) {
+            const bool highest = apart(3) && (row != 5 || key == s[4] + 1);
+            EXPECT_EQ(h.passes(c, row, o), !triple && !highest) << "row " << row;
+        }
+        const int level = 1 + static_cast<int>(random.nextBelow(4u));
+        o = noRulesAtAll();
+        o.minimumEven = true;
+        o.evenCount = level;
+        EXPECT_EQ(h.passes(c, 1, o), count([](int v) { return v % 2 == 0; }) >= level);
+        o = noRulesAtAll();
+        o.minimumOdd = true;
+        o.oddCount = level;
+        EXPECT_EQ(h.passes(c, 1, o), count([](int v) { return v % 2 != 0; }) >= level);
+        o = noRulesAtAll();
+        o.minimumPrimes = true;
+        o.primeCount = level;
+        EXPECT_EQ(h.passes(c, 1, o),
+                  count([](int v) { return isPrime(v); }) + (isPrime(key) ? 1 : 0) >= level);
+    }
+    // Both kinds of row were met.
+    EXPECT_GT(whole, 1000);
+    EXPECT_LT(whole, 3900);
 }
 
 TEST(RowRules, PastDrawsCountNumbersAndTheKey)
@@ -322,53 +428,71 @@ TEST_F(HistoryRuleTest, NotAnXerOfTheLastWeeks)
     EXPECT_EQ(fx.model().Datum1, QDate(2024, 2, 4));
 }
 
-// The draw-history rule against the hit counter itself, on draws with repeated and
-// out-of-range numbers too.
+// The draw-history rule against the hit counter itself, in windows of every kind (draws on
+// both bounds, none inside): on the fixture's plain draws in date order, which it finds by date
+// and compares by bit set, and on draws out of date order or with repeated and out-of-range
+// numbers, which it compares one by one.
 TEST_F(HistoryRuleTest, AgreesWithTheHitCounter)
 {
-    draws.push_back(test::record(QDate(2024, 2, 11), {5, 5, 9, 13, 200}, 3));
-    draws.push_back(test::record(QDate(2024, 2, 18), {0, 9, 13, 60, 61}, 4));
-    std::sort(draws.begin(), draws.end(), [](const DrawRecord& a, const DrawRecord& b) {
+    std::vector<DrawRecord> outOfOrder = draws;
+    std::swap(outOfOrder[1], outOfOrder[4]);
+    std::vector<DrawRecord> odd = draws;
+    odd.push_back(test::record(QDate(2024, 2, 11), {5, 5, 9, 13, 200}, 3));
+    odd.push_back(test::record(QDate(2024, 2, 18), {0, 9, 13, 60, 61}, 4));
+    std::sort(odd.begin(), odd.end(), [](const DrawRecord& a, const DrawRecord& b) {
         return a.date < b.date;
     });
-    history = DrawHistory(draws);
-    RandomGenerator random;
-    random.setSeed(7);
-    const double from = dayCountFromDate(QDate(2024, 1, 1));
-    const double to = dayCountFromDate(QDate(2024, 3, 31));
-    for (int i = 0; i < 3000; ++i) {
-        std::array<int, 5> z{};
-        for (size_t k = 0; k < 5; ++k) {
-            do {
-                z[k] = static_cast<int>(random.nextBelow(16u)) + 1;
-            } while (std::find(z.begin(), z.begin() + static_cast<long>(k), z[k]) !=
-                     z.begin() + static_cast<long>(k));
-        }
-        const Candidate c = candidate(z, static_cast<int>(random.nextBelow(10u)));
-        const int hits = 1 + static_cast<int>(random.nextBelow(5u));
-        const bool keyCounts = random.nextBelow(2u) == 1;
-
-        const TipSheet::RowTexts tip = {QString::number(c.z()[0]),
-                                        QString::number(c.z()[1]),
-                                        QString::number(c.z()[2]),
-                                        QString::number(c.z()[3]),
-                                        QString::number(c.z()[4]),
-                                        QString::number(c.key)};
-        bool expected = true;
-        int lastCompared = -1;
-        for (size_t d = 0; d < draws.size(); ++d) {
-            if (!(from < draws[d].date && draws[d].date <= to))
-                continue;
-            lastCompared = static_cast<int>(d);
-            const TipHits found = Zettelcheck(tip, draws[d].values());
-            if (found.count + (keyCounts && found.key ? 1 : 0) >= hits) {
-                expected = false;
-                break;
+    const std::pair<const char*, std::vector<DrawRecord>> histories[] = {
+        {"plain, in date order", draws}, {"out of date order", outOfOrder}, {"odd numbers", odd}};
+    const std::pair<QDate, QDate> windows[] = {{QDate(2024, 1, 1), QDate(2024, 3, 31)},
+                                               {QDate(2024, 1, 7), QDate(2024, 2, 4)},
+                                               {QDate(2023, 12, 1), QDate(2024, 4, 7)},
+                                               {QDate(2024, 4, 8), QDate(2024, 6, 1)}};
+    for (const auto& [name, records] : histories) {
+        SCOPED_TRACE(name);
+        history = DrawHistory(records);
+        EXPECT_EQ(history.isMasked(), &records == &histories[0].second);
+        RandomGenerator random;
+        random.setSeed(7);
+        for (int i = 0; i < 3000; ++i) {
+            std::array<int, 5> z{};
+            for (size_t k = 0; k < 5; ++k) {
+                do {
+                    z[k] = static_cast<int>(random.nextBelow(16u)) + 1;
+                } while (std::find(z.begin(), z.begin() + static_cast<long>(k), z[k]) !=
+                         z.begin() + static_cast<long>(k));
             }
+            const Candidate c = candidate(z, static_cast<int>(random.nextBelow(10u)));
+            const int hits = 1 + static_cast<int>(random.nextBelow(5u));
+            const bool keyCounts = random.nextBelow(2u) == 1;
+            const auto& [start, end] = windows[random.nextBelow(4u)];
+            const double from = dayCountFromDate(start);
+            const double to = dayCountFromDate(end);
+
+            const TipSheet::RowTexts tip = {QString::number(c.z()[0]),
+                                            QString::number(c.z()[1]),
+                                            QString::number(c.z()[2]),
+                                            QString::number(c.z()[3]),
+                                            QString::number(c.z()[4]),
+                                            QString::number(c.key)};
+            bool expected = true;
+            int lastCompared = -1;
+            for (size_t d = 0; d < records.size(); ++d) {
+                if (!(from < records[d].date && records[d].date <= to))
+                    continue;
+                lastCompared = static_cast<int>(d);
+                const TipHits found = Zettelcheck(tip, records[d].values());
+                if (found.count + (keyCounts && found.key ? 1 : 0) >= hits) {
+                    expected = false;
+                    break;
+                }
+            }
+            HistoryTrace trace;
+            ASSERT_EQ(passesHistoryRule(c, history, from, to, hits, keyCounts, trace), expected)
+                << i;
+            EXPECT_TRUE(trace.scanned);
+            EXPECT_EQ(trace.lastShown, lastCompared) << i;
         }
-        HistoryTrace trace;
-        ASSERT_EQ(passesHistoryRule(c, history, from, to, hits, keyCounts, trace), expected) << i;
-        EXPECT_EQ(trace.lastShown, lastCompared) << i;
     }
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -550,6 +551,108 @@ TEST_F(GenerationRunTest, HistoryRulesLeaveTheirLastDrawAndAnEmptyChart)
     run();
     EXPECT_EQ(model().chart().count(), 10);
     EXPECT_EQ(model().chart().caption(), model().message(MessageId::OverdueKeyChartCaption));
+}
+
+// Whole sheets pinned for a seed on the real history, with the status and the draw left shown:
+// the defaults, the run limit used up with every relaxation, and the rules that are off by
+// default. A change in the order of the random calls, in a rule's outcome or in the draw the
+// history rules leave shown changes them.
+struct PinnedRunCase
+{
+    const char* name;
+    std::function<void(FormControls&)> options;
+    qint32 seed;
+    const char16_t* sheet;
+    MessageId message;
+    QDate shown;
+};
+
+TEST(GenerationRunPinned, SheetsOnTheRealHistory)
+{
+    const PinnedRunCase cases[] = {
+        {"defaults",
+         [](FormControls&) {},
+         1,
+         u"15,20,27,30,40,3 1,3,5,12,30,3 5,13,15,33,37,3 1,14,15,34,41,3 "
+         u"1,5,15,18,47,3 5,14,15,20,22,3 5,10,15,30,48,3 12,15,27,37,52,3 "
+         u"5,20,23,34,52,3 1,2,15,20,42,3 1,10,20,37,43,3 1,4,10,15,23,3",
+         MessageId::TipsComputed,
+         QDate(2026, 8, 16)},
+        {"limit used up, every relaxation",
+         [](FormControls& c) {
+             c.setPosition(Spin::MaximumOverlap, 1);
+             c.setPosition(Spin::RunLimitThousands, 25);
+         },
+         1,
+         u"15,20,27,30,40,3 1,3,5,12,30,3 5,13,15,33,37,3 1,14,15,34,41,3 "
+         u"5,20,23,34,52,3 1,10,20,37,43,3 2,5,14,40,43,3 3,14,20,33,49,3 "
+         u"1,33,36,40,52,3 21,30,33,34,43,3 3,15,42,43,52,3 ,,,,,",
+         MessageId::LimitReached,
+         QDate(2026, 8, 16)},
+        {"rules off by default",
+         [](FormControls& c) {
+             c.setKeyOption(0);
+             c.setChecked(Check::KeyCountsAsHit, true);
+             c.applyUpDown6Maximum();
+             c.setPosition(Spin::NeverDrawnHits, 6);
+             c.setChecked(Check::ForcedPair, true);
+             c.setChecked(Check::MinimumEven, true);
+             c.setPosition(Spin::EvenCount, 2);
+             c.setChecked(Check::MinimumOdd, true);
+             c.setPosition(Spin::OddCount, 2);
+             c.setChecked(Check::MinimumPrimes, true);
+             c.setPosition(Spin::PrimeCount, 2);
+             c.setPosition(Spin::LastDrawMaximum, 1);
+         },
+         7,
+         u"15,16,24,43,52,3 2,33,34,41,43,3 20,23,24,33,47,3 20,24,42,43,49,3 "
+         u"1,2,11,20,43,3 24,27,30,31,43,3 20,21,40,41,43,3 1,32,33,36,43,3 "
+         u"5,6,23,43,50,3 14,15,30,33,43,3 23,37,42,43,52,3 1,43,46,47,52,3",
+         MessageId::TipsComputed,
+         QDate(2026, 8, 16)},
+        {"rarest key, recent keys avoided",
+         [](FormControls& c) {
+             c.setKeyOption(1);
+             c.setChecked(Check::AvoidRecentKeys, true);
+             c.setPosition(Spin::RecentKeyCount, 3);
+             c.setPosition(Spin::RecentDrawsHits, 2);
+         },
+         11,
+         u"1,9,15,33,43,4 1,18,20,30,43,4 1,10,15,17,20,4 1,4,14,33,39,4 "
+         u"1,5,15,32,46,4 1,4,20,25,34,4 1,23,24,30,48,4 1,30,42,47,52,4 "
+         u"1,2,5,25,30,4 1,3,20,27,33,4 1,2,13,29,46,4 1,15,23,49,54,4",
+         MessageId::TipsComputed,
+         QDate(2026, 8, 16)},
+        {"history rules reject every candidate",
+         [](FormControls& c) {
+             c.setChecked(Check::RecentDrawsRule, false);
+             c.setChecked(Check::KeyCountsAsHit, true);
+             c.setPosition(Spin::NeverDrawnHits, 3);
+             c.setPosition(Spin::RunLimitThousands, 1);
+         },
+         5,
+         u",,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,,",
+         MessageId::LimitReached,
+         QDate(2010, 3, 14)},
+    };
+    for (const PinnedRunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::GeneratorFixture pinned;
+        pinned.importRealHistory();
+        FormControls& controls = pinned.controls();
+        controls.setEndDate(QDate(2026, 8, 20));
+        controls.setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
+        controls.setPosition(Spin::RowCount, 12);
+        c.options(controls);
+        pinned.model().random().setSeed(c.seed);
+        calculateTips(pinned.model());
+        EXPECT_EQ(pinned.sheetLines().join(u' ').toStdString(),
+                  QString::fromUtf16(c.sheet).toStdString());
+        EXPECT_EQ(controls.statusText(StatusPanel::Hint).toStdString(),
+                  pinned.model().message(c.message).toStdString());
+        EXPECT_EQ(pinned.model().Datum1.toString(Qt::ISODate).toStdString(),
+                  c.shown.toString(Qt::ISODate).toStdString());
+    }
 }
 
 TEST(ParameterHandlers, KeepTheLimitsConsistent)

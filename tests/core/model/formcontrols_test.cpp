@@ -62,7 +62,7 @@ TEST(FormControls, SetByName)
     EXPECT_TRUE(controls.setByName(u"RadioGroup1"_s, 0));
     EXPECT_EQ(controls.keyOption(), 0);
     EXPECT_FALSE(controls.setByName(u"CheckBox17"_s, 1));
-    EXPECT_FALSE(controls.setByName(u"UpDown20"_s, 1));
+    EXPECT_FALSE(controls.setByName(u"UpDown99"_s, 1));
     EXPECT_FALSE(controls.setByName(u"Edit1"_s, 1));
 }
 

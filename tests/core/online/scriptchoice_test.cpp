@@ -264,8 +264,10 @@ TEST_F(ScriptRefreshTest, GoesOverHttpsOnlyWithTheNameAsOnePathSegment)
     plain.respond = [](const QByteArray&) {
         return test::ScriptedHttpServer::answer("200 OK", "neu");
     };
-    // A plain http service cannot answer the https request either.
+    // A plain http service cannot answer the https request either: it waits for a request
+    // that never comes while the handshake waits for an answer, until the connect time-out.
     fx.model->services().serviceBase = plain.base();
+    fx.model->http().setTimeouts(100, 100);
     setModified(local, kServerTime.addDays(-1));
     EXPECT_FALSE(refreshScript(fx.model->services().serviceBase, fx.model->http(), local));
     EXPECT_EQ(test::readBytes(local), QByteArray("alt\r\n"));

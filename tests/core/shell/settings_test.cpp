@@ -75,6 +75,7 @@ void changeEverything(FormModel& model)
     model.windowSize = QSize(800, 900);
     model.sprache = 4;
     model.OnlineSpiel = 2;
+    model.rowStakeCents = 250;
     ServiceAddresses& services = model.services();
     services.serviceBase = u"http://127.0.0.1:8080"_s;
     services.homePage = u"https://home.example/"_s;
@@ -120,7 +121,9 @@ TEST(Settings, WritesEveryValueInTheOrderOfTheClose)
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21, 23})
         names << u"Edit"_s + QString::number(n) + u"F8"_s;
     names << u"RadioF8"_s << u"DruckSchrift"_s << u"DruckFontColor"_s << u"DruckFontSize"_s
-          << u"DruckFontName"_s << u"Onlineabgabe"_s;
+          << u"DruckFontName"_s << u"Onlineabgabe"_s << u"Systemeinsatz"_s;
+    // The rule added after the design, after all designed values.
+    names << u"BeliebteReihenMeiden"_s << u"BeliebtheitHoechstens"_s;
 
     const auto typeOf = [](const QString& name) {
         if (name.startsWith(u"Edit"_s) || name.endsWith(u"PREIS"_s) || name.endsWith(u"Edit"_s) ||
@@ -293,6 +296,7 @@ TEST(Settings, AWrongTypeAbandonsTheRestOfItsGroup)
          {u"HomePage"_s, u"ProductPage"_s, u"ResultsPage"_s, u"InstallerDownload"_s}},
         {u"URLEdit"_s, integer, {u"URLEdit"_s, u"ProxyHostEdit"_s, u"ProxyPortEdit"_s}},
         {u"DateTimePicker2"_s, text, {u"DateTimePicker2"_s}},
+        {u"BeliebteReihenMeiden"_s, text, {u"BeliebteReihenMeiden"_s, u"BeliebtheitHoechstens"_s}},
     };
     for (const auto& c : cases) {
         KeyValues key = stored;

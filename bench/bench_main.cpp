@@ -58,7 +58,7 @@ void BM_ShowDrawOfDate(benchmark::State& state)
     FormModel model(dir.path(), clock, ui);
     model.drawFile().replaceWith(bench::syntheticDraws(2000),
                                  model.drawFile().orderedRewriteTempPath());
-    model.controls().setDateTimePicker1(QDate(2026, 12, 16));
+    model.controls().setEndDate(QDate(2026, 12, 16));
     for (auto _ : state)
         showDrawOfDate(model);
 }
@@ -92,8 +92,8 @@ struct ChartBench
         , draws(bench::syntheticDraws(2000))
     {
         model.drawFile().replaceWith(draws, model.drawFile().orderedRewriteTempPath());
-        model.controls().setDateTimePicker2(FormControls::kMinimumDate);
-        model.controls().setDateTimePicker1(QDate(2046, 12, 31));
+        model.controls().setChartStartDate(FormControls::kMinimumDate);
+        model.controls().setEndDate(QDate(2046, 12, 31));
     }
 
     QTemporaryDir dir;
@@ -156,7 +156,8 @@ void BM_GenerationRunWholeLimit(benchmark::State& state)
     for (auto _ : state) {
         h.model.random().setSeed(1);
         calculateTips(h.model);
-        if (h.model.controls().statusText(1) != h.model.message(29))
+        if (h.model.controls().statusText(StatusPanel::Hint) !=
+            h.model.message(MessageId::LimitReached))
             state.SkipWithError("the run did not reach its limit");
     }
     state.SetItemsProcessed(state.iterations() * h.model.LaufMax);
@@ -174,7 +175,8 @@ void BM_GenerationRunWholeLimitAvoidingPopular(benchmark::State& state)
     for (auto _ : state) {
         h.model.random().setSeed(1);
         calculateTips(h.model);
-        if (h.model.controls().statusText(1) != h.model.message(29))
+        if (h.model.controls().statusText(StatusPanel::Hint) !=
+            h.model.message(MessageId::LimitReached))
             state.SkipWithError("the run did not reach its limit");
     }
     state.SetItemsProcessed(state.iterations() * h.model.LaufMax);
@@ -202,7 +204,7 @@ void BM_SettingsBacktest(benchmark::State& state)
     const QDate from = records[records.size() - 1000].qdate();
     h.ui.keepEvents = false;
     for (auto _ : state) {
-        h.model.controls().setDateTimePicker1(from);
+        h.model.controls().setEndDate(from);
         h.ui.yesNoAnswers.push_back(true);
         h.ui.inputAnswers.push_back(u"4711"_s);
         const AnalysisResult result = runSettingsBacktest(h.model);
@@ -221,7 +223,7 @@ void BM_RuleCensusDefaults(benchmark::State& state)
 {
     RealHistory h;
     for (auto _ : state) {
-        const RuleCensus census = ruleCensus(h.model);
+        const RuleCensus census = ruleCensus(h.model.controls(), h.model.storedDraws());
         if (census.possibleRows != 31625100 || census.rules.empty())
             state.SkipWithError("the census did not count every row");
     }
@@ -235,7 +237,7 @@ void BM_RuleCensusKeyCounts(benchmark::State& state)
     RealHistory h;
     h.model.controls().setChecked(Check::KeyCountsAsHit, true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ruleCensus(h.model));
+        benchmark::DoNotOptimize(ruleCensus(h.model.controls(), h.model.storedDraws()));
 }
 BENCHMARK(BM_RuleCensusKeyCounts)->Unit(benchmark::kMillisecond);
 
@@ -243,7 +245,7 @@ BENCHMARK(BM_RuleCensusKeyCounts)->Unit(benchmark::kMillisecond);
 void BM_RandomnessReport(benchmark::State& state)
 {
     RealHistory h;
-    h.model.controls().setDateTimePicker2(FormControls::kMinimumDate);
+    h.model.controls().setChartStartDate(FormControls::kMinimumDate);
     for (auto _ : state) {
         const RandomnessReport report = randomnessReport(h.model);
         if (report.draws != 1114 || report.tests.size() != 4 || !report.tests[3].computed)
@@ -288,7 +290,7 @@ void BM_DrawHealthCheck(benchmark::State& state)
 {
     RealHistory h;
     for (auto _ : state)
-        benchmark::DoNotOptimize(checkDrawHealth(h.model));
+        benchmark::DoNotOptimize(checkDrawHealth(h.model.storedDraws(), h.model.today()));
 }
 BENCHMARK(BM_DrawHealthCheck)->Unit(benchmark::kMillisecond);
 
@@ -321,7 +323,7 @@ void BM_Komplettcheck(benchmark::State& state)
     model.Zahl[7] = 4;
     model.sortieren = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Komplettcheck(model));
+        benchmark::DoNotOptimize(Komplettcheck(model).best);
 }
 BENCHMARK(BM_Komplettcheck);
 
@@ -473,7 +475,7 @@ void fillForSettings(FormModel& model, int variant)
     for (const ControlSpec& spec : controlTable())
         model.controls().setValue(spec, spec.minimum + (spec.number + variant) % 2);
     model.controls().setText(u"ProxyHostEdit"_s, u"proxy.example"_s);
-    model.controls().setDateTimePicker2(QDate(2010, 3, 7));
+    model.controls().setChartStartDate(QDate(2010, 3, 7));
 }
 
 // The create step's load of the whole key: open the key from its file, then read every value

@@ -61,7 +61,7 @@ void BM_DownloadOneYear(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         model.drawFile().replaceWith(known, model.drawFile().orderedRewriteTempPath());
-        model.controls().setDateTimePicker1(today);
+        model.controls().setEndDate(today);
         state.ResumeTiming();
         result = model.download().run(model);
     }

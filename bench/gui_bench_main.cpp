@@ -77,11 +77,11 @@ void BM_FirstStartServiceUnreachable(benchmark::State& state, bool unresolvable)
         MainWindow window(model, ui);
         showStartPicture(model);
         bool ended = false;
-        QObject::connect(
-            &model, &FormModel::downloadProgressed, &model, [&](qint32 asked, qint32, bool on) {
-                ended = !on;
-                requested = asked;
-            });
+        const WorkState& download = model.work().download;
+        QObject::connect(&download, &WorkState::changed, &model, [&] {
+            ended = !download.isRunning();
+            requested = static_cast<int>(download.done());
+        });
         window.show();
         window.repaint();
         while (!ended)

@@ -27,7 +27,7 @@ struct RealHistory
         DrawImport import = DrawImport::parse(csv.readAll());
         draws = storeImportedDraws(model.drawFile(), std::move(import.records)).stored();
         model.sortieren = true;
-        model.controls().setDateTimePicker1(clock.today());
+        model.controls().setEndDate(clock.today());
         model.controls().setText(QStringLiteral("BitBtn4"), QStringLiteral("Tipps berechnen"));
         model.LaufMax = model.controls().position(Spin::RunLimitThousands) * 1000;
     }

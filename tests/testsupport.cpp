@@ -91,7 +91,7 @@ ModelFixture::ModelFixture(QDate today)
     download = counting.get();
     model->setDownload(std::move(counting));
     model->sortieren = true;
-    model->controls().setDateTimePicker1(today);
+    model->controls().setEndDate(today);
 }
 
 void ModelFixture::writeDraws(const std::vector<DrawRecord>& records) const

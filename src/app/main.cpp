@@ -26,12 +26,12 @@
 #include "core/shell/programfolder.h"
 #include "core/shell/programidentity.h"
 #include "core/shell/startup.h"
-#include "gui/shell/commandrunner.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
 #include "gui/shell/qttranslations.h"
 #include "gui/shell/terminationrequest.h"
+#include "gui/widgets/commandrunner.h"
 #include "keychain/keychainsecretstore.h"
 
 using namespace Qt::StringLiterals;
@@ -201,7 +201,7 @@ int main(int argc, char** argv)
     // A rebuild that was killed left the old history as its backup.
     runCommand(model, [](FormModel& m) {
         if (restoreInterruptedRebuild(m.drawFile())) {
-            m.controls().setStatusText(0, notices::rebuildInterrupted());
+            m.controls().setStatusText(StatusPanel::Status, notices::rebuildInterrupted());
             qWarning().noquote() << notices::rebuildInterrupted();
         }
     });

@@ -24,7 +24,8 @@
 #include "cli/wheelcommands.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/rebuildbackup.h"
-#include "core/generator/parameterhandlers.h"
+#include "core/generator/generationrun.h"
+#include "core/model/controltable.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
@@ -134,7 +135,7 @@ std::optional<int> parseWholeNumber(const QString& text)
 
 bool isTextControl(const QString& name)
 {
-    return name == u"ProxyHostEdit"_s || name == u"ProxyPortEdit"_s;
+    return name == control::name(control::kProxyHost) || name == control::name(control::kProxyPort);
 }
 
 void setControl(FormControls& controls, const QString& name, const QString& value)
@@ -203,6 +204,12 @@ QStringList CliContext::positionals() const
             throw UsageError{u"unknown option "_s + arg};
     }
     return options.arguments;
+}
+
+void CliContext::expectNothingMore(const QString& usage) const
+{
+    if (!positionals().isEmpty())
+        throw UsageError{u"usage: divoziz-cli "_s + usage};
 }
 
 bool applySheetOption(CliContext& context)
@@ -368,8 +375,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         if (options.seed)
             model.random().setSeed(*options.seed);
         // Without --start the chart start date stays as designed or as the settings gave it.
-        if ((options.start && !controls.setDateTimePicker2(*options.start)) ||
-            !controls.setDateTimePicker1(options.end.value_or(model.today()))) {
+        if ((options.start && !controls.setChartStartDate(*options.start)) ||
+            !controls.setEndDate(options.end.value_or(model.today()))) {
             throw UsageError{notices::dateOutsideRange()};
         }
 
@@ -394,7 +401,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
             err << u"divoziz-cli: "_s << QString::fromLocal8Bit(error.what()) << Qt::endl;
             code = 1;
         }
-        const QString status = controls.statusText(0);
+        const QString status = controls.statusText(StatusPanel::Status);
         if (!status.isEmpty() && !context.statusShown)
             err << printableText(status) << Qt::endl;
         return code;

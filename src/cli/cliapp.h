@@ -69,6 +69,8 @@ struct CliContext
     std::optional<QString> takeOption(const QString& name);
     // The remaining positional arguments; an unknown option is a usage error.
     QStringList positionals() const;
+    // A command that takes nothing more: any argument left is a usage error naming `usage`.
+    void expectNothingMore(const QString& usage) const;
 };
 
 // Takes "--sheet FILE" when given and loads that tip file as the user's load command does

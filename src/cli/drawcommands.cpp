@@ -13,6 +13,7 @@
 #include "core/model/manualentrymodel.h"
 #include "core/model/notices.h"
 #include "core/model/scriptedui.h"
+#include "core/shell/drawupdate.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,7 @@ void expectArguments(const QStringList& args, qsizetype count, const QString& us
 
 void setShownDate(CliContext& context, QDate date)
 {
-    if (!context.model.controls().setDateTimePicker1(date))
+    if (!context.model.controls().setEndDate(date))
         throw UsageError{notices::dateOutsideRange()};
 }
 
@@ -116,7 +117,7 @@ int cmdImport(CliContext& context)
     const ImportSummary stored = storeImportedDraws(context.model.drawFile(), parsed.records);
     context.out << u"imported "_s << stored.stored() << u" draws"_s << u'\n';
     // The import keeps its own output; what the health check finds goes to the error stream.
-    for (const HealthFinding& finding : checkDrawHealth(context.model)) {
+    for (const HealthFinding& finding : checkDrawFile(context.model)) {
         if (finding.isProblem())
             context.err << finding.line() << Qt::endl;
     }

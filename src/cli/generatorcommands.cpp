@@ -23,12 +23,6 @@ namespace divoziz {
 
 namespace {
 
-void expectNoArguments(const CliContext& context, const QString& usage)
-{
-    if (!context.positionals().isEmpty())
-        throw UsageError{u"usage: divoziz-cli "_s + usage};
-}
-
 std::vector<int> parseRows(const QString& text)
 {
     std::vector<int> rows;
@@ -42,20 +36,29 @@ std::vector<int> parseRows(const QString& text)
     return rows;
 }
 
-// Sets DateTimePicker1 from the command's --from option.
+// Sets the end date from the command's --from option.
 void setStartDate(CliContext& context, const QString& usage)
 {
     const std::optional<QString> from = context.takeOption(u"--from"_s);
     if (!from)
         throw UsageError{u"usage: divoziz-cli "_s + usage};
-    if (!context.model.controls().setDateTimePicker1(parseCliDate(*from)))
+    if (!context.model.controls().setEndDate(parseCliDate(*from)))
         throw UsageError{notices::dateOutsideRange()};
 }
 
-void printReport(CliContext& context, const QStringList& report)
+// An analysis's report on the output and its figures in the CSV file of --csv; exit code 1
+// when it did not complete.
+int reportAnalysis(CliContext& context,
+                   const AnalysisResult& result,
+                   const std::optional<QString>& csv)
 {
-    for (const QString& line : report)
+    if (result.outcome != AnalysisResult::Outcome::Completed)
+        return 1;
+    for (const QString& line : result.report)
         context.out << line << u'\n';
+    if (csv)
+        writeExport(*csv, csvText(result.csv));
+    return 0;
 }
 
 // A long analysis tells a person at the terminal how far it has come, a line every few
@@ -65,24 +68,20 @@ class ProgressLines
 public:
     static constexpr int kStepPercent = 5;
 
-    explicit ProgressLines(CliContext& context)
+    ProgressLines(CliContext& context, const WorkState& state)
     {
         if (!context.errIsTerminal)
             return;
-        QObject::connect(&context.model,
-                         &FormModel::workProgressed,
-                         &m_receiver,
-                         [this, &context](qint64 done, qint64 total, bool running) {
-                             if (!running || total <= 0)
-                                 return;
-                             const qint64 percent = done * 100 / total;
-                             if (percent / kStepPercent <= m_shown / kStepPercent)
-                                 return;
-                             m_shown = percent;
-                             context.err
-                                 << QCoreApplication::translate("cli", "%1 % erledigt").arg(percent)
-                                 << Qt::endl;
-                         });
+        QObject::connect(&state, &WorkState::changed, &m_receiver, [this, &context, &state] {
+            if (!state.isRunning() || state.total() <= 0)
+                return;
+            const qint64 percent = state.done() * 100 / state.total();
+            if (percent / kStepPercent <= m_shown / kStepPercent)
+                return;
+            m_shown = percent;
+            context.err << QCoreApplication::translate("cli", "%1 % erledigt").arg(percent)
+                        << Qt::endl;
+        });
     }
 
 private:
@@ -98,7 +97,7 @@ int cmdGenerate(CliContext& context)
     const std::optional<QString> lock = context.takeOption(u"--lock"_s);
     const std::vector<int> rows = lock ? parseRows(*lock) : std::vector<int>{};
     applySheetOption(context);
-    expectNoArguments(context, usage);
+    context.expectNothingMore(usage);
 
     TipSheet& sheet = context.model.sheet();
     for (int row : rows)
@@ -109,7 +108,7 @@ int cmdGenerate(CliContext& context)
         QStringList fields(texts.begin(), texts.end());
         context.out << fields.join(u',') << u'\n';
     }
-    context.out << u"status: "_s << context.model.controls().statusText(1) << u'\n';
+    context.out << u"status: "_s << context.model.controls().statusText(StatusPanel::Hint) << u'\n';
     return 0;
 }
 
@@ -134,27 +133,23 @@ int cmdBacktest(CliContext& context)
     }
     // A system of the player's numbers takes the place of the calculated sheets.
     if (const std::optional<WheelSystem> system = takeWheelSystem(context)) {
-        expectNoArguments(context, usage);
+        context.expectNothingMore(usage);
         const AnalysisResult result = runSystemBacktest(context.model, *system, sheets);
-        printReport(context, result.report);
+        for (const QString& line : result.report)
+            context.out << line << u'\n';
         if (csv)
             writeExport(*csv, csvText(result.csv));
         return 0;
     }
-    expectNoArguments(context, usage);
-    const ProgressLines progress(context);
+    context.expectNothingMore(usage);
+    const ProgressLines progress(context, context.model.work().backtest);
     context.ui.yesNoAnswers.push_back(true);
     if (context.options.seed)
         context.ui.inputAnswers.push_back(QString::number(*context.options.seed));
-    const AnalysisResult result = sheets > 0
-                                      ? runSettingsBacktestWithBaseline(context.model, sheets)
-                                      : runSettingsBacktest(context.model);
-    if (result.outcome != AnalysisResult::Outcome::Completed)
-        return 1;
-    printReport(context, result.report);
-    if (csv)
-        writeExport(*csv, csvText(result.csv));
-    return 0;
+    return reportAnalysis(context,
+                          sheets > 0 ? runSettingsBacktestWithBaseline(context.model, sheets)
+                                     : runSettingsBacktest(context.model),
+                          csv);
 }
 
 int cmdRepetition(CliContext& context)
@@ -163,24 +158,18 @@ int cmdRepetition(CliContext& context)
     setStartDate(context, usage);
     const std::optional<QString> threshold = context.takeOption(u"--threshold"_s);
     const std::optional<QString> csv = context.takeOption(u"--csv"_s);
-    expectNoArguments(context, usage);
+    context.expectNothingMore(usage);
     // Every match is answered yes; there may be very many.
     context.ui.keepEvents = false;
     context.ui.defaultYesNo = true;
     if (threshold)
         context.ui.inputAnswers.push_back(*threshold);
-    const AnalysisResult result = runRepetitionAnalysis(context.model);
-    if (result.outcome != AnalysisResult::Outcome::Completed)
-        return 1;
-    printReport(context, result.report);
-    if (csv)
-        writeExport(*csv, csvText(result.csv));
-    return 0;
+    return reportAnalysis(context, runRepetitionAnalysis(context.model), csv);
 }
 
 int cmdPool(CliContext& context)
 {
-    expectNoArguments(context, u"pool"_s);
+    context.expectNothingMore(u"pool"_s);
     const std::optional<NumberPool> pool = computeNumberPool(context.model);
     if (!pool)
         return 1;

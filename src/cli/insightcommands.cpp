@@ -9,20 +9,11 @@
 #include "core/model/formmodel.h"
 #include "core/model/tipsheet.h"
 #include "core/platform/textfiles.h"
+#include "core/shell/drawupdate.h"
 
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
-
-namespace {
-
-void expectNothingMore(const CliContext& context, const QString& usage)
-{
-    if (!context.positionals().isEmpty())
-        throw UsageError{u"usage: divoziz-cli "_s + usage};
-}
-
-} // namespace
 
 void writeExport(const QString& path, const QByteArray& bytes)
 {
@@ -31,8 +22,8 @@ void writeExport(const QString& path, const QByteArray& bytes)
 
 int cmdRules(CliContext& context)
 {
-    expectNothingMore(context, u"rules [--end DATE]"_s);
-    const RuleCensus census = ruleCensus(context.model);
+    context.expectNothingMore(u"rules [--end DATE]"_s);
+    const RuleCensus census = ruleCensus(context.model.controls(), context.model.storedDraws());
     for (const RuleCensusLine& line : census.rules)
         context.out << line.name << u'\t' << line.passing << u'\t' << line.rejected << u'\n';
     context.out << u"all\t"_s << census.allPassing << u'\n';
@@ -43,9 +34,9 @@ int cmdRules(CliContext& context)
 
 int cmdCheck(CliContext& context)
 {
-    expectNothingMore(context, u"check"_s);
+    context.expectNothingMore(u"check"_s);
     bool problem = false;
-    for (const HealthFinding& finding : checkDrawHealth(context.model)) {
+    for (const HealthFinding& finding : checkDrawFile(context.model)) {
         context.out << finding.line() << u'\n';
         problem = problem || finding.isProblem();
     }
@@ -54,7 +45,7 @@ int cmdCheck(CliContext& context)
 
 int cmdOdds(CliContext& context)
 {
-    expectNothingMore(context, u"odds"_s);
+    context.expectNothingMore(u"odds"_s);
     for (PrizeCategory category : kPrizeCategories) {
         context.out << categoryName(category) << u'\t' << rowsInCategory(category) << u'\t'
                     << oddsText(category) << u'\n';
@@ -67,9 +58,10 @@ int cmdCategories(CliContext& context)
     const QString usage = u"categories [--sheet FILE] [--end DATE]"_s;
     if (!applySheetOption(context))
         showDrawOfDate(context.model);
-    expectNothingMore(context, usage);
+    context.expectNothingMore(usage);
     for (int row = 1; row <= TipSheet::kRows; ++row) {
-        const std::optional<RowCategory> result = rowCategory(context.model, row);
+        const std::optional<RowCategory> result =
+            rowCategory(context.model.sheet().rowTexts(row), context.model.Zahl);
         context.out << row;
         if (result) {
             context.out << u'\t' << result->hits << u'\t' << (result->keyHit ? 1 : 0) << u'\t';

@@ -20,7 +20,7 @@ int cmdTexts(CliContext& context)
         if (!args.isEmpty())
             throw UsageError{usage};
         for (int index = 0; index < MessageTable::kSize; ++index)
-            context.out << index << u'\t' << context.model.message(index) << u'\n';
+            context.out << index << u'\t' << context.model.messages().text(index) << u'\n';
         return 0;
     }
     if (!args.isEmpty()) {

@@ -12,6 +12,7 @@
 #include "core/model/scriptedui.h"
 #include "core/online/cart.h"
 #include "core/online/clickscript.h"
+#include "core/online/handover.h"
 
 using namespace Qt::StringLiterals;
 
@@ -88,7 +89,7 @@ int cmdHandover(CliContext& context)
     const HandOver handOver = handOverTips(context.model);
     const ClickScriptRun& run = handOver.run;
     context.out << u"tip-file: "_s << handOver.tipFile << u'\n';
-    if (context.model.controls().statusText(0) == notices::text2NotSaved())
+    if (context.model.controls().statusText(StatusPanel::Status) == notices::text2NotSaved())
         context.err << notices::text2NotSaved() << u'\n';
     if (run.outcome == ClickScriptRun::Outcome::RunnerMissing) {
         context.err << QString::fromUtf16(clickscript::kInstallQuestion) << u" ("_s

@@ -9,7 +9,6 @@
 #include "core/generator/popularity.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
-#include "core/model/readdraws.h"
 #include "core/model/stake.h"
 #include "core/model/tipsheet.h"
 #include "core/platform/commanderror.h"
@@ -149,7 +148,7 @@ int cmdPopularity(CliContext& context)
     if (!context.positionals().isEmpty())
         throw UsageError{u"usage: divoziz-cli popularity [--sheet FILE]"_s};
     FormModel& model = context.model;
-    const DrawnRows drawn(model.drawFile().exists() ? readDraws(model) : std::vector<DrawRecord>{});
+    const DrawnRows drawn(model.storedDraws());
     for (int row = 1; row <= TipSheet::kRows; ++row) {
         context.out << row;
         if (const std::optional<Popularity> popularity = sheetRowPopularity(model, row, drawn))

@@ -36,7 +36,7 @@ int runDownload(CliContext& context, const std::function<std::optional<DownloadR
     QObject::connect(&model, &FormModel::drawDownloaded, &printer, [&] {
         context.out << controls.text(control::name(control::kDrawText)) << u'\n';
     });
-    QObject::connect(&controls, &FormControls::statusTextChanged, &printer, [&](int panel) {
+    QObject::connect(&controls, &FormControls::statusTextChanged, &printer, [&](StatusPanel panel) {
         // The panels show the service's status line.
         context.err << printableText(controls.statusText(panel)) << Qt::endl;
     });
@@ -61,7 +61,7 @@ int cmdRebuild(CliContext& context)
     const std::optional<QString> from = context.takeOption(u"--from"_s);
     if (!from || !context.positionals().isEmpty())
         throw UsageError{u"usage: divoziz-cli rebuild --from DATE"_s};
-    if (!context.model.controls().setDateTimePicker1(parseCliDate(*from)))
+    if (!context.model.controls().setEndDate(parseCliDate(*from)))
         throw UsageError{notices::dateOutsideRange()};
     context.ui.yesNoAnswers.push_back(true);
     return runDownload(context, [&] { return rebuildAndCheck(context.model); });

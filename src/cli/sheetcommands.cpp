@@ -11,6 +11,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/scriptedui.h"
 #include "core/model/tipsheet.h"
+#include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
 
 using namespace Qt::StringLiterals;
@@ -44,9 +45,9 @@ int cmdEvaluate(CliContext& context)
                     << u" | "_s << sheet.crossSumDisplay(row) << u'\n';
     }
     // The sheet is already checked; a second check changes nothing and yields the score.
-    context.out << u"score: "_s << Komplettcheck(context.model) << u'\n';
+    context.out << u"score: "_s << Komplettcheck(context.model).best << u'\n';
     if (csv)
-        writeExport(*csv, csvText(evaluationCsv(context.model)));
+        writeExport(*csv, csvText(evaluationCsv(context.model.sheet(), context.model.Zahl)));
     return 0;
 }
 
@@ -78,7 +79,7 @@ int cmdPrint(CliContext& context)
 {
     prepareSheet(context, u"print [--sheet FILE] [--end DATE]"_s);
     printTips(context.model);
-    context.out << tipPrintoutPath(context.model) << u'\n';
+    context.out << tipPrintoutPath(context.model.Home) << u'\n';
     return 0;
 }
 

@@ -30,13 +30,13 @@
 #include <QtTest>
 
 #include "core/generator/generationrun.h"
+#include "core/generator/numberselection.h"
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
 #include "core/model/drawrecord.h"
 #include "core/model/formmodel.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/platform/clock.h"
-#include "core/sheet/tipedit.h"
 #include "core/shell/startup.h"
 #include "core/wheel/wheeldialogmodel.h"
 #include "core/wheel/wheeltexts.h"
@@ -45,11 +45,11 @@
 #include "gui/generator/generatorpictures.h"
 #include "gui/generator/numberselectiondialog.h"
 #include "gui/generator/optioncontrols.h"
-#include "gui/generator/runprogressbar.h"
-#include "gui/shell/controlbinder.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/wheel/systemdialog.h"
+#include "gui/widgets/controlbinder.h"
+#include "gui/widgets/workprogressbar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -344,7 +344,7 @@ void GeneratorViewsTest::optionControlsMirrorTheModel()
     model.setPosition(Spin::LastDrawMaximum, 2);
     model.setChecked(Check::ForcedPair, true);
     model.setMaximum(Spin::EvenCount, 3);
-    model.setRadioGroup1(0);
+    model.setKeyOption(0);
     QCOMPARE(find<QSpinBox>(u"UpDown4"_s)->value(), 2);
     QVERIFY(find<QCheckBox>(u"CheckBox8"_s)->isChecked());
     QCOMPARE(find<QSpinBox>(u"UpDown15"_s)->maximum(), 3);
@@ -375,7 +375,7 @@ void GeneratorViewsTest::userEditsReachTheModel()
 
     m_page->pages()->setCurrentIndex(3);
     QTest::mouseClick(find<QRadioButton>(u"RadioGroup1Item1"_s), Qt::LeftButton);
-    QCOMPARE(controls.radioGroup1(), 1);
+    QCOMPARE(controls.keyOption(), 1);
 }
 
 void GeneratorViewsTest::gapFieldsSitInTheirGaps()
@@ -437,18 +437,18 @@ void GeneratorViewsTest::gapFieldsSitInTheirGaps()
 void GeneratorViewsTest::restingOnAnOptionShowsItsHint()
 {
     FormControls& controls = m_model->controls();
-    controls.setStatusText(1, u"vorher"_s);
+    controls.setStatusText(StatusPanel::Hint, u"vorher"_s);
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(find(u"Edit85"_s), &enter);
-    QCOMPARE(controls.statusText(1),
+    QCOMPARE(controls.statusText(StatusPanel::Hint),
              u"Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen"_s);
     // A check box of the hint group without a hint clears the panel.
     QCoreApplication::sendEvent(find(u"CheckBox2"_s), &enter);
-    QCOMPARE(controls.statusText(1), QString());
+    QCOMPARE(controls.statusText(StatusPanel::Hint), QString());
     // Not in the hint groups: the panel stays.
-    controls.setStatusText(1, u"vorher"_s);
+    controls.setStatusText(StatusPanel::Hint, u"vorher"_s);
     QCoreApplication::sendEvent(find(u"CheckBox20"_s), &enter);
-    QCOMPARE(controls.statusText(1), u"vorher"_s);
+    QCOMPARE(controls.statusText(StatusPanel::Hint), u"vorher"_s);
 }
 
 void GeneratorViewsTest::controlsFollowTheEnabledState()
@@ -509,7 +509,7 @@ void GeneratorViewsTest::chartShortcutsDrawTheirCharts()
                {{QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 3},
                 {QDate(2024, 1, 14), {2, 4, 6, 8, 20}, 7},
                 {QDate(2024, 1, 21), {10, 20, 30, 40, 50}, 0}});
-    m_model->controls().setDateTimePicker1(QDate(2024, 1, 31));
+    m_model->controls().setEndDate(QDate(2024, 1, 31));
     QList<Page> shown;
     m_ui->onActivePage = [&shown](Page page) { shown.append(page); };
 
@@ -774,7 +774,7 @@ void GeneratorViewsTest::writeRunDraws() const
                {{QDate(2024, 1, 7), {1, 2, 4, 6, 8}, 3},
                 {QDate(2024, 1, 14), {10, 11, 14, 16, 18}, 5},
                 {QDate(2024, 1, 21), {20, 21, 22, 27, 29}, 7}});
-    m_model->controls().setDateTimePicker1(QDate(2024, 1, 31));
+    m_model->controls().setEndDate(QDate(2024, 1, 31));
     m_model->controls().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
 }
 
@@ -831,7 +831,7 @@ void GeneratorViewsTest::listAnsweredByCalculateUsesTheEditedWeights()
     // No row can share more than two numbers with row 1, so the others stay empty.
     for (int row = 2; row <= 12; ++row)
         QCOMPARE(sheet.field(row, 1), QString());
-    QCOMPARE(controls.statusText(1), m_model->message(29));
+    QCOMPARE(controls.statusText(StatusPanel::Hint), m_model->message(MessageId::LimitReached));
     QCOMPARE(controls.text(u"BitBtn4"_s), u"Tipps berechnen"_s);
 }
 
@@ -843,13 +843,13 @@ void GeneratorViewsTest::progressBarFollowsTheRun()
     controls.setPosition(Spin::RunLimitThousands, 1);
     controls.setPosition(Spin::CrossSumFrom, 250);
     controls.setPosition(Spin::CrossSumTo, 30);
-    RunProgressBar bar(*m_model);
+    WorkProgressBar bar({&m_model->work().run}, {u"run"_s, u"%p %"_s, 170, true, QString()});
     QVERIFY(bar.isHidden());
     QList<int> values;
     bool alwaysShown = true;
     m_ui->onProcessEvents = [&] {
-        alwaysShown = alwaysShown && !bar.isHidden() && bar.maximum() == 1000;
-        values.append(bar.value());
+        alwaysShown = alwaysShown && !bar.isHidden() && bar.bar()->maximum() == 1000;
+        values.append(bar.bar()->value());
     };
     calculateTips(*m_model, std::chrono::nanoseconds(0));
     QVERIFY(alwaysShown);
@@ -858,7 +858,7 @@ void GeneratorViewsTest::progressBarFollowsTheRun()
     QCOMPARE(values.last(), 999);
     QVERIFY(std::is_sorted(values.begin(), values.end()));
     QVERIFY(bar.isHidden());
-    QCOMPARE(controls.statusText(1), m_model->message(29));
+    QCOMPARE(controls.statusText(StatusPanel::Hint), m_model->message(MessageId::LimitReached));
 }
 
 void GeneratorViewsTest::picturesAreWritten()
@@ -900,7 +900,7 @@ void GeneratorViewsTest::calculateButtonStartsAndASecondClickStops()
     FormControls& controls = m_model->controls();
     makeRunsEndless();
     auto* calculate = window.findChild<QPushButton*>(u"BitBtn4"_s);
-    auto* progress = window.findChild<RunProgressBar*>();
+    auto* progress = window.findChild<WorkProgressBar*>(u"runProgress"_s);
     auto* loadTips = window.findChild<QWidget*>(u"loadTipsButton"_s);
     auto* remove = window.findChild<QWidget*>(u"deleteDrawButton"_s);
     auto* backtest = window.findChild<QWidget*>(u"BitBtn9"_s);
@@ -919,13 +919,13 @@ void GeneratorViewsTest::calculateButtonStartsAndASecondClickStops()
             return;
         }
         runningCaption = calculate->text();
-        progressShown = !progress->isHidden() && progress->maximum() == 30000000;
+        progressShown = !progress->isHidden() && progress->bar()->maximum() == 30000000;
         commandsDisabled = !loadTips->isEnabled() && !remove->isEnabled() && !backtest->isEnabled();
         // The window answers: another page, an option changed, then the stop click.
         window.pageControl()->setCurrentWidget(window.tabOf(window.page(Page::Calculation)));
         window.calculationPage()->pages()->setCurrentIndex(2);
         QTest::mouseClick(window.findChild<QCheckBox*>(u"CheckBox22"_s), Qt::LeftButton);
-        stayedRunning = m_model->Berechnunglaeuft;
+        stayedRunning = m_model->work().run.isWorking();
         QTest::mouseClick(calculate, Qt::LeftButton);
     };
     QTest::mouseClick(calculate, Qt::LeftButton);
@@ -940,9 +940,10 @@ void GeneratorViewsTest::calculateButtonStartsAndASecondClickStops()
     QCOMPARE(calculate->text(), u"Tipps berechnen"_s);
     QVERIFY(progress->isHidden());
     QVERIFY(loadTips->isEnabled() && remove->isEnabled() && backtest->isEnabled());
-    QVERIFY(!m_model->Berechnunglaeuft);
-    QCOMPARE(controls.statusText(1), m_model->message(30));
-    QCOMPARE(window.findChild<QLabel*>(u"StatusPanel1"_s)->text(), m_model->message(30));
+    QVERIFY(!m_model->work().run.isRunning());
+    QCOMPARE(controls.statusText(StatusPanel::Hint), m_model->message(MessageId::TipsComputed));
+    QCOMPARE(window.findChild<QLabel*>(u"StatusPanel1"_s)->text(),
+             m_model->message(MessageId::TipsComputed));
     for (int row = 1; row <= 12; ++row)
         QCOMPARE(m_model->sheet().field(row, 1), QString());
 }
@@ -963,7 +964,7 @@ void GeneratorViewsTest::menuCommandStartsAndStopsTheRunToo()
     menu->trigger();
     QCOMPARE(eventsRun, 1);
     QCOMPARE(window.findChild<QPushButton*>(u"BitBtn4"_s)->text(), u"Tipps berechnen"_s);
-    QCOMPARE(controls.statusText(1), m_model->message(30));
+    QCOMPARE(controls.statusText(StatusPanel::Hint), m_model->message(MessageId::TipsComputed));
 }
 
 void GeneratorViewsTest::rowEditButtonEditsItsRow()
@@ -997,7 +998,7 @@ void GeneratorViewsTest::rowEditButtonEditsItsRow()
         fields.append(sheet.field(7, column));
     QCOMPARE(fields, QStringList({u"2"_s, u"4"_s, u"9"_s, u"41"_s, u"52"_s, u"3"_s}));
     QCOMPARE(window.findChild<QLineEdit*>(u"Edit43"_s)->text(), u"2"_s);
-    QCOMPARE(dialog.windowTitle(), m_model->message(50));
+    QCOMPARE(dialog.windowTitle(), m_model->message(MessageId::SelectionCaption));
 }
 
 void GeneratorViewsTest::luckyNumberSetsTheSeed()
@@ -1005,7 +1006,7 @@ void GeneratorViewsTest::luckyNumberSetsTheSeed()
     MainWindow& window = openMainWindow();
     m_ui->answers = {u"1234"_s};
     QTest::mouseClick(window.findChild<QWidget*>(u"SpeedButton13"_s), Qt::LeftButton);
-    QCOMPARE(m_ui->inputs, QStringList({m_model->message(35)}));
+    QCOMPARE(m_ui->inputs, QStringList({m_model->message(MessageId::LuckyNumberTitle)}));
     QCOMPARE(m_model->random().seed(), 1234u);
     QCOMPARE(window.findChild<QLabel*>(u"StatusPanel1"_s)->text(), u"Glückszahl 1234 gesetzt"_s);
 }
@@ -1014,22 +1015,24 @@ void GeneratorViewsTest::analysisButtonsAskRunAndOpenTheirReport()
 {
     MainWindow& window = openMainWindow();
     m_model->controls().setPosition(Spin::RunLimitThousands, 1);
-    m_model->controls().setDateTimePicker1(QDate(2024, 1, 14));
+    m_model->controls().setEndDate(QDate(2024, 1, 14));
     const QString report = QDir(m_model->Home).filePath(u"Test.rtf"_s);
     m_ui->answers = {u"99"_s};
     QTest::mouseClick(window.findChild<QWidget*>(u"BitBtn9"_s), Qt::LeftButton);
     QCOMPARE(m_ui->questions.size(), 1);
-    QVERIFY(m_ui->questions[0].startsWith(m_model->message(42) + u'|' + m_model->message(40)));
-    QCOMPARE(m_ui->inputs, QStringList({m_model->message(35)}));
+    QVERIFY(m_ui->questions[0].startsWith(m_model->message(MessageId::BacktestTitle) + u'|' +
+                                          m_model->message(MessageId::BacktestQuestion)));
+    QCOMPARE(m_ui->inputs, QStringList({m_model->message(MessageId::LuckyNumberTitle)}));
     QCOMPARE(m_ui->opened, QStringList({report}));
     QVERIFY(QFile::exists(report));
 
-    m_model->controls().setDateTimePicker1(QDate(2024, 1, 7));
+    m_model->controls().setEndDate(QDate(2024, 1, 7));
     m_ui->answers = {u"6"_s};
     QTest::mouseClick(window.findChild<QWidget*>(u"BitBtn19"_s), Qt::LeftButton);
     QCOMPARE(m_ui->questions.size(), 2);
-    QVERIFY(m_ui->questions[1].startsWith(m_model->message(57) + u'|' + m_model->message(55)));
-    QCOMPARE(m_ui->inputs.last(), m_model->message(58));
+    QVERIFY(m_ui->questions[1].startsWith(m_model->message(MessageId::RepetitionTitle) + u'|' +
+                                          m_model->message(MessageId::RepetitionQuestion)));
+    QCOMPARE(m_ui->inputs.last(), m_model->message(MessageId::RepetitionThresholdTitle));
     QCOMPARE(m_ui->opened, QStringList({report, report}));
     QVERIFY(m_ui->errors.isEmpty());
 }
@@ -1041,7 +1044,7 @@ void GeneratorViewsTest::waitCursorEndsWithEachRun()
     // Each run goes on, with the key chart of the longest overdue drawn among its candidates,
     // until its third event round presses stop.
     makeRunsEndless();
-    controls.setRadioGroup1(2);
+    controls.setKeyOption(2);
     auto* calculate = window.findChild<QPushButton*>(u"BitBtn4"_s);
     int eventsRun = 0;
     int eventsThisRun = 0;
@@ -1108,7 +1111,7 @@ void GeneratorViewsTest::closingTheWindowStopsTheRun()
     QCOMPARE(eventsRun, 1);
     QTRY_VERIFY(!window.isVisible());
     QCOMPARE(calculate->text(), u"Tipps berechnen"_s);
-    QVERIFY(!m_model->Berechnunglaeuft);
+    QVERIFY(!m_model->work().run.isRunning());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 
     // Behind the closed window no run starts.
@@ -1122,7 +1125,7 @@ void GeneratorViewsTest::closingTheWindowEndsTheBacktest()
     MainWindow& window = openMainWindow();
     FormControls& controls = m_model->controls();
     makeRunsEndless();
-    controls.setDateTimePicker1(QDate(2024, 1, 7));
+    controls.setEndDate(QDate(2024, 1, 7));
     const QString report = QDir(m_model->Home).filePath(u"Test.rtf"_s);
     m_ui->answers = {u"99"_s};
     int eventsRun = 0;
@@ -1145,10 +1148,12 @@ void GeneratorViewsTest::closingTheWindowEndsTheBacktest()
 void GeneratorViewsTest::progressTextFitsTheStatusBar()
 {
     MainWindow& window = openMainWindow();
-    auto* progress = window.findChild<RunProgressBar*>();
+    auto* progress = window.findChild<QProgressBar*>(u"runProgressBar"_s);
     QVERIFY(progress);
     // As far as a long run gets: millions of candidates, eight digits each.
-    Q_EMIT m_model->runProgressed(2748153, 3000000, true);
+    WorkState& run = m_model->work().run;
+    run.start();
+    run.setProgress(2748153, 3000000);
     QTRY_VERIFY(progress->isVisible());
     QCOMPARE(progress->text(), u"91\u00A0%"_s);
     QCOMPARE(progress->toolTip(), u"2748153 / 3000000"_s);
@@ -1158,8 +1163,8 @@ void GeneratorViewsTest::progressTextFitsTheStatusBar()
     QVERIFY2(metrics.horizontalAdvance(progress->text()) + 8 <= progress->width(),
              qPrintable(QString::number(progress->width())));
     QVERIFY(metrics.height() <= progress->height());
-    Q_EMIT m_model->runProgressed(3000000, 3000000, false);
-    QVERIFY(progress->isHidden());
+    run.finish();
+    QVERIFY(!progress->isVisible());
 }
 
 void GeneratorViewsTest::systemDialogBuildsAndApplies()

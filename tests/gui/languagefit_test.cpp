@@ -34,6 +34,7 @@
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
 #include "gui/shell/qttranslations.h"
+#include "gui/widgets/settleevents.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -461,7 +462,7 @@ void LanguageFitTest::menuAndDialogsFollowTheChoice()
              m_model->controls().text(u"BitBtn4"_s));
     QCOMPARE(m_model->Tippsberechnen, m_model->controls().text(u"BitBtn4"_s));
     QCOMPARE(m_window->findChild<QRadioButton*>(u"RadioGroup1Item0"_s)->text(),
-             m_model->controls().radioGroup1Items().at(0));
+             m_model->controls().keyOptionItems().at(0));
     QCOMPARE(m_window->numberSelectionDialog().findChild<QPushButton*>(u"BitBtn2"_s)->text(),
              u"Cancel"_s);
     const int tabOfCalculation =

@@ -61,13 +61,13 @@
 #include "core/sheet/playedsheets.h"
 #include "core/shell/startup.h"
 #include "gui/analysis/chartexportbuttons.h"
+#include "gui/analysis/playedsheetsdialog.h"
 #include "gui/analysis/randomnessdialog.h"
 #include "gui/analysis/rulecensusdialog.h"
 #include "gui/charts/chartpage.h"
 #include "gui/charts/chartview.h"
 #include "gui/draws/manualentrydialog.h"
 #include "gui/online/scriptchoicedialog.h"
-#include "gui/sheet/playedsheetsdialog.h"
 #include "gui/sheet/popularitygauge.h"
 #include "gui/sheet/tipfieldedit.h"
 #include "gui/shell/desktopui.h"
@@ -426,12 +426,12 @@ void MainWindowTest::previousAndNextMoveTheHeader()
     const QLocale c = QLocale::c();
     QLabel* header = find<QLabel>(u"Label35"_s);
     QCOMPARE(header->text(), drawText(m_third, DrawTextFormat::LastDraw, c));
-    QCOMPARE(find<QLabel>(u"Label13"_s)->text(), m_model->message(8) + u"100"_s);
+    QCOMPARE(find<QLabel>(u"Label13"_s)->text(), m_model->message(MessageId::CrossSum) + u"100"_s);
 
     QTest::mouseClick(find(u"previousDrawButton"_s), Qt::LeftButton);
     QCOMPARE(header->text(), drawText(m_second, DrawTextFormat::PreviousNext, c));
     QCOMPARE(find<QLabel>(u"Label29"_s)->text(), header->text());
-    QCOMPARE(find<QLabel>(u"Label13"_s)->text(), m_model->message(8) + u"40"_s);
+    QCOMPARE(find<QLabel>(u"Label13"_s)->text(), m_model->message(MessageId::CrossSum) + u"40"_s);
     QCOMPARE(find<QDateEdit>(u"DateTimePicker1"_s)->date(), QDate(2024, 1, 14));
 
     QTest::mouseClick(find(u"previousDrawButton"_s), Qt::LeftButton);
@@ -451,13 +451,13 @@ void MainWindowTest::chartShowsTheChartData()
     ChartData data;
     ChartView view(data);
     view.resize(500, 300);
-    data.clear();
+    BarChart numbers;
     for (int x = 1; x <= 54; ++x)
-        data.append(
+        numbers.append(
             x, 100 + (x * 7) % 23, isPrime(x) ? ChartData::Colour::Red : ChartData::Colour::Green);
-    data.setFixedAxisFromBars();
-    data.setCaption(u"Zahlenverteilung     Ziehungen : 54"_s);
-    data.publish();
+    numbers.setFixedAxisFromBars();
+    numbers.caption = u"Zahlenverteilung     Ziehungen : 54"_s;
+    data.show(numbers);
 
     QChart* chart = view.chart();
     QCOMPARE(chart->series().size(), 1);
@@ -485,12 +485,12 @@ void MainWindowTest::chartShowsTheChartData()
     QCOMPARE(valueAxes.constFirst()->property("max").toInt(), data.axisMaximum());
     QVERIFY(series->isLabelsVisible());
 
-    data.clear();
+    BarChart keys;
     for (int x = 0; x <= 9; ++x)
-        data.append(x, x, ChartData::Colour::Green);
-    data.setAutomaticAxis();
+        keys.append(x, x, ChartData::Colour::Green);
+    keys.setAutomaticAxis();
     data.switchValueMarksOff();
-    data.publish();
+    data.show(keys);
     QCOMPARE(bars->count(), 10);
     for (int p = 0; p < 10; ++p)
         QVERIFY(!bars->isBarSelected(p));
@@ -526,7 +526,7 @@ void MainWindowTest::chartButtonsDrawTheirChart()
     QTest::mouseClick(find(u"SpeedButton20"_s), Qt::LeftButton);
     QCOMPARE(bars->count(), 10);
     QCOMPARE(view->chart()->axes(Qt::Horizontal).constFirst()->titleText(),
-             m_model->message(9).replace(u' ', QChar(0x00A0)));
+             m_model->message(MessageId::KeyChartCaption).replace(u' ', QChar(0x00A0)));
 
     // "Verteilung der Tipps" counts the sheet.
     pages->setCurrentIndex(0);
@@ -561,14 +561,14 @@ void MainWindowTest::chartNumbersReadableAtTheDesignedSize()
     auto* view = find<QChartView>(u"Chart1"_s);
     QVERIFY(view);
     ChartData& data = m_model->chart();
-    data.clear();
+    BarChart pairs;
     for (int x = first; x <= last; ++x)
-        data.append(x, 90 + (x * 37) % 61, ChartData::Colour::Green);
-    data.setAutomaticAxis();
+        pairs.append(x, 90 + (x * 37) % 61, ChartData::Colour::Green);
+    pairs.setAutomaticAxis();
+    pairs.caption = u"Paare gefunden :  3"_s;
     if (!valueMarks)
         data.switchValueMarksOff();
-    data.setCaption(u"Paare gefunden :  3"_s);
-    data.publish();
+    data.show(pairs);
 
     // Every label drawn is a whole number of the chart, none cut to an ellipsis; they stand
     // apart, in order, at one round step that leaves no bar far from a label.
@@ -696,7 +696,7 @@ void MainWindowTest::hintsGoToStatusPanelOne()
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(find(u"SpeedButton11"_s), &enter);
     QCOMPARE(statusPanel(1), u"Löschen aller Tipps"_s);
-    QCOMPARE(m_model->controls().statusText(1), u"Löschen aller Tipps"_s);
+    QCOMPARE(m_model->controls().statusText(StatusPanel::Hint), u"Löschen aller Tipps"_s);
 
     QApplication::sendEvent(find(u"headerDownloadButton"_s), &enter);
     QCOMPARE(statusPanel(1), u"aktualieren der Datenbank über Internet"_s);
@@ -897,6 +897,7 @@ void MainWindowTest::downloadButtonsShowStopAndProgress()
     auto* download = find<QPushButton>(u"downloadButton"_s);
     auto* header = find<QToolButton>(u"headerDownloadButton"_s);
     auto* stop = find(u"stopDownloadButton"_s);
+    auto* progressBox = find(u"downloadProgress"_s);
     auto* progress = find<QProgressBar>(u"downloadProgressBar"_s);
     QAction* menuItem = m_window->findChild<QAction*>(u"downloadMenuItem"_s);
     QVERIFY(download->isEnabled() && header->isEnabled() && menuItem->isEnabled());
@@ -904,19 +905,17 @@ void MainWindowTest::downloadButtonsShowStopAndProgress()
     QVERIFY(stop->isHidden());
 
     int seen = 0;
-    connect(m_model.get(),
-            &FormModel::downloadProgressed,
-            this,
-            [&](qint32 requested, qint32 total, bool running) {
-                if (!running || requested != 1)
-                    return;
-                ++seen;
-                QVERIFY(!stop->isHidden());
-                QVERIFY(!download->isEnabled() && !header->isEnabled() && !menuItem->isEnabled());
-                QVERIFY(!progress->isHidden());
-                QCOMPARE(progress->value(), 1);
-                QCOMPARE(progress->maximum(), total);
-            });
+    const WorkState& state = m_model->work().download;
+    connect(&state, &WorkState::changed, this, [&] {
+        if (!state.isWorking() || state.done() != 1)
+            return;
+        ++seen;
+        QVERIFY(!stop->isHidden());
+        QVERIFY(!download->isEnabled() && !header->isEnabled() && !menuItem->isEnabled());
+        QVERIFY(!progressBox->isHidden());
+        QCOMPARE(progress->value(), 1);
+        QCOMPARE(progress->maximum(), state.total());
+    });
     header->click();
 
     QCOMPARE(seen, 1);
@@ -924,7 +923,7 @@ void MainWindowTest::downloadButtonsShowStopAndProgress()
     QCOMPARE(m_model->drawFile().read().records.back(), sunday);
     QCOMPARE(find<QLabel>(u"Label35"_s)->text(), u"Sun 28.01.24    4  15  26  37  48   R: 9"_s);
     QVERIFY(stop->isHidden());
-    QVERIFY(progress->isHidden());
+    QVERIFY(progressBox->isHidden());
     QVERIFY(download->isEnabled() && header->isEnabled() && menuItem->isEnabled());
 
     // Up to date now: the menu item and the page's button ask for nothing more.
@@ -940,20 +939,19 @@ void MainWindowTest::stopButtonAndClosingEndTheDownload()
     m_clock->setToday(QDate(2024, 3, 30));
     auto* stop = find<QToolButton>(u"stopDownloadButton"_s);
     bool closeWhileRunning = false;
-    connect(m_model.get(),
-            &FormModel::downloadProgressed,
-            this,
-            [&](qint32 requested, qint32, bool running) {
-                if (!running || requested != 1)
-                    return;
-                if (closeWhileRunning) {
-                    m_window->close();
-                    // The window waits for the download to end.
-                    QVERIFY(m_window->isVisible());
-                } else {
-                    stop->click();
-                }
-            });
+    const WorkState& state = m_model->work().download;
+    connect(&state, &WorkState::changed, this, [&] {
+        // Once per download, after its first request; the stop itself is a change too.
+        if (!state.isWorking() || state.done() != 1 || state.isStopRequested())
+            return;
+        if (closeWhileRunning) {
+            m_window->close();
+            // The window waits for the download to end.
+            QVERIFY(m_window->isVisible());
+        } else {
+            stop->click();
+        }
+    });
     find<QPushButton>(u"downloadButton"_s)->click();
     QCOMPARE(m_service->requests().size(), 1u);
     QVERIFY(stop->isHidden());
@@ -972,7 +970,7 @@ void MainWindowTest::rebuildAsksFirst()
 {
     const DrawRecord draw = test::record(QDate(2024, 1, 28), {4, 15, 26, 37, 48}, 9);
     serveAndDownloadForReal({draw});
-    m_model->controls().setDateTimePicker1(QDate(2024, 1, 27));
+    m_model->controls().setEndDate(QDate(2024, 1, 27));
     find<QPushButton>(u"rebuildDatabaseButton"_s)->click();
     QCOMPARE(m_ui->questions.size(), 1);
     QVERIFY(m_ui->questions.front().startsWith(u"Ziehungsdaten löschen?: Wollen Sie wirklich"_s));
@@ -993,9 +991,8 @@ void MainWindowTest::unreachableServiceIsQuietOnlyAtStart()
     MainWindow window(model, ui);
     showStartPicture(model);
     int ended = 0;
-    connect(&model, &FormModel::downloadProgressed, this, [&](qint32, qint32, bool running) {
-        ended += running ? 0 : 1;
-    });
+    const WorkState& download = model.work().download;
+    connect(&download, &WorkState::changed, this, [&] { ended += download.isRunning() ? 0 : 1; });
     window.show();
     QTRY_COMPARE(ended, 1);
     auto* panel0 = window.findChild<QLabel*>(u"StatusPanel0"_s);
@@ -1070,13 +1067,13 @@ void MainWindowTest::staleHistoryShowsANote()
     test::writeDrawFile(
         m_dir->path() + u'/',
         {m_first, m_second, m_third, test::record(QDate(2024, 1, 28), {11, 12, 13, 14, 15}, 5)});
-    m_model->controls().setDateTimePicker1(QDate(2024, 1, 28));
+    m_model->controls().setEndDate(QDate(2024, 1, 28));
     QVERIFY(!note->isVisible());
 }
 
 void MainWindowTest::ruleCensusDialogListsTheActiveRules()
 {
-    const RuleCensus census = ruleCensus(*m_model);
+    const RuleCensus census = ruleCensus(m_model->controls(), m_model->storedDraws());
     RuleCensusDialog dialog(census, m_window.get());
     QTableWidget* table = dialog.table();
     QCOMPARE(table->rowCount(), static_cast<int>(census.rules.size()) + 1);
@@ -1096,12 +1093,17 @@ void MainWindowTest::analysisProgressHasAStop()
     QWidget* progress = find(u"analysisProgress"_s);
     QVERIFY(progress);
     QVERIFY(!progress->isVisible());
-    Q_EMIT m_model->workProgressed(3, 10, true);
-    QVERIFY(progress->isVisible());
-    QTest::mouseClick(find(u"analysisStopButton"_s), Qt::LeftButton);
-    QVERIFY(m_model->workStopRequested);
-    Q_EMIT m_model->workProgressed(10, 10, false);
-    QVERIFY(!progress->isVisible());
+    // The back-test and the other analyses share the bar; the stop goes to the one that works.
+    for (WorkState* state : {&m_model->work().backtest, &m_model->work().analysis}) {
+        state->start();
+        state->setProgress(3, 10);
+        QVERIFY(progress->isVisible());
+        QCOMPARE(find<QProgressBar>(u"analysisProgressBar"_s)->value(), 3);
+        QTest::mouseClick(find(u"analysisStopButton"_s), Qt::LeftButton);
+        QVERIFY(state->isStopRequested());
+        state->finish();
+        QVERIFY(!progress->isVisible());
+    }
 }
 
 void MainWindowTest::chartPictureAtTwiceItsSize()
@@ -1383,7 +1385,7 @@ void MainWindowTest::terminationRequestClosesAndSaves()
     bool savedWhileRunning = false;
     bool raised = false;
     ui.onProcessEvents = [&] {
-        if (!run.model.Berechnunglaeuft || raised)
+        if (!run.model.work().run.isRunning() || raised)
             return;
         raised = true;
         QCOMPARE(std::raise(SIGTERM), 0);
@@ -1413,7 +1415,7 @@ void MainWindowTest::terminationRequestClosesAndSaves()
     QCOMPARE(raised, during == u"run"_s);
     QVERIFY(!savedWhileRunning);
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(!run.model.Berechnunglaeuft);
+    QVERIFY(!run.model.work().run.isRunning());
     QCOMPARE(ValueStore(config.path())
                  .openKey(ValueStore::kProgramKey)
                  .text(u"Edit1")
@@ -1548,7 +1550,7 @@ void MainWindowTest::playedSheetsAreMarkedListedAndWon()
     QCOMPARE(find<PopularityGauge>(u"popularityIndicator2"_s)->score(), std::nullopt);
 
     // Played for the draw of 21 January, which is stored: three numbers, the sixth category.
-    m_model->controls().setDateTimePicker1(QDate(2024, 1, 14));
+    m_model->controls().setEndDate(QDate(2024, 1, 14));
     QTest::mouseClick(find(u"markPlayedButton"_s), Qt::LeftButton);
     const QString path = playedSheetsPath(*m_model);
     QCOMPARE(readPlayedSheets(path).sheets.size(), size_t(1));
@@ -1580,8 +1582,8 @@ void MainWindowTest::playedSheetsAreMarkedListedAndWon()
 void MainWindowTest::randomnessDialogShowsTheReport()
 {
     test::writeDrawFile(m_dir->path() + u'/', test::realHistory());
-    m_model->controls().setDateTimePicker2(FormControls::kMinimumDate);
-    m_model->controls().setDateTimePicker1(QDate(2026, 8, 17));
+    m_model->controls().setChartStartDate(FormControls::kMinimumDate);
+    m_model->controls().setEndDate(QDate(2026, 8, 17));
     const RandomnessReport report = randomnessReport(*m_model);
     QCOMPARE(report.draws, qint64(1114));
     RandomnessDialog dialog(*m_model, report, m_window.get());
@@ -1601,7 +1603,7 @@ void MainWindowTest::randomnessDialogShowsTheReport()
     QVERIFY(dialog.sentences()->text().endsWith(report.closing()));
     QVERIFY(dialog.findChild<QPushButton*>(u"randomnessCsvButton"_s)->isEnabled());
 
-    m_model->controls().setDateTimePicker2(QDate(2026, 7, 1));
+    m_model->controls().setChartStartDate(QDate(2026, 7, 1));
     const RandomnessReport few = randomnessReport(*m_model);
     QCOMPARE(few.draws, qint64(7));
     RandomnessDialog shortWindow(*m_model, few, m_window.get());
@@ -1610,8 +1612,8 @@ void MainWindowTest::randomnessDialogShowsTheReport()
     QVERIFY(shortWindow.sentences()->text().contains(
         u"Paare: Für diesen Test liegen zu wenige Ziehungen im Zeitraum."_s));
 
-    m_model->controls().setDateTimePicker2(QDate(2030, 1, 1));
-    m_model->controls().setDateTimePicker1(QDate(2030, 2, 1));
+    m_model->controls().setChartStartDate(QDate(2030, 1, 1));
+    m_model->controls().setEndDate(QDate(2030, 2, 1));
     RandomnessDialog empty(*m_model, randomnessReport(*m_model), m_window.get());
     QVERIFY(empty.table()->isHidden());
     QCOMPARE(empty.sentences()->text(), u"Im gewählten Zeitraum liegt keine Ziehung."_s);

@@ -8,14 +8,17 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "core/evaluation/sheetcheck.h"
+#include "core/model/drawrecord.h"
+
 namespace divoziz {
 
 // One pass of the settings back-test: the draw its tips were evaluated against and the sheet
 // check's statistic of that evaluation.
 struct BacktestWeek
 {
-    std::array<int, 9> draw{}; // as `Zahl`: [1..5] numbers, [7] key
-    std::array<std::array<qint32, 3>, 7> statistik{};
+    DrawValues draw{};
+    HitStatistic statistik{};
 };
 
 // The back-test measured against random rows played in the same weeks, as many per week as the

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/model/chartdata.h"
-#include "core/model/formmodel.h"
 #include "core/model/uiport.h"
 #include "core/platform/textfiles.h"
 
@@ -34,23 +33,26 @@ QByteArray csvText(const QList<QStringList>& rows)
     return out;
 }
 
-bool saveExport(FormModel& model,
+bool saveExport(UiPort& ui,
+                const QString& home,
                 const QString& defaultName,
                 const QString& suffix,
                 const QString& filter,
                 const QByteArray& bytes)
 {
-    const std::optional<QString> target =
-        model.ui().saveFileName({model.Home + defaultName, suffix, filter});
+    const std::optional<QString> target = ui.saveFileName({home + defaultName, suffix, filter});
     if (!target)
         return false;
     writeFileAtomically(*target, bytes);
     return true;
 }
 
-bool saveCsvExport(FormModel& model, const QString& defaultName, const QByteArray& bytes)
+bool saveCsvExport(UiPort& ui,
+                   const QString& home,
+                   const QString& defaultName,
+                   const QByteArray& bytes)
 {
-    return saveExport(model, defaultName, u"csv"_s, u"CSV|*.csv"_s, bytes);
+    return saveExport(ui, home, defaultName, u"csv"_s, u"CSV|*.csv"_s, bytes);
 }
 
 QByteArray chartCsv(const ChartData& chart)

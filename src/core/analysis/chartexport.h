@@ -9,7 +9,7 @@
 namespace divoziz {
 
 class ChartData;
-class FormModel;
+class UiPort;
 
 // CSV text: one line per row, fields joined by ",", a field with a comma, quote or line break
 // quoted; lines end with CR LF.
@@ -24,14 +24,19 @@ QByteArray chartCsv(const ChartData& chart);
 // beside the axes. Without bars the picture holds the empty axes.
 QByteArray chartPng(const ChartData& chart, int width, int height, int scale = 1);
 
-// Asks for a file name (proposing `defaultName` in the program folder) and writes `bytes` there;
-// cancelling writes nothing. Returns whether a file was written.
-bool saveExport(FormModel& model,
+// Asks for a file name through the UI port, proposing `defaultName` in the program folder
+// `home`, and writes `bytes` there; cancelling writes nothing. Returns whether a file was
+// written.
+bool saveExport(UiPort& ui,
+                const QString& home,
                 const QString& defaultName,
                 const QString& suffix,
                 const QString& filter,
                 const QByteArray& bytes);
-bool saveCsvExport(FormModel& model, const QString& defaultName, const QByteArray& bytes);
+bool saveCsvExport(UiPort& ui,
+                   const QString& home,
+                   const QString& defaultName,
+                   const QByteArray& bytes);
 
 // The chart size the command-line program draws at.
 inline constexpr int kChartPictureWidth = 640;

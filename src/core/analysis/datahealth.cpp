@@ -7,9 +7,7 @@
 
 #include "core/analysis/insighttexts.h"
 #include "core/model/drawfile.h"
-#include "core/model/formmodel.h"
 #include "core/model/notices.h"
-#include "core/model/readdraws.h"
 #include "core/model/uiport.h"
 
 using namespace Qt::StringLiterals;
@@ -167,58 +165,25 @@ std::vector<HealthFinding> checkDrawHealth(const std::vector<DrawRecord>& record
     return findings;
 }
 
-std::vector<HealthFinding> checkDrawHealth(FormModel& model)
+std::vector<HealthFinding> checkDrawFileContents(const DrawFile::Contents& contents, QDate today)
 {
-    // A missing draw file holds no draws; the check creates none.
-    if (!model.drawFile().exists())
-        return checkDrawHealth(std::vector<DrawRecord>{}, model.today());
-    const DrawFile::Contents contents = model.drawFile().read();
-    std::vector<HealthFinding> findings = checkDrawHealth(contents.records, model.today());
+    std::vector<HealthFinding> findings = checkDrawHealth(contents.records, today);
     // A finding of its own, where the reading commands only leave a note in the status bar.
     if (contents.ignoredTailBytes != 0) {
-        const QDate last =
-            contents.records.empty() ? model.today() : contents.records.back().qdate();
+        const QDate last = contents.records.empty() ? today : contents.records.back().qdate();
         findings.push_back(finding(
             HealthFinding::Kind::IncompleteRecord, last, last, notices::incompleteRecordIgnored()));
     }
     return findings;
 }
 
-std::vector<HealthFinding> reportDrawHealth(FormModel& model, QDate from, QDate to)
-{
-    std::vector<HealthFinding> reported;
-    QStringList problems;
-    QStringList notes;
-    for (HealthFinding& f : checkDrawHealth(model)) {
-        if (!f.touches(from, to))
-            continue;
-        (f.isProblem() ? problems : notes) << f.line();
-        reported.push_back(std::move(f));
-    }
-    if (!notes.isEmpty())
-        model.controls().setStatusText(0, notices::healthNotes(notes));
-    if (!problems.isEmpty())
-        model.ui().showMessage(insight::healthProblemsFound() + u'\n' + problems.join(u'\n'));
-    return reported;
-}
-
-void showDrawHealth(FormModel& model)
-{
-    QStringList lines;
-    for (const HealthFinding& f : checkDrawHealth(model))
-        lines << f.line();
-    model.ui().showMessage(lines.isEmpty() ? insight::healthAllGood() : lines.join(u'\n'));
-}
-
 namespace {
 
-// The newest valid draw date stored, or an invalid date.
-QDate newestDraw(FormModel& model)
+// The newest valid draw date among the records, or an invalid date.
+QDate newestDraw(const std::vector<DrawRecord>& records)
 {
     QDate newest;
-    if (!model.drawFile().exists())
-        return newest;
-    for (const DrawRecord& record : readDraws(model)) {
+    for (const DrawRecord& record : records) {
         const QDate date = record.qdate();
         if (date.isValid() && (!newest.isValid() || date > newest))
             newest = date;
@@ -228,20 +193,19 @@ QDate newestDraw(FormModel& model)
 
 } // namespace
 
-std::optional<qint64> staleHistoryAge(FormModel& model)
+std::optional<qint64> staleHistoryAge(const std::vector<DrawRecord>& records, QDate today)
 {
-    // Nothing stored: the draw view says so.
-    const QDate newest = newestDraw(model);
+    const QDate newest = newestDraw(records);
     if (!newest.isValid())
         return std::nullopt;
-    const qint64 age = newest.daysTo(model.today());
+    const qint64 age = newest.daysTo(today);
     return age > kStaleAfterDays ? std::optional<qint64>(age) : std::nullopt;
 }
 
-QString staleHistoryNote(FormModel& model)
+QString staleHistoryNote(const std::vector<DrawRecord>& records, QDate today)
 {
-    const std::optional<qint64> age = staleHistoryAge(model);
-    return age ? insight::staleHistoryNote(isoDate(newestDraw(model)), *age) : QString();
+    const std::optional<qint64> age = staleHistoryAge(records, today);
+    return age ? insight::staleHistoryNote(isoDate(newestDraw(records)), *age) : QString();
 }
 
 } // namespace divoziz

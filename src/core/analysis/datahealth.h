@@ -8,11 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/model/drawfile.h"
 #include "core/model/drawrecord.h"
 
 namespace divoziz {
-
-class FormModel;
 
 // One thing the health check found in the draw history.
 struct HealthFinding
@@ -58,21 +57,14 @@ inline constexpr int kStaleAfterDays = 8;
 
 // Checks the records as stored (in stored order) against `today`.
 std::vector<HealthFinding> checkDrawHealth(const std::vector<DrawRecord>& records, QDate today);
-// Checks the program's draw file, a rest of a record at its end too (dated with the last
-// whole record); throws CommandError when it cannot be read.
-std::vector<HealthFinding> checkDrawHealth(FormModel& model);
+// Checks the contents of a draw file: its records as above, and a rest of a record at its end
+// (dated with the last whole record, or `today` when there is none).
+std::vector<HealthFinding> checkDrawFileContents(const DrawFile::Contents& contents, QDate today);
 
-// To call after an import or a download has stored draws dated `from` to `to`: checks the draw
-// file and reports only what concerns those dates, the faults in one message box, the notes
-// in status panel 0. Returns the reported findings.
-std::vector<HealthFinding> reportDrawHealth(FormModel& model, QDate from, QDate to);
-
-// "Daten prüfen": shows every finding, or that there is none, in a message box.
-void showDrawHealth(FormModel& model);
-
-// The note for the tip page when the newest stored draw is stale, else empty.
-QString staleHistoryNote(FormModel& model);
-// The days since the newest stored draw when they are more than kStaleAfterDays, else nullopt.
-std::optional<qint64> staleHistoryAge(FormModel& model);
+// The days since the newest of the records when they are more than kStaleAfterDays, else
+// nullopt (also without a draw: the draw view says so).
+std::optional<qint64> staleHistoryAge(const std::vector<DrawRecord>& records, QDate today);
+// The note for the tip page when the newest of the records is stale, else empty.
+QString staleHistoryNote(const std::vector<DrawRecord>& records, QDate today);
 
 } // namespace divoziz

@@ -6,12 +6,10 @@
 #include "core/analysis/prizecategories.h"
 #include "core/analysis/workprogress.h"
 #include "core/draws/drawview.h"
-#include "core/evaluation/hitcounter.h"
 #include "core/model/controltable.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
-#include "core/model/readdraws.h"
 #include "core/model/tipsheet.h"
 #include "core/model/uiport.h"
 #include "core/platform/integertext.h"
@@ -20,51 +18,66 @@ using namespace Qt::StringLiterals;
 
 namespace divoziz {
 
+std::array<SearchRow, TipSheet::kRows>
+searchStep(const TipSheet& sheet, const DrawValues& draw, bool keyCounts, int threshold)
+{
+    std::array<SearchRow, TipSheet::kRows> rows{};
+    for (int row = 1; row <= TipSheet::kRows; ++row) {
+        SearchRow& result = rows[static_cast<size_t>(row - 1)];
+        result.hits = Zettelcheck(sheet.rowTexts(row), draw);
+        result.count = result.hits.count;
+        // Only the first row may count its key number; the display keeps the plain count.
+        if (row == 1 && keyCounts && result.hits.key)
+            ++result.count;
+        result.display = QString::number(result.hits.count);
+        if (result.hits.key)
+            result.display += u" + R"_s;
+        result.colour =
+            result.hits.count >= 3 ? TipSheet::HitsColour::Red : TipSheet::HitsColour::Black;
+        result.reached = result.count >= threshold;
+    }
+    return rows;
+}
+
 void searchHistory(FormModel& model, const std::function<void(const HistorySearchHit&)>& onFound)
 {
     FormControls& controls = model.controls();
     const bool withKey = controls.isChecked(Check::KeyCountsAsHit);
-    const QString answer =
-        model.ui().inputBox(model.message(10), model.message(11), QString::number(withKey ? 7 : 5));
+    const QString answer = model.ui().inputBox(model.message(MessageId::SearchThresholdTitle),
+                                               model.message(MessageId::SearchThresholdPrompt),
+                                               QString::number(withKey ? 7 : 5));
     const int threshold = toInteger(answer);
 
-    const std::vector<DrawRecord> records = readDraws(model);
-    const double start = dayCountFromDate(controls.dateTimePicker2());
-    const double end = dayCountFromDate(controls.dateTimePicker1());
+    const std::vector<DrawRecord> records = model.readDraws();
+    const double start = dayCountFromDate(controls.chartStartDate());
+    const double end = dayCountFromDate(controls.endDate());
     TipSheet& sheet = model.sheet();
 
-    WorkProgress progress(model, static_cast<qint64>(records.size()));
+    WorkProgress progress(
+        model.work().analysis, controls, model.ui(), static_cast<qint64>(records.size()));
     qint64 step = 0;
     for (const DrawRecord& record : records) {
         if (!progress.advance(step++))
             return;
         if (record.date < start || record.date > end)
             continue;
+        model.work().analysis.setCurrentDate(record.qdate());
         makeShownDraw(model, record, DrawTextFormat::PreviousNext);
         controls.setText(control::name(control::kHeaderDrawText),
                          controls.text(control::name(control::kDrawText)));
+        const std::array<SearchRow, TipSheet::kRows> rows =
+            searchStep(sheet, record.values(), withKey, threshold);
         for (int row = 1; row <= TipSheet::kRows; ++row) {
-            const std::array<QString, TipSheet::kFields> texts = sheet.rowTexts(row);
-            Zettelcheck(model, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]);
-            int count = model.Gewinn;
-            // Only the first row may count its key number; the display keeps the plain count.
-            if (row == 1 && withKey && model.Zusatz)
-                ++count;
-            QString hits = QString::number(model.Gewinn);
-            if (model.Zusatz)
-                hits += u" + R"_s;
-            sheet.setHitsDisplay(row,
-                                 hits,
-                                 model.Gewinn >= 3 ? TipSheet::HitsColour::Red
-                                                   : TipSheet::HitsColour::Black);
-            if (count < threshold)
+            const SearchRow& found = rows[static_cast<size_t>(row - 1)];
+            sheet.setHitsDisplay(row, found.display, found.colour);
+            if (!found.reached)
                 continue;
             if (onFound)
-                onFound({model.Datum1, row, count, model.Gewinn, model.Zusatz});
-            const QString text = model.message(12) +
-                                 model.locale().toString(model.Datum1, QLocale::ShortFormat) +
-                                 model.message(13);
-            if (!model.ui().askYesNo(model.message(13), text))
+                onFound({record.qdate(), row, found.count, found.hits.count, found.hits.key});
+            const QString text = model.message(MessageId::SearchFound) +
+                                 model.locale().toString(record.qdate(), QLocale::ShortFormat) +
+                                 model.message(MessageId::SearchFoundEnd);
+            if (!model.ui().askYesNo(model.message(MessageId::SearchFoundEnd), text))
                 return;
         }
     }

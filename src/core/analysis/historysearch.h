@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -8,9 +9,29 @@
 #include <QList>
 #include <QStringList>
 
+#include "core/evaluation/hitcounter.h"
+#include "core/model/drawrecord.h"
+#include "core/model/tipsheet.h"
+
 namespace divoziz {
 
 class FormModel;
+
+// One row of the sheet against one draw of the history search: its hits as the hit counter
+// finds them, the count compared with the threshold, and the hits display.
+struct SearchRow
+{
+    TipHits hits;
+    int count = 0; // row 1 may count its key number, see searchStep
+    QString display;
+    TipSheet::HitsColour colour = TipSheet::HitsColour::Black;
+    bool reached = false; // count at least the threshold
+};
+
+// One step of the history search: every row of `sheet` against `draw`. Row 1 counts its key
+// number as one more hit when `keyCounts`; the display keeps the plain count, red from 3 hits.
+std::array<SearchRow, TipSheet::kRows>
+searchStep(const TipSheet& sheet, const DrawValues& draw, bool keyCounts, int threshold);
 
 // One row that reached the threshold on one draw; `count` is the number compared with the
 // threshold (row 1 may count its key number, see searchHistory).

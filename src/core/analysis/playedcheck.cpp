@@ -8,7 +8,6 @@
 
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
-#include "core/model/readdraws.h"
 #include "core/model/stake.h"
 #include "core/model/uiport.h"
 
@@ -95,8 +94,7 @@ PlayedOverview checkPlayedSheets(const PlayedJournal& journal,
 PlayedOverview playedOverview(FormModel& model, std::optional<int> year)
 {
     const PlayedJournal journal = readPlayedSheets(playedSheetsPath(model));
-    const std::vector<DrawRecord> records =
-        model.drawFile().exists() ? readDraws(model) : std::vector<DrawRecord>{};
+    const std::vector<DrawRecord> records = model.storedDraws();
     return checkPlayedSheets(journal, records, year);
 }
 
@@ -125,8 +123,7 @@ QStringList announcePlayedWins(FormModel& model)
     const PlayedJournal journal = readPlayedSheets(path);
     if (journal.sheets.empty())
         return {};
-    const std::vector<DrawRecord> records =
-        model.drawFile().exists() ? readDraws(model) : std::vector<DrawRecord>{};
+    const std::vector<DrawRecord> records = model.storedDraws();
     QStringList lines;
     QStringList ids;
     for (const CheckedSheet& checked : checkPlayedSheets(journal, records).sheets) {

@@ -3,7 +3,6 @@
 
 #include <QLocale>
 
-#include "core/model/formmodel.h"
 #include "core/model/tipsheet.h"
 #include "core/platform/integertext.h"
 
@@ -112,9 +111,8 @@ QString oddsText(PrizeCategory category)
     return u"1 : "_s + value;
 }
 
-std::optional<RowCategory> rowCategory(const FormModel& model, int row)
+std::optional<RowCategory> rowCategory(const TipSheet::RowTexts& texts, const DrawValues& draw)
 {
-    const std::array<QString, TipSheet::kFields> texts = model.sheet().rowTexts(row);
     RowCategory result;
     std::array<int, 5> tip{};
     for (size_t i = 0; i < 5; ++i) {
@@ -126,10 +124,10 @@ std::optional<RowCategory> rowCategory(const FormModel& model, int row)
     // Each drawn number against every tip number, as the hit counter counts.
     for (int i = 1; i <= 5; ++i) {
         for (int t : tip)
-            result.hits += model.Zahl[static_cast<size_t>(i)] == t ? 1 : 0;
+            result.hits += draw[static_cast<size_t>(i)] == t ? 1 : 0;
     }
     const std::optional<int> key = parseInteger(texts[5]);
-    result.keyHit = key && *key == model.Zahl[7];
+    result.keyHit = key && *key == draw[7];
     result.category = prizeCategory(result.hits, result.keyHit);
     return result;
 }
@@ -138,7 +136,7 @@ std::optional<RowCategory> rowCategory(const FormModel& model, int row)
 
 namespace divoziz {
 
-QList<QStringList> evaluationCsv(const FormModel& model)
+QList<QStringList> evaluationCsv(const TipSheet& sheet, const DrawValues& draw)
 {
     QList<QStringList> rows{{u"row"_s,
                              u"n1"_s,
@@ -151,11 +149,11 @@ QList<QStringList> evaluationCsv(const FormModel& model)
                              u"key_hit"_s,
                              u"category"_s}};
     for (int row = 1; row <= TipSheet::kRows; ++row) {
-        const std::array<QString, TipSheet::kFields> texts = model.sheet().rowTexts(row);
+        const TipSheet::RowTexts texts = sheet.rowTexts(row);
         QStringList line{QString::number(row)};
         for (const QString& text : texts)
             line << text;
-        if (const std::optional<RowCategory> result = rowCategory(model, row)) {
+        if (const std::optional<RowCategory> result = rowCategory(texts, draw)) {
             line << QString::number(result->hits) << (result->keyHit ? u"1"_s : u"0"_s)
                  << (result->category ? categoryName(*result->category) : QString());
         } else {

@@ -9,9 +9,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace divoziz {
+#include "core/model/drawrecord.h"
+#include "core/model/tipsheet.h"
 
-class FormModel;
+namespace divoziz {
 
 // The game's prize categories, best first: numbers hit with or without the key number, and the
 // refund for the key number without two numbers.
@@ -64,18 +65,18 @@ QString categoryName(PrizeCategory category);
 // "1 : 31.625.100" with the thousands grouped in the German way.
 QString oddsText(PrizeCategory category);
 
-// One sheet row against the shown draw, counted as the hit counter counts; nullopt when the
-// row's five number fields do not all hold whole numbers.
+// One sheet row against a draw, counted as the hit counter counts; nullopt when the row's five
+// number fields do not all hold whole numbers.
 struct RowCategory
 {
     int hits = 0;
     bool keyHit = false;
     std::optional<PrizeCategory> category;
 };
-std::optional<RowCategory> rowCategory(const FormModel& model, int row);
+std::optional<RowCategory> rowCategory(const TipSheet::RowTexts& row, const DrawValues& draw);
 
-// The twelve rows against the shown draw as CSV rows: a header, then "row,n1..n5,key,hits,
-// key_hit,category" per row (a row that cannot be evaluated has empty figures).
-QList<QStringList> evaluationCsv(const FormModel& model);
+// The twelve rows against a draw as CSV rows: a header, then "row,n1..n5,key,hits,key_hit,
+// category" per row (a row that cannot be evaluated has empty figures).
+QList<QStringList> evaluationCsv(const TipSheet& sheet, const DrawValues& draw);
 
 } // namespace divoziz

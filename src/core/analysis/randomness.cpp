@@ -12,7 +12,6 @@
 #include "core/analysis/prizecategories.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
-#include "core/model/readdraws.h"
 
 using namespace Qt::StringLiterals;
 
@@ -406,11 +405,9 @@ RandomnessReport randomnessReport(const std::vector<DrawRecord>& records, double
 RandomnessReport randomnessReport(FormModel& model)
 {
     const FormControls& controls = model.controls();
-    const std::vector<DrawRecord> records =
-        model.drawFile().exists() ? readDraws(model) : std::vector<DrawRecord>{};
-    return randomnessReport(records,
-                            dayCountFromDate(controls.dateTimePicker2()),
-                            dayCountFromDate(controls.dateTimePicker1()));
+    const std::vector<DrawRecord> records = model.storedDraws();
+    return randomnessReport(
+        records, dayCountFromDate(controls.chartStartDate()), dayCountFromDate(controls.endDate()));
 }
 
 } // namespace divoziz

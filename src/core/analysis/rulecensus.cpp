@@ -10,11 +10,11 @@
 #include "core/analysis/insighttexts.h"
 #include "core/analysis/prizecategories.h"
 #include "core/generator/candidaterules.h"
+#include "core/generator/pastdraws.h"
 #include "core/generator/popularity.h"
-#include "core/model/drawfile.h"
-#include "core/model/formmodel.h"
+#include "core/model/controltable.h"
+#include "core/model/formcontrols.h"
 #include "core/model/primes.h"
-#include "core/model/readdraws.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,33 +44,46 @@ struct ActiveRule
     QString name;
 };
 
+QString checkBoxName(Check box)
+{
+    return controlSpec(box).designerName();
+}
+
+// The cross-sum rule has no check box: it is named after its two spinners.
+QString crossSumRuleName()
+{
+    return controlSpec(Spin::CrossSumFrom).designerName() + u'-' +
+           controlSpec(Spin::CrossSumTo).designerName();
+}
+
 // The rules passesRowRules evaluates for these options, in its order.
 std::vector<ActiveRule> activeRules(const RunOptions& o)
 {
     std::vector<ActiveRule> rules;
+    const auto add = [&rules](RuleId id, Check box) { rules.push_back({id, checkBoxName(box)}); };
     if (o.forcedPair)
-        rules.push_back({RuleId::ForcedPair, u"CheckBox8"_s});
+        add(RuleId::ForcedPair, Check::ForcedPair);
     if (o.noGroups)
-        rules.push_back({RuleId::NoGroups, u"CheckBox18"_s});
-    rules.push_back({RuleId::CrossSum, u"UpDown1-UpDown2"_s});
+        add(RuleId::NoGroups, Check::NoGroups);
+    rules.push_back({RuleId::CrossSum, crossSumRuleName()});
     if (o.lastDrawRule && o.lastDrawMaximum > 0)
-        rules.push_back({RuleId::LastDraw, u"CheckBox4"_s});
+        add(RuleId::LastDraw, Check::LastDrawRule);
     if (o.secondLastDrawRule && o.secondLastDrawMaximum > 0)
-        rules.push_back({RuleId::SecondLastDraw, u"CheckBox5"_s});
+        add(RuleId::SecondLastDraw, Check::SecondLastDrawRule);
     if (o.thirdLastDrawRule && o.thirdLastDrawMaximum > 0)
-        rules.push_back({RuleId::ThirdLastDraw, u"CheckBox23"_s});
+        add(RuleId::ThirdLastDraw, Check::ThirdLastDrawRule);
     if (o.minimumEven)
-        rules.push_back({RuleId::Even, u"CheckBox25"_s});
+        add(RuleId::Even, Check::MinimumEven);
     if (o.minimumOdd)
-        rules.push_back({RuleId::Odd, u"CheckBox26"_s});
+        add(RuleId::Odd, Check::MinimumOdd);
     if (o.neverDrawnRule)
-        rules.push_back({RuleId::NeverDrawn, u"CheckBox9"_s});
+        add(RuleId::NeverDrawn, Check::NeverDrawnRule);
     if (o.recentDrawsRule)
-        rules.push_back({RuleId::RecentDraws, u"CheckBox28"_s});
+        add(RuleId::RecentDraws, Check::RecentDrawsRule);
     if (o.minimumPrimes)
-        rules.push_back({RuleId::Primes, u"CheckBox22"_s});
+        add(RuleId::Primes, Check::MinimumPrimes);
     if (o.avoidPopular)
-        rules.push_back({RuleId::Popular, u"CheckBox32"_s});
+        add(RuleId::Popular, Check::AvoidPopular);
     return rules;
 }
 
@@ -105,44 +118,20 @@ quint16 keyBit(int key)
     return key >= 0 && key <= 9 ? static_cast<quint16>(1u << key) : quint16{0};
 }
 
-// The three past draws of a run whose end date is `end`, found among `records` as the run finds
-// them. Without a draw every past draw is empty and has no key (-1).
+// The three past draws of a run whose end date is `end`, with their numbers prepared for
+// comparison.
 struct PastSet
 {
     PastDraws draws;
     std::array<NumberRow, 3> rows{};
 };
 
-PastSet pastDrawsAt(const std::vector<DrawRecord>& records,
-                    double end,
-                    double known = std::numeric_limits<double>::infinity())
+PastSet pastSetAt(const std::vector<DrawRecord>& records,
+                  double end,
+                  double known = std::numeric_limits<double>::infinity())
 {
-    // Only the records dated up to `known` were stored when the run was made. The run shows the
-    // first of them dated on or after `end`, else the newest, and steps back twice from there,
-    // never below the first record.
-    std::array<const DrawRecord*, 3> seen{};
-    const DrawRecord* first = nullptr;
-    for (const DrawRecord& record : records) {
-        if (known < std::numeric_limits<double>::infinity() && !(record.date <= known))
-            continue;
-        if (first == nullptr)
-            first = &record;
-        seen = {&record, seen[0], seen[1]};
-        if (record.date >= end)
-            break;
-    }
     PastSet past;
-    for (size_t age = 0; age < 3; ++age) {
-        DrawValues& values = past.draws.draws[age];
-        values.fill(0);
-        const DrawRecord* r = seen[age] != nullptr ? seen[age] : first;
-        if (r == nullptr) {
-            values[7] = -1; // no draw: no key to hit
-            continue;
-        }
-        for (int i = 1; i <= 8; ++i)
-            values[static_cast<size_t>(i)] = r->value(i);
-    }
+    past.draws = pastDrawsAt(records, end, known);
     for (size_t i = 0; i < 3; ++i)
         past.rows[i] = NumberRow::of(past.draws.draws[i]);
     return past;
@@ -370,7 +359,7 @@ std::vector<qint64> countRejected(const RunOptions& options,
             continue;
         ++windowDraws;
         const double dayBefore = draw.date - 1;
-        const PastSet past = pastDrawsAt(records, dayBefore, dayBefore);
+        const PastSet past = pastSetAt(records, dayBefore, dayBefore);
         Candidate row;
         row.row.values = {
             draw.number(1), draw.number(2), draw.number(3), draw.number(4), draw.number(5)};
@@ -387,6 +376,223 @@ std::vector<qint64> countRejected(const RunOptions& options,
     return rejected;
 }
 
+// What the per-row rules test of a combination of five numbers 1..n: its sum, how many are
+// even or prime and how many each past draw shares. Counted from the largest number inward.
+struct RowFigures
+{
+    int sum = 0;
+    int even = 0;
+    int prime = 0;
+    std::array<int, 3> shared{};
+};
+
+// Everything the rules look up for a combination: per value whether it is even, prime or in
+// each past draw; the past draws' keys and limits; the combinations the history rules reject.
+class RuleTables
+{
+public:
+    RuleTables(const RunOptions& options,
+               const std::vector<DrawRecord>& records,
+               const std::vector<ActiveRule>& rules,
+               int n,
+               qint64 combinations,
+               const Ranker& ranker)
+        : m_options(options)
+        , m_drawnRows(records)
+        , m_pastMaximum{
+              options.lastDrawMaximum, options.secondLastDrawMaximum, options.thirdLastDrawMaximum}
+    {
+        const PastSet past = pastSetAt(records, options.windowEnd);
+        std::array<quint64, 3> pastMasks{};
+        for (size_t i = 0; i < 3; ++i) {
+            for (int v : past.rows[i].values) {
+                if (v >= 1 && v <= 63)
+                    pastMasks[i] |= quint64{1} << v;
+            }
+            m_pastKeys[i] = past.draws.key(static_cast<int>(i));
+        }
+        for (int v = 1; v <= n; ++v) {
+            RowFigures& value = m_values[static_cast<size_t>(v)];
+            value.sum = v;
+            value.even = v % 2 == 0 ? 1 : 0;
+            value.prime = isPrime(v) ? 1 : 0;
+            for (size_t i = 0; i < 3; ++i)
+                value.shared[i] = ((pastMasks[i] >> v) & 1u) != 0 ? 1 : 0;
+        }
+        for (const ActiveRule& rule : rules) {
+            if (rule.id == RuleId::NeverDrawn)
+                m_neverDrawn = markHistory(records,
+                                           options.windowStart,
+                                           options.windowEnd,
+                                           options.neverDrawnHits,
+                                           options.keyCountsAsHit,
+                                           n,
+                                           combinations,
+                                           ranker);
+            if (rule.id == RuleId::RecentDraws)
+                m_recent = markHistory(records,
+                                       options.windowEnd - 14.0 * options.recentDrawsCount,
+                                       options.windowEnd,
+                                       options.recentDrawsHits,
+                                       options.keyCountsAsHit,
+                                       n,
+                                       combinations,
+                                       ranker);
+        }
+        m_neverDrawnKeys =
+            std::find(m_neverDrawn.keyUsed.begin(), m_neverDrawn.keyUsed.end(), true) !=
+            m_neverDrawn.keyUsed.end();
+        m_recentKeys = std::find(m_recent.keyUsed.begin(), m_recent.keyUsed.end(), true) !=
+                       m_recent.keyUsed.end();
+    }
+
+    // The figures of `partial` with the value v added.
+    RowFigures plus(const RowFigures& partial, int v) const
+    {
+        const RowFigures& value = m_values[static_cast<size_t>(v)];
+        RowFigures p = partial;
+        p.sum += value.sum;
+        p.even += value.even;
+        p.prime += value.prime;
+        for (size_t i = 0; i < 3; ++i)
+            p.shared[i] += value.shared[i];
+        return p;
+    }
+
+    // The keys with which the combination a < b < c < d < e of colex rank `rank` passes `rule`.
+    quint16
+    passingKeys(RuleId rule, const RowFigures& p, const std::array<int, 5>& z, qint64 rank) const
+    {
+        const auto [a, b, c, d, e] = z;
+        switch (rule) {
+        case RuleId::ForcedPair:
+            return a + 1 != b && b + 1 != c && c + 1 != d && d + 1 != e ? 0 : kAllKeys;
+        case RuleId::NoGroups:
+            // Row 1: any three in a row, or the two highest in a row.
+            return (a + 1 == b && b + 1 == c) || (b + 1 == c && c + 1 == d) ||
+                           (c + 1 == d && d + 1 == e) || d + 1 == e
+                       ? 0
+                       : kAllKeys;
+        case RuleId::CrossSum:
+            return p.sum < m_options.crossSumFrom || p.sum > m_options.crossSumTo ? 0 : kAllKeys;
+        case RuleId::LastDraw:
+        case RuleId::SecondLastDraw:
+        case RuleId::ThirdLastDraw: {
+            const size_t age = static_cast<size_t>(rule) - static_cast<size_t>(RuleId::LastDraw);
+            return pastDrawKeys(p.shared[age], m_pastMaximum[age], m_pastKeys[age]);
+        }
+        case RuleId::Even:
+            return p.even < m_options.evenCount ? 0 : kAllKeys;
+        case RuleId::Odd:
+            return 5 - p.even < m_options.oddCount ? 0 : kAllKeys;
+        case RuleId::NeverDrawn:
+            return keysOfHistory(m_neverDrawn, m_neverDrawnKeys, rank);
+        case RuleId::RecentDraws:
+            return keysOfHistory(m_recent, m_recentKeys, rank);
+        case RuleId::Primes:
+            if (p.prime >= m_options.primeCount)
+                return kAllKeys;
+            return p.prime + 1 == m_options.primeCount ? kPrimeKeys : 0;
+        case RuleId::Popular:
+            return popularKeys(z);
+        }
+        return kAllKeys;
+    }
+
+private:
+    // The popularity rule's earlier draws are those stored on or before the end date.
+    quint16 popularKeys(const std::array<int, 5>& z) const
+    {
+        quint64 mask = 0;
+        for (int v : z)
+            mask |= quint64{1} << v;
+        const Popularity popularity =
+            popularityOf(z, mask, m_drawnRows.drawnBy(mask, m_options.windowEnd));
+        return popularity.score > m_options.popularityMaximum ? quint16{0} : kAllKeys;
+    }
+
+    static quint16 keysOfHistory(const HistoryMarks& marks, bool anyKey, qint64 rank)
+    {
+        if (marks.rejectsEverything || marks.all.test(rank))
+            return 0;
+        return anyKey ? historyKeys(marks, rank) : kAllKeys;
+    }
+
+    const RunOptions& m_options;
+    const DrawnRows m_drawnRows;
+    std::array<int, 3> m_pastMaximum;
+    std::array<int, 3> m_pastKeys{};
+    std::array<RowFigures, 64> m_values{};
+    HistoryMarks m_neverDrawn;
+    HistoryMarks m_recent;
+    bool m_neverDrawnKeys = false;
+    bool m_recentKeys = false;
+};
+
+int keyCount(quint16 keys)
+{
+    static const std::array<quint8, 1024> table = [] {
+        std::array<quint8, 1024> t{};
+        for (size_t k = 1; k < t.size(); ++k)
+            t[k] = static_cast<quint8>(t[k / 2] + (k & 1u));
+        return t;
+    }();
+    return table[keys];
+}
+
+// Every row of five numbers 1..n and a key: per rule the rows that pass it alone, and those
+// that pass every rule.
+struct PassingRows
+{
+    std::vector<qint64> perRule;
+    qint64 all = 0;
+};
+
+PassingRows countPassing(const std::vector<ActiveRule>& rules, const RuleTables& tables, int n)
+{
+    PassingRows passing;
+    passing.perRule.assign(rules.size(), 0);
+    qint64 rank = 0;
+    // Colex order: the largest number outermost, so the rank is the loop count.
+    for (int e = 5; e <= n; ++e) {
+        const RowFigures pe = tables.plus({}, e);
+        for (int d = 4; d < e; ++d) {
+            const RowFigures pd = tables.plus(pe, d);
+            for (int c = 3; c < d; ++c) {
+                const RowFigures pc = tables.plus(pd, c);
+                for (int b = 2; b < c; ++b) {
+                    const RowFigures pb = tables.plus(pc, b);
+                    for (int a = 1; a < b; ++a, ++rank) {
+                        const RowFigures p = tables.plus(pb, a);
+                        const std::array<int, 5> z = {a, b, c, d, e};
+                        quint16 together = kAllKeys;
+                        for (size_t r = 0; r < rules.size(); ++r) {
+                            const quint16 keys = tables.passingKeys(rules[r].id, p, z, rank);
+                            passing.perRule[r] += keyCount(keys);
+                            together &= keys;
+                        }
+                        passing.all += keyCount(together);
+                    }
+                }
+            }
+        }
+    }
+    return passing;
+}
+
+QStringList
+censusNotes(const RunOptions& options, const std::vector<DrawRecord>& records, qint64 windowDraws)
+{
+    QStringList notes;
+    if (records.empty())
+        notes << insight::noDrawsStored();
+    else if (windowDraws == 0)
+        notes << insight::windowWithoutDraws();
+    if (options.lastDrawRule && options.lastDrawMaximum == 0)
+        notes << insight::lastDrawActsOnPool();
+    return notes;
+}
+
 } // namespace
 
 RuleCensus computeRuleCensus(const RunOptions& options,
@@ -399,221 +605,37 @@ RuleCensus computeRuleCensus(const RunOptions& options,
     census.possibleRows = combinations * 10;
     const std::vector<ActiveRule> rules = activeRules(options);
     const Ranker ranker;
+    const RuleTables tables(options, records, rules, n, combinations, ranker);
 
-    const PastSet past = pastDrawsAt(records, options.windowEnd);
-    std::array<quint64, 3> pastMasks{};
-    for (size_t i = 0; i < 3; ++i) {
-        for (int v : past.rows[i].values) {
-            if (v >= 1 && v <= 63)
-                pastMasks[i] |= quint64{1} << v;
-        }
-    }
-    const std::array<int, 3> pastKeys = {past.draws.key(0), past.draws.key(1), past.draws.key(2)};
-    const std::array<int, 3> pastMaximum = {
-        options.lastDrawMaximum, options.secondLastDrawMaximum, options.thirdLastDrawMaximum};
-
-    HistoryMarks neverDrawn;
-    HistoryMarks recent;
-    for (const ActiveRule& rule : rules) {
-        if (rule.id == RuleId::NeverDrawn)
-            neverDrawn = markHistory(records,
-                                     options.windowStart,
-                                     options.windowEnd,
-                                     options.neverDrawnHits,
-                                     options.keyCountsAsHit,
-                                     n,
-                                     combinations,
-                                     ranker);
-        if (rule.id == RuleId::RecentDraws)
-            recent = markHistory(records,
-                                 options.windowEnd - 14.0 * options.recentDrawsCount,
-                                 options.windowEnd,
-                                 options.recentDrawsHits,
-                                 options.keyCountsAsHit,
-                                 n,
-                                 combinations,
-                                 ranker);
-    }
-
-    // Per value 1..n: its bit, and whether it is even, prime or in each past draw; the counts
-    // of a combination are carried from the largest number inward.
-    struct Value
-    {
-        int even = 0;
-        int prime = 0;
-        std::array<int, 3> inPast{};
-    };
-    std::array<Value, 64> values{};
-    for (int v = 1; v <= n; ++v) {
-        Value& value = values[static_cast<size_t>(v)];
-        value.even = v % 2 == 0 ? 1 : 0;
-        value.prime = isPrime(v) ? 1 : 0;
-        for (size_t i = 0; i < 3; ++i)
-            value.inPast[i] = ((pastMasks[i] >> v) & 1u) != 0 ? 1 : 0;
-    }
-    struct Partial
-    {
-        int sum = 0;
-        int even = 0;
-        int prime = 0;
-        std::array<int, 3> shared{};
-
-        Partial plus(const Value& value, int v) const
-        {
-            Partial p = *this;
-            p.sum += v;
-            p.even += value.even;
-            p.prime += value.prime;
-            for (size_t i = 0; i < 3; ++i)
-                p.shared[i] += value.inPast[i];
-            return p;
-        }
-    };
-    const auto keyCount = [](quint16 keys) {
-        static const std::array<quint8, 1024> table = [] {
-            std::array<quint8, 1024> t{};
-            for (size_t k = 1; k < t.size(); ++k)
-                t[k] = static_cast<quint8>(t[k / 2] + (k & 1u));
-            return t;
-        }();
-        return table[keys];
-    };
-    const auto keysOfHistory = [](const HistoryMarks& marks, bool anyKey, qint64 at) -> quint16 {
-        if (marks.rejectsEverything || marks.all.test(at))
-            return 0;
-        return anyKey ? historyKeys(marks, at) : kAllKeys;
-    };
-    const bool neverDrawnKeys =
-        std::find(neverDrawn.keyUsed.begin(), neverDrawn.keyUsed.end(), true) !=
-        neverDrawn.keyUsed.end();
-    const bool recentKeys =
-        std::find(recent.keyUsed.begin(), recent.keyUsed.end(), true) != recent.keyUsed.end();
-    // The popularity rule's earlier draws: those stored on or before the end date.
-    const DrawnRows drawnRows(records);
-    const auto popularKeys = [&](int a, int b, int c, int d, int e) -> quint16 {
-        const quint64 mask = (quint64{1} << a) | (quint64{1} << b) | (quint64{1} << c) |
-                             (quint64{1} << d) | (quint64{1} << e);
-        const Popularity popularity =
-            popularityOf({a, b, c, d, e}, mask, drawnRows.drawnBy(mask, options.windowEnd));
-        return popularity.score > options.popularityMaximum ? quint16{0} : kAllKeys;
-    };
-
-    std::vector<qint64> passing(rules.size(), 0);
-    qint64 all = 0;
-    qint64 rank = 0;
-    // Colex order: the largest number outermost, so the rank is the loop count.
-    for (int e = 5; e <= n; ++e) {
-        const Partial pe = Partial{}.plus(values[static_cast<size_t>(e)], e);
-        for (int d = 4; d < e; ++d) {
-            const Partial pd = pe.plus(values[static_cast<size_t>(d)], d);
-            for (int c = 3; c < d; ++c) {
-                const Partial pc = pd.plus(values[static_cast<size_t>(c)], c);
-                const bool tripleHigh = c + 1 == d && d + 1 == e;
-                for (int b = 2; b < c; ++b) {
-                    const Partial pb = pc.plus(values[static_cast<size_t>(b)], b);
-                    const bool tripleMid = b + 1 == c && c + 1 == d;
-                    for (int a = 1; a < b; ++a, ++rank) {
-                        const Partial p = pb.plus(values[static_cast<size_t>(a)], a);
-                        quint16 together = kAllKeys;
-                        for (size_t r = 0; r < rules.size(); ++r) {
-                            quint16 keys = kAllKeys;
-                            switch (rules[r].id) {
-                            case RuleId::ForcedPair:
-                                if (a + 1 != b && b + 1 != c && c + 1 != d && d + 1 != e)
-                                    keys = 0;
-                                break;
-                            case RuleId::NoGroups:
-                                // Row 1: any three in a row, or the two highest in a row.
-                                if ((a + 1 == b && b + 1 == c) || tripleMid || tripleHigh ||
-                                    d + 1 == e)
-                                    keys = 0;
-                                break;
-                            case RuleId::CrossSum:
-                                if (p.sum < options.crossSumFrom || p.sum > options.crossSumTo)
-                                    keys = 0;
-                                break;
-                            case RuleId::LastDraw:
-                            case RuleId::SecondLastDraw:
-                            case RuleId::ThirdLastDraw: {
-                                const size_t age = static_cast<size_t>(rules[r].id) -
-                                                   static_cast<size_t>(RuleId::LastDraw);
-                                keys = pastDrawKeys(p.shared[age], pastMaximum[age], pastKeys[age]);
-                                break;
-                            }
-                            case RuleId::Even:
-                                if (p.even < options.evenCount)
-                                    keys = 0;
-                                break;
-                            case RuleId::Odd:
-                                if (5 - p.even < options.oddCount)
-                                    keys = 0;
-                                break;
-                            case RuleId::NeverDrawn:
-                                keys = keysOfHistory(neverDrawn, neverDrawnKeys, rank);
-                                break;
-                            case RuleId::RecentDraws:
-                                keys = keysOfHistory(recent, recentKeys, rank);
-                                break;
-                            case RuleId::Primes:
-                                if (p.prime >= options.primeCount)
-                                    keys = kAllKeys;
-                                else if (p.prime + 1 == options.primeCount)
-                                    keys = kPrimeKeys;
-                                else
-                                    keys = 0;
-                                break;
-                            case RuleId::Popular:
-                                keys = popularKeys(a, b, c, d, e);
-                                break;
-                            }
-                            passing[r] += keyCount(keys);
-                            together &= keys;
-                        }
-                        all += keyCount(together);
-                    }
-                }
-            }
-        }
-    }
-
+    const PassingRows passing = countPassing(rules, tables, n);
     const std::vector<qint64> rejected = countRejected(options, records, rules, census.windowDraws);
     for (size_t r = 0; r < rules.size(); ++r)
-        census.rules.push_back({rules[r].name, QString(), passing[r], rejected[r]});
-    census.allPassing = all;
-    if (rules.empty())
-        census.allPassing = census.possibleRows;
-    if (records.empty())
-        census.notes << insight::noDrawsStored();
-    else if (census.windowDraws == 0)
-        census.notes << insight::windowWithoutDraws();
-    if (options.lastDrawRule && options.lastDrawMaximum == 0)
-        census.notes << insight::lastDrawActsOnPool();
+        census.rules.push_back({rules[r].name, QString(), passing.perRule[r], rejected[r]});
+    census.allPassing = rules.empty() ? census.possibleRows : passing.all;
+    census.notes = censusNotes(options, records, census.windowDraws);
     return census;
 }
 
-RuleCensus ruleCensus(FormModel& model)
+RuleCensus ruleCensus(const FormControls& controls, const std::vector<DrawRecord>& stored)
 {
-    const FormControls& controls = model.controls();
     const RunOptions options = RunOptions::read(controls);
-    const bool stored = model.drawFile().exists();
-    RuleCensus census =
-        computeRuleCensus(options, stored ? readDraws(model) : std::vector<DrawRecord>{});
+    RuleCensus census = computeRuleCensus(options, stored);
     // The setting beside each caption, as the spinners in the caption's gaps show it.
     const std::map<QString, QString> settings = {
-        {u"CheckBox4"_s, QString::number(options.lastDrawMaximum)},
-        {u"CheckBox5"_s, QString::number(options.secondLastDrawMaximum)},
-        {u"CheckBox23"_s, QString::number(options.thirdLastDrawMaximum)},
-        {u"CheckBox25"_s, QString::number(options.evenCount)},
-        {u"CheckBox26"_s, QString::number(options.oddCount)},
-        {u"CheckBox9"_s, QString::number(options.neverDrawnHits)},
-        {u"CheckBox28"_s,
+        {checkBoxName(Check::LastDrawRule), QString::number(options.lastDrawMaximum)},
+        {checkBoxName(Check::SecondLastDrawRule), QString::number(options.secondLastDrawMaximum)},
+        {checkBoxName(Check::ThirdLastDrawRule), QString::number(options.thirdLastDrawMaximum)},
+        {checkBoxName(Check::MinimumEven), QString::number(options.evenCount)},
+        {checkBoxName(Check::MinimumOdd), QString::number(options.oddCount)},
+        {checkBoxName(Check::NeverDrawnRule), QString::number(options.neverDrawnHits)},
+        {checkBoxName(Check::RecentDrawsRule),
          QString::number(options.recentDrawsHits) + u" / "_s +
              QString::number(options.recentDrawsCount)},
-        {u"CheckBox22"_s, QString::number(options.primeCount)},
-        {u"CheckBox32"_s, QString::number(options.popularityMaximum)},
+        {checkBoxName(Check::MinimumPrimes), QString::number(options.primeCount)},
+        {checkBoxName(Check::AvoidPopular), QString::number(options.popularityMaximum)},
     };
     for (RuleCensusLine& line : census.rules) {
-        if (line.name == u"UpDown1-UpDown2"_s) {
+        if (line.name == crossSumRuleName()) {
             line.caption = insight::crossSumRule(options.crossSumFrom, options.crossSumTo);
             continue;
         }

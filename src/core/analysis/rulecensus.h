@@ -12,7 +12,7 @@
 
 namespace divoziz {
 
-class FormModel;
+class FormControls;
 
 // What one active per-row rule does as the rule of row 1 of a run.
 struct RuleCensusLine
@@ -59,7 +59,8 @@ RuleCensus computeRuleCensus(const RunOptions& options,
                              const std::vector<DrawRecord>& records,
                              int highestNumber = 54);
 
-// The census of the current settings and draw file.
-RuleCensus ruleCensus(FormModel& model);
+// The census of the settings of `controls` and the draws stored, with each rule's caption as
+// the calculation page shows it.
+RuleCensus ruleCensus(const FormControls& controls, const std::vector<DrawRecord>& stored);
 
 } // namespace divoziz

@@ -12,7 +12,6 @@
 #include "core/analysis/prizecategories.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
-#include "core/model/readdraws.h"
 #include "core/model/shellopen.h"
 #include "core/platform/commanderror.h"
 #include "core/platform/textfiles.h"
@@ -51,7 +50,7 @@ AnalysisResult runSystemBacktest(FormModel& model, const WheelSystem& system, in
         throw CommandError(QCoreApplication::translate(
             "Wheel", "Das System ist nicht bewiesen; es wird nicht ausgewertet."));
     AnalysisResult result;
-    const QDate from = model.controls().dateTimePicker1();
+    const QDate from = model.controls().endDate();
     const double fromDay = dayCountFromDate(from);
     const auto rows = static_cast<qint64>(system.rows.size());
     quint64 own = 0;
@@ -64,7 +63,7 @@ AnalysisResult runSystemBacktest(FormModel& model, const WheelSystem& system, in
     qint64 drawsWithMHeld = 0; // of them, those with a row holding t
     QDate first;
     QDate last;
-    for (const DrawRecord& record : readDraws(model)) {
+    for (const DrawRecord& record : model.readDraws()) {
         if (record.date < fromDay)
             continue;
         BacktestWeek week;

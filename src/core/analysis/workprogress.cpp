@@ -5,39 +5,41 @@
 
 #include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
-#include "core/model/formmodel.h"
+#include "core/model/formcontrols.h"
 #include "core/model/uiport.h"
-
-using namespace Qt::StringLiterals;
+#include "core/model/workstate.h"
 
 namespace divoziz {
 
-WorkProgress::WorkProgress(FormModel& model, qint64 total, bool lockCalculate)
-    : m_model(model)
+WorkProgress::WorkProgress(
+    WorkState& state, FormControls& controls, UiPort& ui, qint64 total, bool lockCalculate)
+    : m_state(state)
+    , m_controls(controls)
+    , m_ui(ui)
     , m_total(total)
 {
     // Events run during the work: no second analysis or change of the draws may start.
     QStringList names = commandsLockedDuringRun();
-    names << u"SpeedButton4"_s;
-    if (lockCalculate)
-        names << control::name(control::kCalculateButton) << u"Berechnen1"_s;
-    FormControls& controls = m_model.controls();
+    names << control::name(control::kSearchButton);
+    if (lockCalculate) {
+        names << control::name(control::kCalculateButton)
+              << control::name(control::kCalculateMenuItem);
+    }
     for (const QString& name : names) {
-        if (controls.isEnabled(name)) {
-            controls.setEnabled(name, false);
+        if (m_controls.isEnabled(name)) {
+            m_controls.setEnabled(name, false);
             m_disabled << name;
         }
     }
-    m_model.workStopRequested = false;
-    Q_EMIT m_model.workProgressed(0, std::max<qint64>(total, 1), true);
+    m_state.start();
+    m_state.setProgress(0, std::max<qint64>(total, 1));
 }
 
 WorkProgress::~WorkProgress()
 {
-    Q_EMIT m_model.workProgressed(m_total, std::max<qint64>(m_total, 1), false);
-    m_model.workStopRequested = false;
+    m_state.finish();
     for (const QString& name : m_disabled)
-        m_model.controls().setEnabled(name, true);
+        m_controls.setEnabled(name, true);
 }
 
 bool WorkProgress::advance(qint64 done)
@@ -45,10 +47,10 @@ bool WorkProgress::advance(qint64 done)
     const auto now = std::chrono::steady_clock::now();
     if (now - m_last >= kRunEventInterval) {
         m_last = now;
-        Q_EMIT m_model.workProgressed(done, std::max(m_total, done), true);
-        m_model.ui().processEvents();
+        m_state.setProgress(done, std::max(m_total, done));
+        m_ui.processEvents();
     }
-    return !m_model.workStopRequested;
+    return !m_state.isStopRequested();
 }
 
 } // namespace divoziz

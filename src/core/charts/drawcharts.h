@@ -3,41 +3,45 @@
 
 #include <vector>
 
+#include "core/charts/drawstatistics.h"
 #include "core/model/drawrecord.h"
 
 namespace divoziz {
 
 class FormModel;
 
-// The draw statistics charts. Each routine counts the draws between the chart page's start
-// date (`DateTimePicker2`) and the database page's date (`DateTimePicker1`), leaves bars,
-// value axis and caption in `model.chart()` and publishes it; the generator reads the result
-// back. The one-argument form reads the draw file (CommandError when it cannot) and calls the
-// form that works on draws already read.
+// Draws a chart of the draw history on the chart page, as its routine does, from statistics
+// already counted: bars, axis and a caption in the current language; the number distribution
+// switches the value marks off for good; a neighbour chart leaves its last window draw in the
+// shown draw's numbers `Zahl`; the neighbour and overdue charts show the chart page, the
+// overdue key numbers only while no generation run draws its rows.
+void showDrawChart(FormModel& model, DrawChart chart, const DrawStatistics& statistics);
+// Counts the chart over `draws` and the controls' selection window, then draws it.
+void showDrawChart(FormModel& model, DrawChart chart, const std::vector<DrawRecord>& draws);
+// Reads the draw file (CommandError when it cannot), counts and draws.
+void showDrawChart(FormModel& model, DrawChart chart);
 
-// Number distribution, start date included; switches the value marks off for good.
+// The chart routines of the buttons, each reading the draw file. The two-argument forms count
+// draws already read.
 void showNumberChart(FormModel& model);
 void showNumberChart(FormModel& model, const std::vector<DrawRecord>& draws);
-// Cross-sum distribution.
 void showCrossSumChart(FormModel& model);
 void showCrossSumChart(FormModel& model, const std::vector<DrawRecord>& draws);
-// Neighbour pairs, triples and quadruples. They leave the last window draw in `Zahl` and the
-// hit state of its last group in `Gewinn`, `Treffer` and `Zusatz`.
 void showPairChart(FormModel& model);
 void showPairChart(FormModel& model, const std::vector<DrawRecord>& draws);
 void showTripleChart(FormModel& model);
 void showTripleChart(FormModel& model, const std::vector<DrawRecord>& draws);
 void showQuadrupleChart(FormModel& model);
 void showQuadrupleChart(FormModel& model, const std::vector<DrawRecord>& draws);
-// Overdue numbers.
 void showOverdueChart(FormModel& model);
 void showOverdueChart(FormModel& model, const std::vector<DrawRecord>& draws);
-// Key-number distribution, start date included.
 void showKeyChart(FormModel& model);
 void showKeyChart(FormModel& model, const std::vector<DrawRecord>& draws);
-// Overdue key numbers; stays off the chart page while a generation run is in progress.
 void showOverdueKeyChart(FormModel& model);
 void showOverdueKeyChart(FormModel& model, const std::vector<DrawRecord>& draws);
+
+// "Verteilung der Tipps": draws the tip chart with message 39 as its caption on the chart page.
+void showTipChart(FormModel& model);
 
 // Shortcuts from the calculation pages: show the chart page, then draw the chart.
 void openNumberChart(FormModel& model);    // number distribution

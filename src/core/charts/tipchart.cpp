@@ -3,8 +3,6 @@
 
 #include <array>
 
-#include "core/model/busycursor.h"
-#include "core/model/formmodel.h"
 #include "core/model/primes.h"
 #include "core/model/tipsheet.h"
 #include "core/platform/integertext.h"
@@ -34,21 +32,17 @@ std::array<qint32, 55> countSheet(const TipSheet& sheet)
 
 } // namespace
 
-void showTipChart(FormModel& model)
+BarChart tipChart(const TipSheet& sheet)
 {
-    const BusyCursor busy(model.ui());
-    ChartData& chart = model.chart();
-    chart.clear();
-    const std::array<qint32, 55> counters = countSheet(model.sheet());
+    BarChart chart;
+    const std::array<qint32, 55> counters = countSheet(sheet);
     for (int x = 1; x <= 54; ++x) {
         chart.append(x,
                      counters[static_cast<size_t>(x)],
-                     isPrime(x) ? ChartData::Colour::Red : ChartData::Colour::Green);
+                     isPrime(x) ? BarChart::Colour::Red : BarChart::Colour::Green);
     }
     chart.setFixedAxisFromBars();
-    chart.setCaption(model.message(39));
-    chart.publish();
-    model.ui().setActivePage(Page::Chart);
+    return chart;
 }
 
 } // namespace divoziz

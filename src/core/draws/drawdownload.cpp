@@ -66,14 +66,6 @@ QString shownServiceMessage(const QString& text)
     return shown;
 }
 
-int datesToRequest(QDate first, QDate today)
-{
-    int count = 0;
-    for (QDate date = first; date <= today; date = nextRequestDate(date))
-        ++count;
-    return count;
-}
-
 // Stores the draws of one answer, at most kMaxDrawsPerDate; returns false when the answer is a
 // message of the service, which has then been shown and ends the download.
 bool storeAnswer(FormModel& model, QDate date, const HttpResponse& response, DownloadResult& result)
@@ -132,60 +124,60 @@ void applyProxy(FormModel& model)
 DownloadResult ServiceDrawDownload::run(FormModel& model)
 {
     DownloadResult result;
-    if (m_running)
+    WorkState& state = model.work().download;
+    if (state.isRunning())
         return result;
-    m_running = true;
+    state.start();
     FormControls& controls = model.controls();
     for (const char16_t* name : kBusyControls)
         controls.setEnabled(QString::fromUtf16(name), false);
     controls.setVisible(QString::fromUtf16(kStopButton), true);
-    int total = 0;
     const auto endSteps = [&] {
         model.http().closeConnections();
         for (const char16_t* name : kBusyControls)
             controls.setEnabled(QString::fromUtf16(name), true);
         controls.setVisible(QString::fromUtf16(kStopButton), false);
-        m_running = false;
-        Q_EMIT model.downloadProgressed(result.requested, total, false);
+        state.finish();
     };
 
     try {
         const DrawFile file = model.drawFile();
         file.ensureExists();
         const std::vector<DrawRecord> records = file.read().records;
-        // A date the picker refuses leaves it where it was, and the download goes from there.
+        // The end date shows where the download goes from, then each date it asks for.
         if (!records.empty() && records.back().date > 0)
-            controls.setDateTimePicker1(records.back().qdate());
-        // The running date lives here: an edit of the picker meanwhile must not send the
-        // download back to dates already stored.
-        QDate date = nextRequestDate(controls.dateTimePicker1());
-        controls.setDateTimePicker1(date);
-        total = datesToRequest(date, model.today());
-        Q_EMIT model.downloadProgressed(0, total, true);
+            controls.setEndDate(records.back().qdate());
+        QDate date = firstRequestDate(records, controls.endDate());
+        controls.setEndDate(date);
+        const int total = datesToRequest(date, model.today());
+        state.setCurrentDate(date);
+        state.setProgress(0, total);
 
         bool answered = false;
         int unreachableInARow = 0;
         while (date <= model.today()) {
-            if (!controls.isVisible(QString::fromUtf16(kStopButton))) {
+            if (state.isStopRequested()) {
                 result.stopped = true;
                 break;
             }
             applyProxy(model);
-            controls.setStatusText(0, u"Loading"_s);
+            controls.setStatusText(StatusPanel::Status, u"Loading"_s);
             const HttpResponse response =
                 model.http().get(drawRequestUrl(model.services().serviceBase, date), kBodyLimit);
             if (result.requested++ == 0)
                 result.firstRequested = date;
             // A failed request is skipped; its reason stands where the status would.
-            controls.setStatusText(0, response.failed ? response.errorText : response.statusText);
-            controls.setStatusText(1, model.message(2));
+            controls.setStatusText(StatusPanel::Status,
+                                   response.failed ? response.errorText : response.statusText);
+            controls.setStatusText(StatusPanel::Hint, model.message(MessageId::Disclaimer));
             // A service that cannot be reached would fail the same way for every date left.
             unreachableInARow = response.isUnreachable() ? unreachableInARow + 1 : 0;
             if (unreachableInARow > 0 && (!answered || unreachableInARow == kUnreachableInARow)) {
                 result.unreachable = true;
                 result.unreachableHost = response.host;
                 result.unreachableError = response.errorText;
-                controls.setStatusText(0, notices::serviceUnreachable(response.host));
+                controls.setStatusText(StatusPanel::Status,
+                                       notices::serviceUnreachable(response.host));
                 break;
             }
             answered = answered || !response.failed;
@@ -195,8 +187,9 @@ DownloadResult ServiceDrawDownload::run(FormModel& model)
                 break;
             }
             date = nextRequestDate(date);
-            controls.setDateTimePicker1(date);
-            Q_EMIT model.downloadProgressed(result.requested, total, true);
+            controls.setEndDate(date);
+            state.setCurrentDate(date);
+            state.setProgress(result.requested, total);
         }
     } catch (...) {
         endSteps();
@@ -209,22 +202,19 @@ DownloadResult ServiceDrawDownload::run(FormModel& model)
     return result;
 }
 
-void downloadDraws(FormModel& model)
-{
-    model.download().run(model);
-}
-
 void stopDownload(FormModel& model)
 {
+    model.work().download.requestStop();
     model.controls().setVisible(QString::fromUtf16(kStopButton), false);
 }
 
 std::optional<DownloadResult> rebuildDrawFile(FormModel& model)
 {
-    const QDate from = model.controls().dateTimePicker1();
-    const QString question =
-        model.message(3) + model.locale().toString(from, QLocale::ShortFormat) + model.message(4);
-    if (!model.ui().askYesNo(model.message(5), question))
+    const QDate from = model.controls().endDate();
+    const QString question = model.message(MessageId::RebuildQuestion) +
+                             model.locale().toString(from, QLocale::ShortFormat) +
+                             model.message(MessageId::RebuildQuestionEnd);
+    if (!model.ui().askYesNo(model.message(MessageId::RebuildTitle), question))
         return std::nullopt;
 
     // A command error on the way puts the old history back as the backup goes out of scope.
@@ -238,9 +228,9 @@ std::optional<DownloadResult> rebuildDrawFile(FormModel& model)
     backup.restore();
     if (backup.holdsHistory()) {
         // The newest draw of the old history, as a download that went on to today shows it.
-        model.controls().setDateTimePicker1(model.today().addDays(1));
+        model.controls().setEndDate(model.today().addDays(1));
         showDrawOfDate(model);
-        model.controls().setStatusText(0, notices::oldDrawsKept());
+        model.controls().setStatusText(StatusPanel::Status, notices::oldDrawsKept());
     }
     return result;
 }

@@ -11,7 +11,8 @@ class FormModel;
 
 // The download from the web service: one request per candidate draw date after the last
 // stored draw up to today, through the model's HTTP client, each draw appended as it comes.
-// A second start while one runs (the window stays usable meanwhile) does nothing.
+// It keeps the model's download state; a second start while one runs (the window stays usable
+// meanwhile) does nothing.
 class ServiceDrawDownload final : public DrawDownload
 {
 public:
@@ -21,19 +22,14 @@ public:
     static constexpr int kMaxDrawsPerDate = 4;
 
     DownloadResult run(FormModel& model) override;
-
-private:
-    bool m_running = false;
 };
 
 // Sets the model's HTTP client to the proxy of the page "Internet-Optionen" (no proxy for an
 // empty host). Throws CommandError for a port text that is not a port, also with no host.
 void applyProxy(FormModel& model);
 
-// The download command of the buttons and the menu: runs the model's download.
-void downloadDraws(FormModel& model);
-
-// The stop button: hides itself, and the download ends after the request in progress.
+// The stop button: asks the download to stop and hides itself; the download ends after the
+// request in progress.
 void stopDownload(FormModel& model);
 
 // "Datenbank neu anlegen": after a yes to the question, the history is downloaded anew from

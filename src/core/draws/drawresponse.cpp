@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/model/formcontrols.h"
 #include "core/platform/integertext.h"
 
 using namespace Qt::StringLiterals;
@@ -68,6 +69,23 @@ std::optional<DrawLine> parseDrawLine(const QString& line)
 QDate nextRequestDate(QDate date)
 {
     return date.addDays(date.dayOfWeek() == Qt::Saturday ? 1 : 6);
+}
+
+QDate firstRequestDate(const std::vector<DrawRecord>& records, QDate chosen)
+{
+    QDate last = chosen;
+    if (!records.empty() && records.back().date > 0 &&
+        FormControls::isStorableDate(records.back().qdate()))
+        last = records.back().qdate();
+    return nextRequestDate(last);
+}
+
+int datesToRequest(QDate first, QDate today)
+{
+    int count = 0;
+    for (QDate date = first; date <= today; date = nextRequestDate(date))
+        ++count;
+    return count;
 }
 
 QUrl drawRequestUrl(const QString& serviceBase, QDate date)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include <QDate>
 #include <QString>
@@ -32,6 +33,14 @@ std::optional<DrawLine> parseDrawLine(const QString& line);
 // The date requested after `date`: both days of every weekend, so a Saturday is followed by
 // the Sunday, any other day by the day six days later.
 QDate nextRequestDate(QDate date);
+
+// The first date a download asks for: the request date after the newest stored draw, or after
+// `chosen` (the end date the user set) when no draw is stored or the newest one's date lies
+// outside the pickers' range.
+QDate firstRequestDate(const std::vector<DrawRecord>& records, QDate chosen);
+
+// How many dates a download asks for from `first` up to `today`.
+int datesToRequest(QDate first, QDate today);
 
 // The address of the draw request for `date` below the service base.
 QUrl drawRequestUrl(const QString& serviceBase, QDate date);

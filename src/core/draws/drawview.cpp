@@ -11,7 +11,6 @@
 #include "core/model/formmodel.h"
 #include "core/model/manualentrymodel.h"
 #include "core/model/notices.h"
-#include "core/model/readdraws.h"
 #include "core/model/uiport.h"
 #include "core/platform/textfiles.h"
 
@@ -21,13 +20,25 @@ namespace divoziz {
 
 namespace {
 
-void finishMove(FormModel& model)
+SheetCheck finishMove(FormModel& model)
 {
     // A date below the picker's minimum is refused and the refusal ignored.
-    model.controls().setDateTimePicker1(model.Datum1);
+    model.controls().setEndDate(model.Datum1);
     model.controls().setText(control::name(control::kHeaderDrawText),
                              model.controls().text(control::name(control::kDrawText)));
-    Komplettcheck(model);
+    return Komplettcheck(model);
+}
+
+// Shows record `position` in the previous/next format, or, without records, leaves the view as
+// it is and checks the sheet.
+SheetCheck stepTo(FormModel& model, const std::vector<DrawRecord>& records, int position)
+{
+    if (records.empty())
+        return Komplettcheck(model);
+    const size_t index = std::min(static_cast<size_t>(position), records.size() - 1);
+    model.Position = static_cast<int>(index);
+    makeShownDraw(model, records[index], DrawTextFormat::PreviousNext);
+    return finishMove(model);
 }
 
 } // namespace
@@ -35,15 +46,14 @@ void finishMove(FormModel& model)
 void makeShownDraw(FormModel& model, const DrawRecord& record, DrawTextFormat format)
 {
     model.Datum1 = record.qdate();
-    for (int i = 1; i <= 8; ++i)
-        model.Zahl[static_cast<size_t>(i)] = record.value(i);
+    model.Zahl = record.values();
     model.controls().setText(control::name(control::kDrawText),
                              drawText(record, format, model.locale()));
     int sum = 0;
     for (int i = 1; i <= 5; ++i)
-        sum += model.Zahl[static_cast<size_t>(i)];
+        sum += record.number(i);
     model.controls().setText(control::name(control::kCrossSumText),
-                             model.message(8) + QString::number(sum));
+                             model.message(MessageId::CrossSum) + QString::number(sum));
 }
 
 QString drawText(const DrawRecord& record, DrawTextFormat format, const QLocale& locale)
@@ -59,84 +69,97 @@ QString drawText(const DrawRecord& record, DrawTextFormat format, const QLocale&
     return text;
 }
 
-void showDrawOfDate(FormModel& model)
+std::optional<DrawLookup> findDrawOfDate(const std::vector<DrawRecord>& records, double target)
+{
+    if (records.empty())
+        return std::nullopt;
+    const auto found = std::find_if(
+        records.begin(), records.end(), [target](const DrawRecord& r) { return r.date >= target; });
+    DrawLookup lookup;
+    lookup.position =
+        found != records.end() ? static_cast<size_t>(found - records.begin()) : records.size() - 1;
+    // Reaching the last record shows it in the last-draw format, also when it is the one found;
+    // a last record without a date is not shown.
+    if (lookup.position == records.size() - 1 && records.back().date > 0)
+        lookup.shown = DrawTextFormat::LastDraw;
+    else if (found != records.end())
+        lookup.shown = lookup.position == 0 ? DrawTextFormat::FoundFirst : DrawTextFormat::Found;
+    return lookup;
+}
+
+SheetCheck showDrawOfDate(FormModel& model)
 {
     FormControls& controls = model.controls();
     const DrawFile file = model.drawFile();
     if (!file.exists()) {
-        model.ui().showMessage(model.message(17));
+        model.ui().showMessage(model.message(MessageId::ReadDrawsFirst));
         file.createWithSeed();
-        controls.setDateTimePicker1(DrawRecord::seed().qdate());
+        controls.setEndDate(DrawRecord::seed().qdate());
         model.download().run(model);
-        controls.setDateTimePicker1(model.today());
-        return;
+        controls.setEndDate(model.today());
+        // The download ended with the sheet check against the draw it left shown.
+        if (!model.sortieren) {
+            SheetCheck skipped;
+            skipped.draw = model.Zahl;
+            return skipped;
+        }
+        return checkSheet(model.sheet(), model.Zahl);
     }
-
-    const double target = dayCountFromDate(controls.dateTimePicker1());
     // A read error stops the search at the records read before it and says "Fehler"; the draw
     // found so far is shown and the sheet checked against it all the same.
     bool failed = false;
-    const std::vector<DrawRecord> records = readDrawsUpToError(model, failed);
+    const std::vector<DrawRecord> records = model.readDrawsUpToError(failed);
     if (failed)
         model.ui().showMessage(notices::readError());
-    model.Position = 1;
-    size_t next = 0;
-    const DrawRecord* last = nullptr;
-    if (next < records.size()) {
-        last = &records[next++];
-        if (last->date >= target)
-            makeShownDraw(model, *last, DrawTextFormat::FoundFirst);
-    }
-    while (next < records.size() && last->date < target) {
-        last = &records[next++];
-        ++model.Position;
-        if (last->date >= target)
-            makeShownDraw(model, *last, DrawTextFormat::Found);
-    }
-    --model.Position;
-    if (next == records.size() && last != nullptr && last->date > 0)
-        makeShownDraw(model, *last, DrawTextFormat::LastDraw);
-    finishMove(model);
+    return showDrawOfDate(model, records);
+}
+
+SheetCheck showDrawOfDate(FormModel& model, const std::vector<DrawRecord>& records)
+{
+    const double target = dayCountFromDate(model.controls().endDate());
+    const std::optional<DrawLookup> lookup = findDrawOfDate(records, target);
+    model.Position = lookup ? static_cast<int>(lookup->position) : 0;
+    if (lookup && lookup->shown)
+        makeShownDraw(model, records[lookup->position], *lookup->shown);
+    return finishMove(model);
 }
 
 namespace {
 
-// Reads up to record number `position` + 1 and shows the last record read.
-void stepTo(FormModel& model, int position)
+// Steps back from the position already decremented; previous keeps that position even when
+// the file is shorter.
+SheetCheck stepBack(FormModel& model, const std::vector<DrawRecord>& records)
 {
-    const std::vector<DrawRecord> records = readDraws(model);
-    if (records.empty()) {
-        // Nothing to step to: the view stays as it is.
-        Komplettcheck(model);
-        return;
-    }
-    const size_t index = std::min(static_cast<size_t>(position), records.size() - 1);
-    model.Position = static_cast<int>(index);
-    makeShownDraw(model, records[index], DrawTextFormat::PreviousNext);
-    finishMove(model);
+    const int position = model.Position;
+    const SheetCheck check = stepTo(model, records, position);
+    model.Position = position;
+    return check;
 }
 
 } // namespace
 
-void previousDraw(FormModel& model)
+SheetCheck previousDraw(FormModel& model)
 {
     model.Position = std::max(model.Position - 1, 0);
-    const int position = model.Position;
-    stepTo(model, position);
-    // Previous keeps the decremented position even when the file is shorter.
-    model.Position = position;
+    return stepBack(model, model.readDraws());
 }
 
-void nextDraw(FormModel& model)
+SheetCheck previousDraw(FormModel& model, const std::vector<DrawRecord>& records)
 {
-    stepTo(model, model.Position + 1);
+    model.Position = std::max(model.Position - 1, 0);
+    return stepBack(model, records);
+}
+
+SheetCheck nextDraw(FormModel& model)
+{
+    return stepTo(model, model.readDraws(), model.Position + 1);
 }
 
 void manualEntry(FormModel& model)
 {
     const DrawFile file = model.drawFile();
-    const std::vector<DrawRecord> records = readDraws(model);
-    const double pickerDate = dayCountFromDate(model.controls().dateTimePicker1());
+    const std::vector<DrawRecord> records = model.readDraws();
+    const double pickerDate = dayCountFromDate(model.controls().endDate());
 
     DrawRecord start;
     if (records.empty()) {
@@ -148,7 +171,8 @@ void manualEntry(FormModel& model)
         });
         start = it != records.end() ? *it : records.back();
     }
-    model.aktDatum = start.qdate();
+    // The view comes back to the start record's date, not to the new record's.
+    const QDate aktDatum = start.qdate();
 
     ManualEntryModel dialog;
     dialog.setDate(start.qdate());
@@ -169,7 +193,7 @@ void manualEntry(FormModel& model)
             file.orderedRewrite(entered);
     }
 
-    model.controls().setDateTimePicker1(model.aktDatum);
+    model.controls().setEndDate(aktDatum);
     showDrawOfDate(model);
 }
 
@@ -205,7 +229,7 @@ void exportDraws(FormModel& model)
         model.ui().saveFileName({model.Home + u"Zahlen.txt"_s, u"txt"_s, u"Textdatei|*.txt"_s});
     if (!target)
         return;
-    writeFileAtomically(*target, exportText(readDraws(model)));
+    writeFileAtomically(*target, exportText(model.readDraws()));
 }
 
 } // namespace divoziz

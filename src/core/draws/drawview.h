@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QLocale>
 #include <QString>
 
+#include "core/evaluation/sheetcheck.h"
 #include "core/model/drawrecord.h"
 
 namespace divoziz {
@@ -23,19 +25,33 @@ enum class DrawTextFormat
 
 QString drawText(const DrawRecord& record, DrawTextFormat format, const QLocale& locale);
 
+// Where show draw of a date lands among `records` for a target day count: the first record
+// dated on or after it, else the last. `shown` is the format the found record is shown in;
+// none when the search ends on a last record without a date, which moves the position only.
+struct DrawLookup
+{
+    size_t position = 0;
+    std::optional<DrawTextFormat> shown;
+};
+std::optional<DrawLookup> findDrawOfDate(const std::vector<DrawRecord>& records, double target);
+
 // Makes a record the shown draw: `Datum1`, `Zahl`, the draw text in `Label29` and the cross
 // sum in `Label13`. Moves neither `DateTimePicker1` nor `Position`.
 void makeShownDraw(FormModel& model, const DrawRecord& record, DrawTextFormat format);
 
-// The draw view's commands. Each reads the draw file afresh, moves the shown draw
-// (`Datum1`, `Zahl`, `Position`, `Label29`, `Label35`, `Label13`, `DateTimePicker1`) and ends
-// with the sheet check. File errors propagate as CommandError to the handler boundary.
+// The draw view's commands. Each moves the shown draw (`Datum1`, `Zahl`, `Position`, `Label29`,
+// `Label35`, `Label13`, `DateTimePicker1`) and ends with the sheet check, whose result it
+// returns. File errors propagate as CommandError to the handler boundary.
 
-// Shows the first draw dated on or after `DateTimePicker1`, else the last draw. Without a
-// draw file: message 17, a new file holding the seed record, then the download.
-void showDrawOfDate(FormModel& model);
-void previousDraw(FormModel& model);
-void nextDraw(FormModel& model);
+// Shows the first draw dated on or after `DateTimePicker1`, else the last draw, reading the
+// draw file afresh. Without a draw file: message 17, a new file holding the seed record, then
+// the download, which ends with the sheet check against the newest draw.
+SheetCheck showDrawOfDate(FormModel& model);
+// The same among records already read.
+SheetCheck showDrawOfDate(FormModel& model, const std::vector<DrawRecord>& records);
+SheetCheck previousDraw(FormModel& model);
+SheetCheck previousDraw(FormModel& model, const std::vector<DrawRecord>& records);
+SheetCheck nextDraw(FormModel& model);
 // "Eingeben": the manual entry dialog through the UI port, then append or ordered rewrite.
 void manualEntry(FormModel& model);
 // "Löschen": removes every record of the shown draw's date.

@@ -5,14 +5,10 @@
 #include <bit>
 #include <limits>
 
-#include "core/evaluation/hitcounter.h"
 #include "core/generator/numberpool.h"
 #include "core/generator/runoptions.h"
-#include "core/model/chartdata.h"
-#include "core/model/formmodel.h"
 #include "core/model/primes.h"
 #include "core/model/randomgenerator.h"
-#include "core/model/readdraws.h"
 
 using namespace Qt::StringLiterals;
 
@@ -319,29 +315,12 @@ bool passesRowRules(const Candidate& candidate,
     return true;
 }
 
-void showComparedDraw(FormModel& model, const DrawHistory& history, int index, const Candidate& tip)
-{
-    const DrawRecord& record = history.records()[static_cast<size_t>(index)];
-    model.Datum1 = record.qdate();
-    for (int i = 1; i <= 8; ++i)
-        model.Zahl[static_cast<size_t>(i)] = record.value(i);
-    const std::array<int, 5>& z = tip.z();
-    Zettelcheck(model,
-                QString::number(z[0]),
-                QString::number(z[1]),
-                QString::number(z[2]),
-                QString::number(z[3]),
-                QString::number(z[4]),
-                QString::number(tip.key));
-}
-
-QString candidateLine(const FormModel& model, int row, const Candidate& candidate)
+QString candidateLine(const QString& tipWord, int row, const Candidate& candidate)
 {
     const std::array<int, 5>& z = candidate.z();
-    QString line = QString::number(row) + u'.' + model.message(28) + u":  "_s +
-                   QString::number(z[0]) + u' ' + QString::number(z[1]) + u"  "_s +
-                   QString::number(z[2]) + u"  "_s + QString::number(z[3]) + u"  "_s +
-                   QString::number(z[4]);
+    QString line = QString::number(row) + u'.' + tipWord + u":  "_s + QString::number(z[0]) + u' ' +
+                   QString::number(z[1]) + u"  "_s + QString::number(z[2]) + u"  "_s +
+                   QString::number(z[3]) + u"  "_s + QString::number(z[4]);
     if (row == 7 || row == 9)
         line += u"  "_s + QString::number(candidate.key);
     if (row == 3)

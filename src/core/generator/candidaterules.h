@@ -18,8 +18,6 @@
 
 namespace divoziz {
 
-class FormModel;
-
 // The number of set bits. Written out because the plain x86-64 target has no popcount
 // instruction and std::popcount becomes a library call there, once per compared row.
 constexpr int bitCount(quint64 x)
@@ -194,11 +192,12 @@ inline bool passesSheetRules(const Candidate& candidate,
     return true;
 }
 
-// Where the draw-history rules left the shown draw and the hit counter.
+// What the draw-history rules did that shows: they clear the chart, and they compare every
+// draw of their window as the shown draw, so the last one compared stays the shown draw.
 struct HistoryTrace
 {
-    bool scanned = false; // a draw-history rule ran (it clears the chart)
-    int lastShown = -1;   // index of the last draw it made the shown draw, or -1
+    bool scanned = false; // a draw-history rule ran
+    int lastShown = -1;   // index of the last draw it compared, or -1
 };
 
 // The draw-history rule: false as soon as a draw with from < date <= to shares `hits`
@@ -222,14 +221,8 @@ bool passesRowRules(const Candidate& candidate,
                     const DrawHistory& history,
                     HistoryTrace& trace);
 
-// Makes draw `index` of the history the shown draw (`Datum1`, `Zahl`) and runs the hit
-// counter with the tip, as the draw-history rules leave them.
-void showComparedDraw(FormModel& model,
-                      const DrawHistory& history,
-                      int index,
-                      const Candidate& tip);
-
-// The status line of a candidate, e.g. "1.Tipp:  3 17  22  40  51  QS: 133".
-QString candidateLine(const FormModel& model, int row, const Candidate& candidate);
+// The status line of a candidate, e.g. "1.Tipp:  3 17  22  40  51  QS: 133"; `tipWord` is
+// message 28.
+QString candidateLine(const QString& tipWord, int row, const Candidate& candidate);
 
 } // namespace divoziz

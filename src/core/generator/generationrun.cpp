@@ -3,16 +3,17 @@
 
 #include <QObject>
 
+#include "core/charts/drawcharts.h"
 #include "core/draws/drawview.h"
 #include "core/evaluation/sheetcheck.h"
 #include "core/generator/candidaterules.h"
 #include "core/generator/keynumber.h"
+#include "core/generator/numberselection.h"
 #include "core/generator/runoptions.h"
 #include "core/generator/statisticsphase.h"
 #include "core/model/chartdata.h"
-#include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
-#include "core/model/readdraws.h"
+#include "core/model/numberselectionmodel.h"
 #include "core/model/uiport.h"
 #include "core/platform/integertext.h"
 
@@ -20,25 +21,78 @@ using namespace Qt::StringLiterals;
 
 namespace divoziz {
 
-// With fewer than three draws the first draw is copied again.
-PastDraws findPastDraws(FormModel& model)
-{
-    PastDraws past;
-    const QDate end = model.controls().dateTimePicker1();
-    showDrawOfDate(model);
-    past.draws[0] = model.Zahl;
-    previousDraw(model);
-    past.draws[1] = model.Zahl;
-    previousDraw(model);
-    past.draws[2] = model.Zahl;
-    model.controls().setDateTimePicker1(end);
-    showDrawOfDate(model);
-    return past;
-}
-
 namespace {
 
 const QString kStartButton = control::name(control::kCalculateButton);
+
+// Finds the last three draws through the draw view: the draw of the end date, then two steps
+// back, each moving the view and checking the sheet; then shows the draw of the end date again.
+// With fewer than three draws the first draw is found again. `records` is the draw file as
+// the run reads it.
+PastDraws findPastDraws(FormModel& model, std::vector<DrawRecord>& records)
+{
+    PastDraws past;
+    const QDate end = model.controls().endDate();
+    // Reads the draw file itself: without one it makes one and downloads.
+    past.draws[0] = showDrawOfDate(model).draw;
+    records = model.readDraws();
+    past.draws[1] = previousDraw(model, records).draw;
+    past.draws[2] = previousDraw(model, records).draw;
+    model.controls().setEndDate(end);
+    showDrawOfDate(model, records);
+    return past;
+}
+
+// The statistics phase of a run as the user follows it: each step's chart drawn with its
+// message, the chart page where the step shows it, a repaint, then the step's threshold lines;
+// then, with `CheckBox20`, the pool in the number selection list. Returns false when the list
+// was cancelled, which ends the run.
+bool runStatisticsPhase(FormModel& model,
+                        const std::vector<DrawRecord>& draws,
+                        const PastDraws& past,
+                        NumberPool& pool)
+{
+    FormControls& controls = model.controls();
+    UiPort& ui = model.ui();
+    StatisticsPhase phase = buildNumberPool(controls, draws, past);
+    for (const StatisticsStep& step : phase.steps) {
+        if (step.message) {
+            controls.setStatusText(StatusPanel::Hint, model.message(*step.message));
+            showDrawChart(model, step.chart, step.statistics);
+            if (step.showsChartPage)
+                ui.setActivePage(Page::Chart);
+            ui.repaint();
+            ui.setBusy(true);
+        }
+        for (const QString& line : step.statusLines)
+            controls.setStatusText(StatusPanel::Hint, line);
+    }
+    if (phase.neighbours)
+        controls.setStatusText(StatusPanel::Hint, model.message(MessageId::NeighbourStep));
+    pool = std::move(phase.pool);
+
+    if (!controls.isChecked(Check::ShowSelectionList))
+        return true;
+    NumberSelectionModel& list = model.numberSelection();
+    fillSelectionFromPool(model, pool.positions(), pool.end());
+    const SelectionResult result = list.showModal(ui);
+    ui.setBusy(true);
+    if (result == SelectionResult::Retry) {
+        pool.setEnd(rebuildPoolFromSelection(model, pool.positions()));
+        pool.setFillCount(pool.end());
+    } else if (result != SelectionResult::Ok) {
+        return false;
+    }
+    return true;
+}
+
+// Makes a draw the draw-history rules compared the shown draw's date and numbers, as they
+// leave it.
+void showComparedDraw(FormModel& model, const DrawRecord& record)
+{
+    model.Datum1 = record.qdate();
+    model.Zahl = record.values();
+}
 
 // One run, from the start of a click to the end step.
 class GenerationRun
@@ -47,6 +101,7 @@ public:
     GenerationRun(FormModel& model, std::chrono::nanoseconds eventInterval)
         : m_model(model)
         , m_controls(model.controls())
+        , m_state(model.work().run)
         , m_eventInterval(eventInterval)
     {}
 
@@ -73,14 +128,17 @@ private:
     bool drawQuietly(int row, Candidate& candidate);
     int chooseKey();
     void relax();
-    bool isRunning();
+    // No stop has been asked for.
+    bool isRunning() const { return !m_state.isStopRequested(); }
     const RunOptions& options();
     void letEventsRun();
     void flush();
-    void reportProgress(bool running);
+    void showKeyChart(KeyChooser::Chart chart);
+    void reportProgress();
 
     FormModel& m_model;
     FormControls& m_controls;
+    WorkState& m_state;
     std::chrono::nanoseconds m_eventInterval;
     std::chrono::steady_clock::time_point m_lastEvents{};
 
@@ -107,14 +165,12 @@ private:
     int m_knownKey = 0;
     ChartShown m_knownKeyChart = ChartShown::Earlier; // Earlier: no chart read
 
-    // Options and the caption test are re-read whenever a control changes.
+    // Options are re-read whenever a control changes.
     QObject m_watch;
     RunOptions m_options;
     bool m_optionsStale = true;
     int m_optionsReads = 0;
     int m_keyOptionsRead = -1;
-    bool m_running = false;
-    bool m_captionStale = true;
 
     // What a candidate left on screen, written to the model before events run, before a
     // repaint and at the end, instead of for every candidate.
@@ -123,7 +179,6 @@ private:
     Candidate m_lineCandidate;
     bool m_shownStale = false;
     int m_shownIndex = -1;
-    Candidate m_shownCandidate;
     ChartShown m_chartWanted = ChartShown::Earlier;
     ChartShown m_chartActual = ChartShown::Earlier;
 };
@@ -132,10 +187,11 @@ void GenerationRun::execute()
 {
     start();
     try {
-        m_past = findPastDraws(m_model);
+        std::vector<DrawRecord> records;
+        m_past = findPastDraws(m_model, records);
         for (size_t i = 0; i < 3; ++i)
             m_pastRows[i] = NumberRow::of(m_past.draws[i]);
-        m_history = DrawHistory(readDraws(m_model));
+        m_history = DrawHistory(std::move(records));
 
         m_model.sheet().clearAll();
         m_table.fill(NumberRow::of(std::array<int, 5>{}));
@@ -146,7 +202,7 @@ void GenerationRun::execute()
             m_model.sortieren = true;
             m_model.ui().setBusy(false);
             restoreCommands();
-            reportProgress(false);
+            m_state.finish();
             return;
         }
         rowPhase();
@@ -154,7 +210,6 @@ void GenerationRun::execute()
     } catch (...) {
         // Leave the program able to start the next run.
         m_model.sortieren = true;
-        m_model.Berechnunglaeuft = false;
         m_controls.setChecked(Check::ForcedPair, m_savedForcedPair);
         m_controls.setPosition(Spin::LastDrawMaximum, m_savedLastDraw);
         m_controls.setPosition(Spin::SecondLastDrawMaximum, m_savedSecondLastDraw);
@@ -162,14 +217,16 @@ void GenerationRun::execute()
         m_controls.setText(kStartButton, m_model.Tippsberechnen);
         m_model.ui().setBusy(false);
         restoreCommands();
-        reportProgress(false);
+        m_state.finish();
         throw;
     }
 }
 
 void GenerationRun::start()
 {
-    m_controls.setText(kStartButton, m_model.message(20));
+    m_state.start();
+    m_state.setCurrentDate(m_controls.endDate());
+    m_controls.setText(kStartButton, m_model.message(MessageId::Stop));
     m_model.sortieren = false;
     m_model.LaufMax = m_controls.position(Spin::RunLimitThousands) * 1000;
     m_savedForcedPair = m_controls.isChecked(Check::ForcedPair);
@@ -187,13 +244,8 @@ void GenerationRun::start()
     auto optionsChanged = [this] { m_optionsStale = true; };
     QObject::connect(&m_controls, &FormControls::checkBoxChanged, &m_watch, optionsChanged);
     QObject::connect(&m_controls, &FormControls::spinnerChanged, &m_watch, optionsChanged);
-    QObject::connect(&m_controls, &FormControls::radioGroup1Changed, &m_watch, optionsChanged);
+    QObject::connect(&m_controls, &FormControls::keyOptionChanged, &m_watch, optionsChanged);
     QObject::connect(&m_controls, &FormControls::datePickerChanged, &m_watch, optionsChanged);
-    QObject::connect(
-        &m_controls, &FormControls::textChanged, &m_watch, [this](const QString& name) {
-            if (name == kStartButton)
-                m_captionStale = true;
-        });
 }
 
 void GenerationRun::restoreCommands()
@@ -201,15 +253,6 @@ void GenerationRun::restoreCommands()
     for (const QString& name : m_disabledCommands)
         m_controls.setEnabled(name, true);
     m_disabledCommands.clear();
-}
-
-bool GenerationRun::isRunning()
-{
-    if (m_captionStale) {
-        m_running = m_controls.text(kStartButton) == m_model.message(20);
-        m_captionStale = false;
-    }
-    return m_running;
 }
 
 const RunOptions& GenerationRun::options()
@@ -224,14 +267,15 @@ const RunOptions& GenerationRun::options()
 
 void GenerationRun::rowPhase()
 {
-    m_controls.setStatusText(1, m_model.message(27));
-    m_model.Berechnunglaeuft = true;
+    m_controls.setStatusText(StatusPanel::Hint, m_model.message(MessageId::RowPhaseBegins));
     m_counter = 0;
-    reportProgress(true);
+    // From here the run counts its candidates, which is what the overdue key chart and the
+    // progress bar follow.
+    reportProgress();
     m_model.ui().setActivePage(Page::Tips);
     m_poolUsable = m_pool.distinctNumbers() >= 5;
     m_poolFitsMasks = poolFitsMasks(m_pool);
-    m_keys.emplace(m_model, m_history.records());
+    m_keys.emplace(m_history.records(), m_model.random());
 
     TipSheet& sheet = m_model.sheet();
     int row1Key = 0;
@@ -278,12 +322,15 @@ int GenerationRun::chooseKey()
     if (!m_keyKnown || m_keyOptionsRead != m_optionsReads) {
         m_knownKey = m_keys->choose(o, m_past);
         m_knownKeyChart = ChartShown::Earlier;
-        if (m_keys->lastChart() != KeyChooser::Chart::None) {
-            m_knownKeyChart = m_keys->lastChart() == KeyChooser::Chart::Distribution
-                                  ? ChartShown::KeyDistribution
-                                  : ChartShown::KeyOverdue;
-            if (m_keys->ranRoutine())
+        const KeyChooser::Chart chart = m_keys->lastChart();
+        if (chart != KeyChooser::Chart::None) {
+            m_knownKeyChart = chart == KeyChooser::Chart::Distribution ? ChartShown::KeyDistribution
+                                                                       : ChartShown::KeyOverdue;
+            // A chart counted afresh is drawn at once, as its routine draws it.
+            if (m_keys->countedChart()) {
+                showKeyChart(chart);
                 m_chartActual = m_knownKeyChart;
+            }
         }
         // The random option takes a random value for every candidate.
         m_keyKnown = o.keyOption != 0;
@@ -333,7 +380,6 @@ std::optional<Candidate> GenerationRun::candidateLoop(int row)
         if (trace.lastShown >= 0) {
             m_shownStale = true;
             m_shownIndex = trace.lastShown;
-            m_shownCandidate = candidate;
         }
         if (passes)
             return candidate;
@@ -372,6 +418,11 @@ bool GenerationRun::drawQuietly(int row, Candidate& candidate)
     return false;
 }
 
+void GenerationRun::showKeyChart(KeyChooser::Chart chart)
+{
+    showDrawChart(m_model, KeyChooser::drawChart(chart), m_keys->statistics(chart));
+}
+
 void GenerationRun::relax()
 {
     const qint32 limit = m_model.LaufMax;
@@ -393,22 +444,23 @@ void GenerationRun::letEventsRun()
     if (now - m_lastEvents < m_eventInterval)
         return;
     flush();
-    reportProgress(true);
+    reportProgress();
     m_model.ui().processEvents();
     m_lastEvents = std::chrono::steady_clock::now();
-    // Anything may have changed meanwhile, the language of the caption included.
+    // Anything may have changed meanwhile.
     m_optionsStale = true;
-    m_captionStale = true;
 }
 
 void GenerationRun::flush()
 {
     if (m_lineStale) {
-        m_controls.setStatusText(1, candidateLine(m_model, m_lineRow, m_lineCandidate));
+        m_controls.setStatusText(
+            StatusPanel::Hint,
+            candidateLine(m_model.message(MessageId::Tip), m_lineRow, m_lineCandidate));
         m_lineStale = false;
     }
     if (m_shownStale) {
-        showComparedDraw(m_model, m_history, m_shownIndex, m_shownCandidate);
+        showComparedDraw(m_model, m_history.records()[static_cast<size_t>(m_shownIndex)]);
         m_shownStale = false;
     }
     if (m_chartWanted != m_chartActual) {
@@ -416,9 +468,9 @@ void GenerationRun::flush()
             m_model.chart().clear();
             m_model.chart().publish();
         } else {
-            m_keys->redraw(m_chartWanted == ChartShown::KeyDistribution
-                               ? KeyChooser::Chart::Distribution
-                               : KeyChooser::Chart::Overdue);
+            showKeyChart(m_chartWanted == ChartShown::KeyDistribution
+                             ? KeyChooser::Chart::Distribution
+                             : KeyChooser::Chart::Overdue);
         }
         m_chartActual = m_chartWanted;
     }
@@ -431,20 +483,22 @@ void GenerationRun::finish()
     Komplettcheck(m_model);
     m_model.ui().setBusy(false);
     const bool limitReached = m_counter >= m_model.LaufMax || m_starved;
-    m_controls.setStatusText(1, m_model.message(limitReached ? 29 : 30));
+    m_controls.setStatusText(
+        StatusPanel::Hint,
+        m_model.message(limitReached ? MessageId::LimitReached : MessageId::TipsComputed));
     m_controls.setChecked(Check::ForcedPair, m_savedForcedPair);
     m_controls.setPosition(Spin::LastDrawMaximum, m_savedLastDraw);
     m_controls.setPosition(Spin::SecondLastDrawMaximum, m_savedSecondLastDraw);
     m_controls.setPosition(Spin::NeverDrawnHits, m_savedNeverDrawn);
-    m_model.Berechnunglaeuft = false;
+    reportProgress();
+    m_state.finish();
     m_controls.setText(kStartButton, m_model.Tippsberechnen);
     restoreCommands();
-    reportProgress(false);
 }
 
-void GenerationRun::reportProgress(bool running)
+void GenerationRun::reportProgress()
 {
-    Q_EMIT m_model.runProgressed(m_counter, m_model.LaufMax, running);
+    m_state.setProgress(m_counter, m_model.LaufMax);
 }
 
 } // namespace
@@ -470,7 +524,7 @@ void calculateTips(FormModel& model, std::chrono::nanoseconds eventInterval)
     FormControls& controls = model.controls();
     if (model.Tippsberechnen.isEmpty())
         model.Tippsberechnen = controls.text(kStartButton);
-    if (controls.text(kStartButton) == model.message(20)) {
+    if (model.work().run.isRunning()) {
         stopCalculation(model);
         return;
     }
@@ -482,16 +536,29 @@ void calculateTips(FormModel& model, std::chrono::nanoseconds eventInterval)
 
 void stopCalculation(FormModel& model)
 {
-    FormControls& controls = model.controls();
-    // The run sees the changed caption the next time it lets events run.
-    if (controls.text(kStartButton) == model.message(20))
-        controls.setText(kStartButton, model.Tippsberechnen);
+    WorkState& run = model.work().run;
+    if (!run.isRunning() || run.isStopRequested())
+        return;
+    // The run sees the request the next time it checks; the button is free again at once.
+    run.requestStop();
+    model.controls().setText(kStartButton, model.Tippsberechnen);
+}
+
+void followRunLimit(FormModel& model)
+{
+    model.LaufMax = model.controls().position(Spin::RunLimitThousands) * 1000;
+}
+
+PastDraws findPastDraws(FormModel& model)
+{
+    std::vector<DrawRecord> records;
+    return findPastDraws(model, records);
 }
 
 std::optional<NumberPool> computeNumberPool(FormModel& model)
 {
-    const PastDraws past = findPastDraws(model);
-    const std::vector<DrawRecord> draws = readDraws(model);
+    std::vector<DrawRecord> draws;
+    const PastDraws past = findPastDraws(model, draws);
     NumberPool pool;
     const bool kept = runStatisticsPhase(model, draws, past, pool);
     model.ui().setBusy(false);

@@ -25,6 +25,9 @@ void calculateTips(FormModel& model, std::chrono::nanoseconds eventInterval);
 // Asks a run in progress to stop, as the second click does; does nothing when none runs.
 void stopCalculation(FormModel& model);
 
+// "Max. Berechnungsläufe" changed: the run limit `LaufMax` follows.
+void followRunLimit(FormModel& model);
+
 // Designer names of the commands that change the draw file or the sheet from outside a run;
 // a run disables them while it works, so it can keep the draws it read at its start.
 const QStringList& commandsLockedDuringRun();

@@ -3,10 +3,9 @@
 
 #include <algorithm>
 
-#include "core/charts/drawcharts.h"
 #include "core/generator/runoptions.h"
 #include "core/generator/statisticsphase.h"
-#include "core/model/formmodel.h"
+#include "core/model/randomgenerator.h"
 
 namespace divoziz {
 
@@ -64,33 +63,34 @@ int KeyChooser::keyFromBars(const std::vector<int>& bars,
     return key;
 }
 
-KeyChooser::KeyChooser(FormModel& model, const std::vector<DrawRecord>& draws)
-    : m_model(model)
-    , m_draws(draws)
+KeyChooser::KeyChooser(const std::vector<DrawRecord>& draws, RandomGenerator& random)
+    : m_draws(draws)
+    , m_random(random)
 {}
 
-void KeyChooser::redraw(Chart chart)
+DrawChart KeyChooser::drawChart(Chart chart)
 {
-    if (chart == Chart::Distribution)
-        showKeyChart(m_model, m_draws);
-    else if (chart == Chart::Overdue)
-        showOverdueKeyChart(m_model, m_draws);
+    return chart == Chart::Distribution ? DrawChart::Keys : DrawChart::OverdueKeys;
+}
+
+const DrawStatistics& KeyChooser::statistics(Chart chart) const
+{
+    return m_readings[index(chart)].statistics;
 }
 
 const KeyChooser::Reading& KeyChooser::reading(Chart chart, const RunOptions& options)
 {
-    Reading& r = m_readings[chart == Chart::Distribution ? 0 : 1];
-    if (!r.valid || r.windowStart != options.windowStart || r.windowEnd != options.windowEnd) {
-        redraw(chart);
-        m_ranRoutine = true;
-        const ChartData& data = m_model.chart();
+    Reading& r = m_readings[index(chart)];
+    const ChartWindow window{options.windowStart, options.windowEnd};
+    if (!r.valid || r.window.start != window.start || r.window.end != window.end) {
+        r.statistics = drawStatistics(drawChart(chart), m_draws, window);
+        m_counted = true;
         r.bars.clear();
-        for (int p = 0; p < data.count(); ++p)
-            r.bars.push_back(data.y(p));
+        for (const BarChart::Bar& bar : r.statistics.chart.bars)
+            r.bars.push_back(bar.y);
         // Bar position p is key number p; there are always ten.
         r.bars.resize(kNoKey, 0);
-        r.windowStart = options.windowStart;
-        r.windowEnd = options.windowEnd;
+        r.window = window;
         r.valid = true;
     }
     return r;
@@ -99,12 +99,12 @@ const KeyChooser::Reading& KeyChooser::reading(Chart chart, const RunOptions& op
 int KeyChooser::choose(const RunOptions& options, const PastDraws& past)
 {
     m_lastChart = Chart::None;
-    m_ranRoutine = false;
+    m_counted = false;
     int key = kNoKey;
     while (key == kNoKey) {
         switch (options.keyOption) {
         case 0:
-            key = m_model.random().nextBelow(kNoKey);
+            key = m_random.nextBelow(kNoKey);
             break;
         case 1:
             m_lastChart = Chart::Distribution;

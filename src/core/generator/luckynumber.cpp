@@ -30,16 +30,18 @@ std::optional<Seed> parseSeed(const QString& text)
 void chooseLuckyNumber(FormModel& model)
 {
     const quint32 suggestion = model.random().nextBelow(99999u);
-    const QString answer =
-        model.ui().inputBox(model.message(35), model.message(36), QString::number(suggestion));
+    const QString answer = model.ui().inputBox(model.message(MessageId::LuckyNumberTitle),
+                                               model.message(MessageId::LuckyNumberPrompt),
+                                               QString::number(suggestion));
     const std::optional<Seed> seed = parseSeed(answer);
     if (!seed) {
         model.random().reseedFromClock(model.clock());
         return;
     }
     model.random().setSeed(static_cast<qint32>(seed->bits));
-    model.controls().setStatusText(
-        1, model.message(37) + u' ' + seed->text + u' ' + model.message(38));
+    model.controls().setStatusText(StatusPanel::Hint,
+                                   model.message(MessageId::LuckyNumber) + u' ' + seed->text +
+                                       u' ' + model.message(MessageId::LuckyNumberSet));
 }
 
 } // namespace divoziz

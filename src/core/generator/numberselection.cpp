@@ -2,7 +2,9 @@
 #include "core/generator/numberselection.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "core/evaluation/sheetcheck.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/platform/commanderror.h"
@@ -66,8 +68,8 @@ void fillSelectionFromPool(FormModel& model, const std::vector<int>& positions, 
 {
     NumberSelectionModel& dialog = model.numberSelection();
     model.ui().setActivePage(Page::Tips);
-    dialog.Zufall = model.message(52);
-    dialog.Stopp = model.message(53);
+    dialog.Zufall = model.message(MessageId::RandomPick);
+    dialog.Stopp = model.message(MessageId::StopPick);
     dialog.MaxZahl = NumberSelectionModel::kBoxes;
     std::array<int, NumberSelectionModel::kBoxes + 1> counts{};
     const int last = std::min(end, static_cast<int>(positions.size()) - 1);
@@ -88,8 +90,8 @@ int rebuildPoolFromSelection(FormModel& model, std::vector<int>& positions)
 {
     NumberSelectionModel& dialog = model.numberSelection();
     const int boxes = std::clamp(dialog.MaxZahl, 0, NumberSelectionModel::kBoxes);
-    dialog.Zufall = model.message(52);
-    dialog.Stopp = model.message(53);
+    dialog.Zufall = model.message(MessageId::RandomPick);
+    dialog.Stopp = model.message(MessageId::StopPick);
     qint64 total = 0;
     for (int box = 1; box <= boxes; ++box) {
         if (dialog.isChecked(box))
@@ -107,6 +109,53 @@ int rebuildPoolFromSelection(FormModel& model, std::vector<int>& positions)
             positions[++n] = box;
     }
     return static_cast<int>(n);
+}
+
+void TippEdit(FormModel& model, int row)
+{
+    if (row < 1 || row > TipSheet::kRows)
+        throw std::out_of_range("tip row out of range");
+    NumberSelectionModel& dialog = model.numberSelection();
+    TipSheet& sheet = model.sheet();
+    using BoxColour = NumberSelectionModel::BoxColour;
+
+    dialog.Zufall = model.message(MessageId::RandomPick);
+    dialog.Stopp = model.message(MessageId::StopPick);
+    dialog.setCalculateVisible(false);
+    dialog.setRandomPickVisible(true);
+    dialog.MaxTipp = 5;
+    dialog.MaxZahl = NumberSelectionModel::kBoxes;
+    dialog.setCaption(QString::number(row) + u'.' + model.message(MessageId::RowEditCaption));
+
+    for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box) {
+        dialog.setChecked(box, false);
+        dialog.setColour(box, BoxColour::InfoBackground);
+    }
+    for (int column = 1; column <= 5; ++column) {
+        // Fields hold only empty texts or 1..54, so a non-empty field names a box.
+        const std::optional<int> number = parseInteger(sheet.field(row, column));
+        if (!number)
+            break;
+        dialog.setChecked(*number, true);
+        dialog.setColour(*number, BoxColour::Yellow);
+    }
+
+    if (dialog.showModal(model.ui()) == SelectionResult::Ok) {
+        int column = 1;
+        for (int box = 1; box <= NumberSelectionModel::kBoxes && column <= 5; ++box) {
+            if (dialog.isChecked(box))
+                sheet.setField(row, column++, QString::number(box));
+        }
+    }
+
+    dialog.setRandomPickVisible(false);
+    dialog.setCalculateVisible(true);
+    for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box)
+        dialog.setColour(box, BoxColour::InfoBackground);
+    dialog.setCaption(model.message(MessageId::SelectionCaption));
+    dialog.Zufall = model.message(MessageId::RandomPick);
+    dialog.Stopp = model.message(MessageId::StopPick);
+    Komplettcheck(model);
 }
 
 } // namespace divoziz

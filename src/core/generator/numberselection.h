@@ -7,8 +7,8 @@ namespace divoziz {
 
 class FormModel;
 
-// The number selection dialog's commands that reach beyond the dialog: the weight list files
-// and the exchange with the run's number pool.
+// The number selection dialog's commands that reach beyond the dialog: the weight list files,
+// the exchange with the run's number pool and the row edit.
 
 // Save and load of the weight list through the UI port's file dialogs.
 void saveWeightList(FormModel& model);
@@ -21,5 +21,9 @@ void fillSelectionFromPool(FormModel& model, const std::vector<int>& positions, 
 // vector has at least 501 positions and grows when the weights need more. Throws CommandError
 // when the weights ask for more than NumberSelectionModel::kMaximumPoolSize positions.
 int rebuildPoolFromSelection(FormModel& model, std::vector<int>& positions);
+
+// The row edit of the "..." buttons: edits the five numbers of one row (1..12) in the number
+// selection dialog, then runs the sheet check. The key stays as it is.
+void TippEdit(FormModel& model, int row);
 
 } // namespace divoziz

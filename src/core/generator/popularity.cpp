@@ -267,7 +267,7 @@ sheetRowPopularity(const FormModel& model, int row, const DrawnRows& drawn)
     if (std::popcount(mask) != 5)
         return std::nullopt;
     std::sort(z.begin(), z.end());
-    const double end = dayCountFromDate(model.controls().dateTimePicker1());
+    const double end = dayCountFromDate(model.controls().endDate());
     return popularityOf(z, mask, drawn.drawnBy(mask, end));
 }
 

@@ -33,8 +33,8 @@ RunOptions RunOptions::read(const FormControls& controls)
     o.primeCount = controls.position(Spin::PrimeCount);
     o.avoidPopular = controls.isChecked(Check::AvoidPopular);
     o.popularityMaximum = controls.position(Spin::PopularityMaximum);
-    o.windowStart = dayCountFromDate(controls.dateTimePicker2());
-    o.windowEnd = dayCountFromDate(controls.dateTimePicker1());
+    o.windowStart = dayCountFromDate(controls.chartStartDate());
+    o.windowEnd = dayCountFromDate(controls.endDate());
 
     o.maximumOverlapRule = controls.isChecked(Check::MaximumOverlapRule);
     o.maximumOverlap = controls.position(Spin::MaximumOverlap);
@@ -42,7 +42,7 @@ RunOptions RunOptions::read(const FormControls& controls)
     o.minimumOverlap = controls.position(Spin::MinimumOverlap);
     o.overlapEveryRow = controls.isChecked(Check::OverlapEveryRow);
 
-    o.keyOption = controls.radioGroup1();
+    o.keyOption = controls.keyOption();
     o.avoidRecentKeys = controls.isChecked(Check::AvoidRecentKeys);
     o.recentKeyCount = controls.position(Spin::RecentKeyCount);
     return o;

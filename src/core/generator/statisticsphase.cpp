@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/generator/statisticsphase.h"
 
-#include "core/charts/drawcharts.h"
-#include "core/generator/numberpool.h"
-#include "core/generator/numberselection.h"
-#include "core/model/formmodel.h"
-#include "core/model/numberselectionmodel.h"
-#include "core/model/uiport.h"
+#include "core/model/formcontrols.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,45 +9,53 @@ namespace divoziz {
 
 namespace {
 
-using ChartRoutine = void (*)(FormModel&, const std::vector<DrawRecord>&);
-
-// One chart step: runs the routine and reads the bars back.
+// The chart steps: each counts its chart and takes the pool's additions from its statistics,
+// noting what is to be shown. A step that follows one of the same chart keeps its statistics.
 class ChartStep
 {
 public:
-    ChartStep(FormModel& model, const std::vector<DrawRecord>& draws, NumberPool& pool)
-        : m_model(model)
-        , m_draws(draws)
-        , m_pool(pool)
+    ChartStep(const std::vector<DrawRecord>& draws, ChartWindow window, StatisticsPhase& phase)
+        : m_draws(draws)
+        , m_window(window)
+        , m_phase(phase)
+        , m_pool(phase.pool)
     {}
 
-    void run(int message, ChartRoutine routine, bool showChartPage)
+    void run(MessageId message, DrawChart chart, bool showChartPage)
     {
-        m_model.controls().setStatusText(1, m_model.message(message));
-        routine(m_model, m_draws);
-        if (showChartPage)
-            m_model.ui().setActivePage(Page::Chart);
-        m_model.ui().repaint();
-        m_model.ui().setBusy(true);
+        StatisticsStep step;
+        step.message = message;
+        step.chart = chart;
+        step.showsChartPage = showChartPage;
+        step.statistics = drawStatistics(chart, m_draws, m_window);
+        m_statistics = step.statistics;
+        m_phase.steps.push_back(std::move(step));
     }
 
-    const ChartData& chart() const { return m_model.chart(); }
+    // A rare step after the frequent one of the same chart: only its lines show.
+    void reuse()
+    {
+        StatisticsStep step;
+        step.statistics = m_statistics;
+        m_phase.steps.push_back(std::move(step));
+    }
+
+    const BarChart& chart() const { return m_statistics.chart; }
     qint64 minimum() const { return chart().axisMinimum(); }
     qint64 maximum() const { return chart().axisMaximum(); }
 
     void showThresholds(int lower, int upper, const QString& maxTag = u"  Max: "_s)
     {
-        m_model.controls().setStatusText(1,
-                                         u"Min: "_s + QString::number(lower) + maxTag +
-                                             QString::number(upper) + u"  "_s +
-                                             QString::number(m_pool.fillCount()));
+        m_phase.steps.back().statusLines.append(u"Min: "_s + QString::number(lower) + maxTag +
+                                                QString::number(upper) + u"  "_s +
+                                                QString::number(m_pool.fillCount()));
     }
 
     // Adds the group starting at p + 1 for every bar p (up to the last group start) with
     // lower < y <= upper.
     void addGroups(int lower, int upper, int groupSize)
     {
-        const ChartData& bars = chart();
+        const BarChart& bars = chart();
         for (int p = 0; p <= bars.count() - groupSize; ++p) {
             const int y = bars.y(p);
             if (lower < y && y <= upper) {
@@ -65,7 +68,7 @@ public:
     // Adds p + 1 `times` times for every bar p with lower <= y <= upper.
     void addBand(int lower, int upper, int times)
     {
-        const ChartData& bars = chart();
+        const BarChart& bars = chart();
         for (int p = 0; p < bars.count(); ++p) {
             const int y = bars.y(p);
             if (lower <= y && y <= upper)
@@ -129,9 +132,11 @@ public:
     }
 
 private:
-    FormModel& m_model;
     const std::vector<DrawRecord>& m_draws;
+    ChartWindow m_window;
+    StatisticsPhase& m_phase;
     NumberPool& m_pool;
+    DrawStatistics m_statistics;
 };
 
 bool isAmongNumbers(int entry, const DrawValues& draw)
@@ -145,109 +150,152 @@ bool isAmongNumbers(int entry, const DrawValues& draw)
 
 } // namespace
 
-bool runStatisticsPhase(FormModel& model,
-                        const std::vector<DrawRecord>& draws,
-                        const PastDraws& past,
-                        NumberPool& pool)
-{
-    const FormControls& controls = model.controls();
-    ChartStep step(model, draws, pool);
+namespace {
 
-    if (controls.isChecked(Check::PreferPairs)) {
-        step.run(21, &showPairChart, true);
-        step.addFrequentGroups(2);
+// The three group charts: a frequent and a rare step each, the rare one reusing the frequent
+// one's chart when both are on.
+struct GroupSteps
+{
+    Check frequent;
+    Check rare;
+    MessageId message;
+    DrawChart chart;
+    bool showsChartPage; // the quadruple chart switches to the chart page itself
+    int groupSize;
+    const char16_t* rareMaxTag;
+};
+
+constexpr GroupSteps kGroupSteps[] = {
+    {Check::PreferPairs,
+     Check::RarestPairs,
+     MessageId::PairStep,
+     DrawChart::Pairs,
+     true,
+     2,
+     u"  Max: "},
+    {Check::PreferTriples,
+     Check::RarestTriples,
+     MessageId::TripleStep,
+     DrawChart::Triples,
+     true,
+     3,
+     u"  Max: "},
+    {Check::PreferQuadruples,
+     Check::RarestQuadruples,
+     MessageId::QuadrupleStep,
+     DrawChart::Quadruples,
+     false,
+     4,
+     u" Max: "},
+};
+
+// Steps 1 to 9: the additions of the charts, in their order.
+void addChartSteps(const FormControls& controls, ChartStep& step)
+{
+    for (const GroupSteps& group : kGroupSteps) {
+        const bool frequent = controls.isChecked(group.frequent);
+        if (frequent) {
+            step.run(group.message, group.chart, group.showsChartPage);
+            step.addFrequentGroups(group.groupSize);
+        }
+        if (controls.isChecked(group.rare)) {
+            if (frequent)
+                step.reuse();
+            else
+                step.run(group.message, group.chart, group.showsChartPage);
+            step.addRareGroups(group.groupSize, QString::fromUtf16(group.rareMaxTag));
+        }
     }
-    if (controls.isChecked(Check::RarestPairs)) {
-        if (!controls.isChecked(Check::PreferPairs))
-            step.run(21, &showPairChart, true);
-        step.addRareGroups(2);
-    }
-    if (controls.isChecked(Check::PreferTriples)) {
-        step.run(22, &showTripleChart, true);
-        step.addFrequentGroups(3);
-    }
-    if (controls.isChecked(Check::RarestTriples)) {
-        if (!controls.isChecked(Check::PreferTriples))
-            step.run(22, &showTripleChart, true);
-        step.addRareGroups(3);
-    }
-    // The quadruple chart switches to the chart page itself.
-    if (controls.isChecked(Check::PreferQuadruples)) {
-        step.run(23, &showQuadrupleChart, false);
-        step.addFrequentGroups(4);
-    }
-    if (controls.isChecked(Check::RarestQuadruples)) {
-        if (!controls.isChecked(Check::PreferQuadruples))
-            step.run(23, &showQuadrupleChart, false);
-        step.addRareGroups(4, u" Max: "_s);
-    }
-    if (controls.isChecked(Check::PreferFrequent)) {
-        step.run(24, &showNumberChart, true);
+    const bool frequent = controls.isChecked(Check::PreferFrequent);
+    if (frequent) {
+        step.run(MessageId::NumberStep, DrawChart::Numbers, true);
         step.addTopBands(controls.position(Spin::FrequentPercent));
     }
     if (controls.isChecked(Check::PreferRare)) {
-        if (!controls.isChecked(Check::PreferFrequent))
-            step.run(24, &showNumberChart, true);
+        if (frequent)
+            step.reuse();
+        else
+            step.run(MessageId::NumberStep, DrawChart::Numbers, true);
         step.addBottomBands(controls.position(Spin::RarePercent));
     }
     if (controls.isChecked(Check::PreferOverdue)) {
-        step.run(25, &showOverdueChart, true);
+        step.run(MessageId::OverdueStep, DrawChart::Overdue, true);
         step.addTopBands(controls.position(Spin::OverduePercent));
     }
+}
 
-    if (controls.isChecked(Check::PreferNeighbours)) {
-        model.controls().setStatusText(1, model.message(26));
-        for (size_t i = 1; i <= 8; ++i) {
-            const int b = past.last()[i];
-            if (b > 1)
-                pool.add(b - 1, 4);
-            if (b < 54)
-                pool.add(b + 1, 4);
-        }
+// Step 10: both neighbours of each of the last draw's eight values, four times each.
+void addNeighbours(NumberPool& pool, const DrawValues& last)
+{
+    for (size_t i = 1; i <= 8; ++i) {
+        const int b = last[i];
+        if (b > 1)
+            pool.add(b - 1, 4);
+        if (b < 54)
+            pool.add(b + 1, 4);
     }
+}
 
-    if (!controls.isChecked(Check::PreferredOnly)) {
-        // One empty position, then every number once and the 1 a second time.
-        pool.setFillCount(pool.fillCount() + 1);
-        for (int v = 1; v <= 54; ++v)
-            pool.add(v);
-        pool.add(1);
-        pool.setEnd(pool.fillCount() - 1);
-        pool.setFillCount(pool.end());
-    } else {
+// Step 11: the range of the pool.
+void setRange(NumberPool& pool, bool preferredOnly)
+{
+    if (preferredOnly) {
         // The range ends with the first unfilled position, which is empty.
         pool.setEnd(pool.fillCount());
+        return;
     }
+    // One empty position, then every number once and the 1 a second time.
+    pool.setFillCount(pool.fillCount() + 1);
+    for (int v = 1; v <= 54; ++v)
+        pool.add(v);
+    pool.add(1);
+    pool.setEnd(pool.fillCount() - 1);
+    pool.setFillCount(pool.end());
+}
 
-    if (controls.position(Spin::LastDrawMaximum) == 0 && controls.isChecked(Check::LastDrawRule))
-        pool.removeIf([&](int entry) { return isAmongNumbers(entry, past.last()); });
-    if (controls.position(Spin::SecondLastDrawMaximum) == 0 &&
-        controls.isChecked(Check::SecondLastDrawRule))
-        pool.removeIf([&](int entry) { return isAmongNumbers(entry, past.secondLast()); });
-    if (controls.position(Spin::ThirdLastDrawMaximum) == 0 &&
-        controls.isChecked(Check::ThirdLastDrawRule))
-        pool.removeIf([&](int entry) { return isAmongNumbers(entry, past.thirdLast()); });
+// Step 12: what the options exclude.
+void removeExcluded(const FormControls& controls, NumberPool& pool, const PastDraws& past)
+{
+    const struct
+    {
+        Check rule;
+        Spin maximum;
+        const DrawValues& draw;
+    } pastDrawRules[] = {
+        {Check::LastDrawRule, Spin::LastDrawMaximum, past.last()},
+        {Check::SecondLastDrawRule, Spin::SecondLastDrawMaximum, past.secondLast()},
+        {Check::ThirdLastDrawRule, Spin::ThirdLastDrawMaximum, past.thirdLast()},
+    };
+    // With a count above 0 the candidate rule limits the draw instead.
+    for (const auto& rule : pastDrawRules) {
+        if (controls.position(rule.maximum) == 0 && controls.isChecked(rule.rule))
+            pool.removeIf([&](int entry) { return isAmongNumbers(entry, rule.draw); });
+    }
     if (controls.isChecked(Check::AvoidMonthNumbers))
         pool.removeIf([](int entry) { return entry < 13; });
     if (controls.isChecked(Check::LowerDateNumbers)) {
         for (int v = 1; v <= 31; ++v)
             pool.removeFirst(v);
     }
-    pool.compact();
+}
 
-    if (controls.isChecked(Check::ShowSelectionList)) {
-        NumberSelectionModel& list = model.numberSelection();
-        fillSelectionFromPool(model, pool.positions(), pool.end());
-        const SelectionResult result = list.showModal(model.ui());
-        model.ui().setBusy(true);
-        if (result == SelectionResult::Retry) {
-            pool.setEnd(rebuildPoolFromSelection(model, pool.positions()));
-            pool.setFillCount(pool.end());
-        } else if (result != SelectionResult::Ok) {
-            return false;
-        }
+} // namespace
+
+StatisticsPhase buildNumberPool(const FormControls& controls,
+                                const std::vector<DrawRecord>& draws,
+                                const PastDraws& past)
+{
+    StatisticsPhase phase;
+    ChartStep step(draws, chartWindow(controls), phase);
+    addChartSteps(controls, step);
+    if (controls.isChecked(Check::PreferNeighbours)) {
+        phase.neighbours = true;
+        addNeighbours(phase.pool, past.last());
     }
-    return true;
+    setRange(phase.pool, controls.isChecked(Check::PreferredOnly));
+    removeExcluded(controls, phase.pool, past);
+    phase.pool.compact();
+    return phase;
 }
 
 } // namespace divoziz

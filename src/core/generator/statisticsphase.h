@@ -2,17 +2,21 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include <QStringList>
 #include <QtGlobal>
 
+#include "core/charts/drawstatistics.h"
+#include "core/generator/numberpool.h"
 #include "core/generator/pastdraws.h"
 #include "core/model/drawrecord.h"
+#include "core/model/messagetable.h"
 
 namespace divoziz {
 
-class FormModel;
-class NumberPool;
+class FormControls;
 
 // x rounded to the nearest integer, halves to the even neighbour.
 inline int nearest(double x)
@@ -35,13 +39,34 @@ constexpr int nearestFraction(qint64 numerator, qint64 denominator)
     return static_cast<int>(quotient);
 }
 
-// Builds the number pool of a run from the chart routines' bars, the neighbours of the last
-// draw and the full range 1..54, then removes what the options exclude and closes the gaps.
-// With `CheckBox20` the pool is offered in the number selection list. Returns false when the
-// list was cancelled, which ends the run. `draws` is the draw file as the run read it.
-bool runStatisticsPhase(FormModel& model,
-                        const std::vector<DrawRecord>& draws,
-                        const PastDraws& past,
-                        NumberPool& pool);
+// One chart step of the statistics phase as the user follows it: the chart it counted, drawn
+// with the step's message in the hint panel (the chart page shown where noted), then the lines
+// of its thresholds. A rare step after the frequent step of the same chart counts nothing new
+// and shows only its lines.
+struct StatisticsStep
+{
+    std::optional<MessageId> message; // the step counted its chart
+    DrawChart chart = DrawChart::Numbers;
+    bool showsChartPage = false;
+    DrawStatistics statistics;
+    QStringList statusLines;
+};
+
+// The number pool of a run and the steps that built it.
+struct StatisticsPhase
+{
+    NumberPool pool;
+    std::vector<StatisticsStep> steps;
+    // The neighbours of the last draw were added: message 26 follows the steps.
+    bool neighbours = false;
+};
+
+// Builds the number pool of a run from the charts of the draws over the selection window, the
+// neighbours of the last draw and the full range 1..54, then removes what the options exclude
+// and closes the gaps; the options are those of `controls`. `draws` is the draw file as the run
+// read it. Nothing is shown: the run shows the steps (and offers the number selection list).
+StatisticsPhase buildNumberPool(const FormControls& controls,
+                                const std::vector<DrawRecord>& draws,
+                                const PastDraws& past);
 
 } // namespace divoziz

@@ -7,7 +7,7 @@ namespace {
 
 using K = ComponentKind;
 
-constexpr const char16_t* kRadioGroup1Items[] = {
+constexpr const char16_t* kKeyOptionItems[] = {
     u"einfach per Zufall bestimmen",
     u"die am seltensten gezogen Nº Clave verwenden",
     u"die am längsten ausstehende Nº Clave verwenden",
@@ -24,9 +24,9 @@ constexpr DesignedText kNumberSelectionTexts[] = {
 
 } // namespace
 
-std::span<const char16_t* const> designedRadioGroup1Items()
+std::span<const char16_t* const> designedKeyOptionItems()
 {
-    return kRadioGroup1Items;
+    return kKeyOptionItems;
 }
 
 std::span<const DesignedText> numberSelectionTexts()

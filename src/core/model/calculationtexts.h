@@ -9,7 +9,7 @@ namespace divoziz {
 
 // The three items of `RadioGroup1` "Nº Clave Option" as designed, in index order; the language
 // files replace them.
-std::span<const char16_t* const> designedRadioGroup1Items();
+std::span<const char16_t* const> designedKeyOptionItems();
 
 // The components of the number selection dialog `Form6` that carry a caption or a hint, in
 // declaration order; its window caption and the boxes' weights live in its model, and so does

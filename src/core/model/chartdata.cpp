@@ -5,65 +5,36 @@
 
 namespace divoziz {
 
-ChartData::ChartData(QObject* parent)
-    : QObject(parent)
-{}
-
-int ChartData::largestY() const
+int BarChart::largestY() const
 {
     int largest = 0;
-    for (const Bar& bar : m_bars)
+    for (const Bar& bar : bars)
         largest = std::max(largest, bar.y);
     return largest;
 }
 
-int ChartData::axisMinimum() const
+void BarChart::setFixedAxisFromBars()
 {
-    return m_fixed ? m_minimum : 0;
-}
-
-int ChartData::axisMaximum() const
-{
-    return m_fixed ? m_maximum : largestY();
-}
-
-void ChartData::clear()
-{
-    m_bars.clear();
-}
-
-void ChartData::append(int x, int y, Colour colour)
-{
-    m_bars.push_back({x, y, colour});
-}
-
-void ChartData::setFixedAxisFromBars()
-{
-    if (m_bars.empty()) {
-        m_minimum = 0;
-        m_maximum = 0;
+    if (bars.empty()) {
+        minimum = 0;
+        maximum = 0;
     } else {
         const auto [lo, hi] = std::minmax_element(
-            m_bars.begin(), m_bars.end(), [](const Bar& a, const Bar& b) { return a.y < b.y; });
-        m_minimum = lo->y;
-        m_maximum = hi->y;
+            bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.y < b.y; });
+        minimum = lo->y;
+        maximum = hi->y;
     }
-    m_fixed = true;
+    fixedAxis = true;
 }
 
-void ChartData::setAutomaticAxis()
-{
-    m_fixed = false;
-}
+ChartData::ChartData(QObject* parent)
+    : QObject(parent)
+{}
 
-void ChartData::setCaption(const QString& caption)
+void ChartData::show(const BarChart& chart)
 {
-    m_caption = caption;
-}
-
-void ChartData::switchValueMarksOff()
-{
-    m_valueMarks = false;
+    m_chart = chart;
+    publish();
 }
 
 void ChartData::publish()

@@ -94,7 +94,7 @@ const ControlSpec& controlSpec(Spin spinner)
     return find(ControlKind::Spinner, static_cast<int>(spinner));
 }
 
-const ControlSpec& radioGroup1Spec()
+const ControlSpec& keyOptionSpec()
 {
     return find(ControlKind::RadioGroup, 1);
 }

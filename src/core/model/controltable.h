@@ -105,16 +105,19 @@ struct ControlSpec
 std::span<const ControlSpec> controlTable();
 const ControlSpec& controlSpec(Check box);
 const ControlSpec& controlSpec(Spin spinner);
-const ControlSpec& radioGroup1Spec();
+// `RadioGroup1`, the key number option.
+const ControlSpec& keyOptionSpec();
 // The entry of a designer name ("CheckBox22", "UpDown10", "RadioGroup1"), or null.
 const ControlSpec* findControl(QStringView designerName);
 
 // Designer names of the controls outside the table that commands write or read.
 namespace control {
 
-inline constexpr auto kDrawText = u"Label29";       // the shown draw on "Datenbank"
-inline constexpr auto kHeaderDrawText = u"Label35"; // its copy in the tip page header
-inline constexpr auto kCrossSumText = u"Label13";   // "Quersumme: " and the cross sum
+inline constexpr auto kEndDatePicker = u"DateTimePicker1";    // on "Datenbank"
+inline constexpr auto kChartStartPicker = u"DateTimePicker2"; // on "Diagramm"
+inline constexpr auto kDrawText = u"Label29";                 // the shown draw on "Datenbank"
+inline constexpr auto kHeaderDrawText = u"Label35";           // its copy in the tip page header
+inline constexpr auto kCrossSumText = u"Label13";             // "Quersumme: " and the cross sum
 inline constexpr auto kCalculateButton = u"BitBtn4";
 inline constexpr auto kProxyHost = u"ProxyHostEdit";
 inline constexpr auto kProxyPort = u"ProxyPortEdit";
@@ -136,6 +139,8 @@ inline constexpr auto kLastDrawDownloadButton = u"lastDrawDownloadButton";
 inline constexpr auto kManualEntryButton = u"manualEntryButton";
 inline constexpr auto kDeleteDrawButton = u"deleteDrawButton";
 inline constexpr auto kLoadTipsButton = u"loadTipsButton";
+inline constexpr auto kCalculateMenuItem = u"Berechnen1";
+inline constexpr auto kSearchButton = u"SpeedButton4"; // "Tipps in DB suchen"
 inline constexpr auto kBacktestButton = u"BitBtn9";
 inline constexpr auto kRepetitionButton = u"BitBtn19";
 

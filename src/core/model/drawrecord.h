@@ -13,6 +13,10 @@ double dayCountFromDate(QDate date);
 // The calendar day of a stored day count; invalid for a count that is not a finite date.
 QDate dateFromDayCount(double dayCount);
 
+// The eight values of a draw as the shown draw `Zahl` holds them: [1..5] the numbers, [6]
+// unused, [7] the key number, [8] unused; index 0 is unused.
+using DrawValues = std::array<int, 9>;
+
 // One 16-byte record of the draw file: the date and eight small values, of which 1..5 are the
 // numbers and 7 the key number (indices 1..8 as the readers use them).
 struct DrawRecord
@@ -27,6 +31,13 @@ struct DrawRecord
     int number(int i) const { return value(i); }
     int key() const { return value(7); }
     QDate qdate() const { return dateFromDayCount(date); }
+    DrawValues values() const
+    {
+        DrawValues v{};
+        for (int i = 1; i <= 8; ++i)
+            v[static_cast<size_t>(i)] = value(i);
+        return v;
+    }
 
     std::array<char, kSize> encode() const;
     static DrawRecord decode(const char* data);

@@ -16,8 +16,8 @@ const QDate FormControls::kMaximumDate(9999, 12, 31);
 
 FormControls::FormControls(QObject* parent)
     : QObject(parent)
-    , m_radioGroup1(radioGroup1Spec().designed)
-    , m_picker2(kMinimumDate)
+    , m_keyOption(keyOptionSpec().designed)
+    , m_chartStartDate(kMinimumDate)
 {
     for (const ControlSpec& c : controlTable()) {
         if (c.kind == ControlKind::CheckBox)
@@ -25,8 +25,8 @@ FormControls::FormControls(QObject* parent)
         else if (c.kind == ControlKind::Spinner)
             m_spinners[static_cast<Spin>(c.number)] = Spinner{c.designed, c.minimum, c.maximum};
     }
-    for (const char16_t* item : designedRadioGroup1Items())
-        m_radioGroup1Items.append(QString::fromUtf16(item));
+    for (const char16_t* item : designedKeyOptionItems())
+        m_keyOptionItems.append(QString::fromUtf16(item));
     applyUpDown6Maximum();
     m_hidden.insert(control::name(control::kStopDownloadButton));
 }
@@ -97,43 +97,43 @@ void FormControls::applyUpDown6Maximum()
     setMaximum(Spin::NeverDrawnHits, isChecked(Check::KeyCountsAsHit) ? 7 : 5);
 }
 
-void FormControls::setRadioGroup1(int index)
+void FormControls::setKeyOption(int index)
 {
     const int clamped = std::clamp(index, 0, 2);
-    if (clamped == m_radioGroup1)
+    if (clamped == m_keyOption)
         return;
-    m_radioGroup1 = clamped;
-    Q_EMIT radioGroup1Changed();
+    m_keyOption = clamped;
+    Q_EMIT keyOptionChanged();
 }
 
-void FormControls::setRadioGroup1Items(const QStringList& items)
+void FormControls::setKeyOptionItems(const QStringList& items)
 {
     QStringList shown;
-    for (qsizetype i = 0; i < m_radioGroup1Items.size(); ++i)
+    for (qsizetype i = 0; i < m_keyOptionItems.size(); ++i)
         shown.append(i < items.size() ? items.at(i) : QString());
-    if (shown == m_radioGroup1Items)
+    if (shown == m_keyOptionItems)
         return;
-    m_radioGroup1Items = shown;
-    Q_EMIT radioGroup1ItemsChanged();
+    m_keyOptionItems = shown;
+    Q_EMIT keyOptionItemsChanged();
 }
 
-bool FormControls::setDateTimePicker1(QDate date)
+bool FormControls::setEndDate(QDate date)
 {
     if (!isStorableDate(date))
         return false;
-    if (date != m_picker1) {
-        m_picker1 = date;
+    if (date != m_endDate) {
+        m_endDate = date;
         Q_EMIT datePickerChanged();
     }
     return true;
 }
 
-bool FormControls::setDateTimePicker2(QDate date)
+bool FormControls::setChartStartDate(QDate date)
 {
     if (!isStorableDate(date))
         return false;
-    if (date != m_picker2) {
-        m_picker2 = date;
+    if (date != m_chartStartDate) {
+        m_chartStartDate = date;
         Q_EMIT datePickerChanged();
     }
     return true;
@@ -179,18 +179,11 @@ void FormControls::setVisible(const QString& name, bool visible)
     Q_EMIT visibleChanged(name);
 }
 
-QString FormControls::statusText(int panel) const
+void FormControls::setStatusText(StatusPanel panel, const QString& text)
 {
-    return panel == 0 || panel == 1 ? m_status[panel] : QString();
-}
-
-void FormControls::setStatusText(int panel, const QString& text)
-{
-    if (panel != 0 && panel != 1)
+    if (m_status[index(panel)] == text)
         return;
-    if (m_status[panel] == text)
-        return;
-    m_status[panel] = text;
+    m_status[index(panel)] = text;
     Q_EMIT statusTextChanged(panel);
 }
 
@@ -202,7 +195,7 @@ int FormControls::value(const ControlSpec& control) const
     case ControlKind::Spinner:
         return position(static_cast<Spin>(control.number));
     case ControlKind::RadioGroup:
-        return radioGroup1();
+        return keyOption();
     }
     return 0;
 }
@@ -217,7 +210,7 @@ void FormControls::setValue(const ControlSpec& control, int value)
         setPosition(static_cast<Spin>(control.number), value);
         break;
     case ControlKind::RadioGroup:
-        setRadioGroup1(value);
+        setKeyOption(value);
         break;
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -15,6 +16,14 @@
 #include "core/model/designedtexts.h"
 
 namespace divoziz {
+
+// The two panels of the status bar: the status (150 pixels) and the hints, which the
+// commands' progress lines share.
+enum class StatusPanel
+{
+    Status = 0,
+    Hint = 1,
+};
 
 // A spinner's position with its range; positions are always clamped into the range.
 struct Spinner
@@ -55,18 +64,22 @@ public:
     // counts as a hit.
     void applyUpDown6Maximum();
 
-    int radioGroup1() const { return m_radioGroup1; }
-    void setRadioGroup1(int index);
-    // The captions of the three items of `RadioGroup1`; a shorter list leaves the rest empty
-    // and a longer one gives its first three.
-    const QStringList& radioGroup1Items() const { return m_radioGroup1Items; }
-    void setRadioGroup1Items(const QStringList& items);
+    // The key number option `RadioGroup1`: 0 at random, 1 the rarest, 2 the longest absent.
+    int keyOption() const { return m_keyOption; }
+    void setKeyOption(int index);
+    // The captions of its three items; a shorter list leaves the rest empty and a longer one
+    // gives its first three.
+    const QStringList& keyOptionItems() const { return m_keyOptionItems; }
+    void setKeyOptionItems(const QStringList& items);
 
-    // Dates outside the storable range are refused: the call returns false and nothing changes.
-    QDate dateTimePicker1() const { return m_picker1; }
-    QDate dateTimePicker2() const { return m_picker2; }
-    bool setDateTimePicker1(QDate date);
-    bool setDateTimePicker2(QDate date);
+    // The end date `DateTimePicker1` on "Datenbank" (the shown draw's date after every move of
+    // the draw view, the last date the statistics and the run take) and the chart start date
+    // `DateTimePicker2` on "Diagramm". Dates outside the storable range are refused: the call
+    // returns false and nothing changes.
+    QDate endDate() const { return m_endDate; }
+    QDate chartStartDate() const { return m_chartStartDate; }
+    bool setEndDate(QDate date);
+    bool setChartStartDate(QDate date);
 
     // Captions of labels and buttons and texts of plain edits, by designer name.
     QString text(const QString& name) const { return m_texts.value(name); }
@@ -75,9 +88,9 @@ public:
     // Hints by designer name; the language files replace them like captions.
     QString hint(const QString& name) const { return m_hints.value(name); }
     void setHint(const QString& name, const QString& hint);
-    // The mouse rests on a control of the hint groups: its hint goes into panel 1, and an
-    // empty hint clears the panel.
-    void showHint(const QString& name) { setStatusText(1, hint(name)); }
+    // The mouse rests on a control of the hint groups: its hint goes into the hint panel, and
+    // an empty hint clears the panel.
+    void showHint(const QString& name) { setStatusText(StatusPanel::Hint, hint(name)); }
 
     // Font character sets by designer name, as the language files give them; fonts have no
     // character sets, so the number changes nothing visible.
@@ -92,11 +105,10 @@ public:
     bool isVisible(const QString& name) const { return !m_hidden.contains(name); }
     void setVisible(const QString& name, bool visible);
 
-    // Panel 0 (150 pixels) and panel 1 (50 pixels, the hints) of the status bar.
-    QString statusText(int panel) const;
-    void setStatusText(int panel, const QString& text);
+    QString statusText(StatusPanel panel) const { return m_status[index(panel)]; }
+    void setStatusText(StatusPanel panel, const QString& text);
 
-    // A check box (0 or 1), spinner or RadioGroup1 by its entry in the control table.
+    // A check box (0 or 1), spinner or the key option by its entry in the control table.
     int value(const ControlSpec& control) const;
     void setValue(const ControlSpec& control, int value);
     // Sets an option control by designer name, as the CLI's --set does. Returns false for a
@@ -106,30 +118,31 @@ public:
 Q_SIGNALS:
     void checkBoxChanged(Check box);
     void spinnerChanged(Spin spinner);
-    void radioGroup1Changed();
-    void radioGroup1ItemsChanged();
+    void keyOptionChanged();
+    void keyOptionItemsChanged();
     void datePickerChanged();
     void textChanged(const QString& name);
     void hintChanged(const QString& name);
     void enabledChanged(const QString& name);
     void visibleChanged(const QString& name);
-    void statusTextChanged(int panel);
+    void statusTextChanged(divoziz::StatusPanel panel);
 
 private:
+    static size_t index(StatusPanel panel) { return static_cast<size_t>(panel); }
     Spinner& spinnerAt(Spin number);
 
     std::map<Check, bool> m_checkBoxes;
     std::map<Spin, Spinner> m_spinners;
-    int m_radioGroup1 = 2;
-    QStringList m_radioGroup1Items;
-    QDate m_picker1;
-    QDate m_picker2;
+    int m_keyOption = 2;
+    QStringList m_keyOptionItems;
+    QDate m_endDate;
+    QDate m_chartStartDate;
     QHash<QString, QString> m_texts;
     QHash<QString, QString> m_hints;
     QHash<QString, int> m_charsets;
     QHash<QString, bool> m_disabled;
     QSet<QString> m_hidden;
-    QString m_status[2];
+    std::array<QString, 2> m_status;
 };
 
 } // namespace divoziz

@@ -9,6 +9,7 @@
 #include "core/model/designedtexts.h"
 #include "core/model/drawdownloader.h"
 #include "core/model/drawfile.h"
+#include "core/model/notices.h"
 #include "core/model/scriptchoicetexts.h"
 #include "core/platform/clock.h"
 #include "core/platform/httpclient.h"
@@ -47,6 +48,34 @@ QDate FormModel::today() const
 DrawFile FormModel::drawFile() const
 {
     return DrawFile(Home);
+}
+
+namespace {
+
+std::vector<DrawRecord> recordsOf(FormControls& controls, DrawFile::Contents contents)
+{
+    if (contents.ignoredTailBytes != 0)
+        controls.setStatusText(StatusPanel::Status, notices::incompleteRecordIgnored());
+    return std::move(contents.records);
+}
+
+} // namespace
+
+std::vector<DrawRecord> FormModel::readDraws()
+{
+    return recordsOf(m_controls, drawFile().read());
+}
+
+std::vector<DrawRecord> FormModel::readDrawsUpToError(bool& failed)
+{
+    DrawFile::Contents contents = drawFile().read(DrawFile::ReadFailure::KeepWhatWasRead);
+    failed = !contents.readError.isEmpty();
+    return recordsOf(m_controls, std::move(contents));
+}
+
+std::vector<DrawRecord> FormModel::storedDraws()
+{
+    return drawFile().exists() ? readDraws() : std::vector<DrawRecord>{};
 }
 
 DrawDownload& FormModel::download()

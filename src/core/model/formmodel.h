@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <QDate>
 #include <QLocale>
@@ -12,6 +13,7 @@
 
 #include "core/model/chartdata.h"
 #include "core/model/componenttexts.h"
+#include "core/model/drawrecord.h"
 #include "core/model/formcontrols.h"
 #include "core/model/heldsettings.h"
 #include "core/model/messagetable.h"
@@ -19,6 +21,7 @@
 #include "core/model/randomgenerator.h"
 #include "core/model/serviceaddresses.h"
 #include "core/model/tipsheet.h"
+#include "core/model/workstate.h"
 #include "core/platform/secretstore.h"
 
 namespace divoziz {
@@ -26,7 +29,6 @@ namespace divoziz {
 class Clock;
 class DrawDownload;
 class DrawFile;
-struct DrawRecord;
 class HttpClient;
 class UiPort;
 class ValueStore;
@@ -49,7 +51,7 @@ public:
     const TipSheet& sheet() const { return m_sheet; }
     MessageTable& messages() { return m_messages; }
     const MessageTable& messages() const { return m_messages; }
-    QString message(int index) const { return m_messages.text(index); }
+    QString message(MessageId id) const { return m_messages.text(id); }
     RandomGenerator& random() { return m_random; }
     // The number selection dialog's state; created once, it keeps its boxes between showings.
     NumberSelectionModel& numberSelection() { return m_numberSelection; }
@@ -75,6 +77,10 @@ public:
     // The program's one HTTP client: the download, the cart and the script refresh use it.
     HttpClient& http() { return *m_http; }
 
+    // The long work and how far it has come.
+    WorkStates& work() { return m_work; }
+    const WorkStates& work() const { return m_work; }
+
     // The main window is closing: long work ends at its next step and no new run starts.
     bool isClosing() const { return m_closing; }
     void setClosing() { m_closing = true; }
@@ -87,6 +93,13 @@ public:
     SecretKeeper& secrets() { return m_secrets; }
 
     DrawFile drawFile() const;
+    // Every whole record of the draw file; an incomplete last record is ignored and said in the
+    // status panel. Throws CommandError when the file cannot be read.
+    std::vector<DrawRecord> readDraws();
+    // The same, keeping the records read before a read error; `failed` tells whether one came.
+    std::vector<DrawRecord> readDrawsUpToError(bool& failed);
+    // The draws stored: none when there is no draw file, which reading does not create.
+    std::vector<DrawRecord> storedDraws();
     // The draw download, set by whoever composes the program (the desktop program, the CLI,
     // a test). Throws std::logic_error when none has been set.
     DrawDownload& download();
@@ -94,46 +107,32 @@ public:
 
     // Shared state fields of the main window.
     QString Home;
-    QDate aktDatum;
+    // The shown draw: its date, its eight values and its index in the draw file. The sheet is
+    // checked against `Zahl`.
     QDate Datum1;
-    // The eight values of the shown draw as Zahl[1..8]; index 0 is unused.
-    std::array<int, 9> Zahl{};
+    DrawValues Zahl{};
     int Position = 0;
     int Groesse = 0;
     // The main window's size in its normal state: designed, then as stored; the close handler
     // takes the window's size into it before the settings are written.
     QSize windowSize;
+    // The sheet-check switch: off while a generation run works.
     bool sortieren = false;
     int sprache = 0;
-    bool Berechnunglaeuft = false;
+    // The run limit, candidates of a whole run: `UpDown7` thousands.
     qint32 LaufMax = 100000;
     QString SoundName;
+    // The idle caption of the calculate button, which it shows again after a run.
     QString Tippsberechnen;
     int OnlineSpiel = 1;
     // The stake of one row in cents, by which a system of rows is priced; stored with the
     // settings.
     static constexpr qint32 kDefaultRowStakeCents = 150;
     qint32 rowStakeCents = kDefaultRowStakeCents;
-    // Hit state of the last compared tip: Treffer[1..5]; index 0 is unused.
-    int Gewinn = 0;
-    std::array<bool, 6> Treffer{};
-    bool Zusatz = false;
-    std::array<std::array<int, 3>, 7> Statistik{};
-    // Set by the stop button of a long analysis (back-test, repetition analysis, history
-    // search); the analysis clears it when it starts and ends once it sees it set.
-    bool workStopRequested = false;
 
 Q_SIGNALS:
-    // A generation run has tried `tried` of at most `limit` candidates: sent when its row phase
-    // begins, whenever it lets events run, and with `running` false when it ends.
-    void runProgressed(qint32 tried, qint32 limit, bool running);
-    // A long analysis has done `done` of about `total` steps; `running` is false at its end.
-    void workProgressed(qint64 done, qint64 total, bool running);
     // A language was chosen from the menu (or again at start): `sprache` holds its number.
     void languageChosen();
-    // The draw download has requested `requested` of the `total` dates it is going to ask for:
-    // sent when it starts, after every request, and with `running` false when it ends.
-    void downloadProgressed(qint32 requested, qint32 total, bool running);
     // The draw download has stored `record` and shown its date in `Label29`.
     void drawDownloaded(const divoziz::DrawRecord& record);
 
@@ -154,6 +153,7 @@ private:
     ValueStore* m_valueStore = nullptr;
     SecretKeeper m_secrets;
     std::unique_ptr<DrawDownload> m_download;
+    WorkStates m_work;
     bool m_closing = false;
 };
 

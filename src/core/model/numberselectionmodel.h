@@ -68,7 +68,7 @@ public:
     void setRandomPickCaption(const QString& caption);
     // Panel 0 of the dialog's status bar.
     QString statusText() const { return m_statusText; }
-    // `Timer1`: the view ticks `Timer1Timer` every 25 ms while it runs.
+    // The animated pick's timer: the view ticks randomPickTick() every 25 ms while it runs.
     bool isTimerRunning() const { return m_timerRunning; }
     // The application's hint display, switched on by every box click.
     bool areHintsShown() const { return m_hintsShown; }

@@ -48,18 +48,18 @@ QString ScriptedUi::inputBox(const QString& caption, const QString& prompt, cons
 
 std::optional<QString> ScriptedUi::saveFileName(const FileDialogRequest& request)
 {
-    log(u"save"_s, request.initialPath);
-    fileRequests.push_back(request);
-    if (fileAnswers.empty())
-        return std::nullopt;
-    const std::optional<QString> answer = fileAnswers.front();
-    fileAnswers.pop_front();
-    return answer;
+    return answerFileDialog(u"save"_s, request);
 }
 
 std::optional<QString> ScriptedUi::openFileName(const FileDialogRequest& request)
 {
-    log(u"open"_s, request.initialPath);
+    return answerFileDialog(u"open"_s, request);
+}
+
+std::optional<QString> ScriptedUi::answerFileDialog(const QString& kind,
+                                                    const FileDialogRequest& request)
+{
+    log(kind, request.initialPath);
     fileRequests.push_back(request);
     if (fileAnswers.empty())
         return std::nullopt;

@@ -75,6 +75,8 @@ public:
 
 private:
     void log(const QString& kind, const QString& text);
+    // Both file dialogs: logged as `kind`, answered with the next file answer or cancelled.
+    std::optional<QString> answerFileDialog(const QString& kind, const FileDialogRequest& request);
 };
 
 } // namespace divoziz

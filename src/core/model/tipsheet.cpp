@@ -118,7 +118,7 @@ void TipSheet::setField(int row, int column, const QString& text)
     Q_EMIT fieldChanged(row, column);
 }
 
-std::array<QString, TipSheet::kFields> TipSheet::rowTexts(int row) const
+TipSheet::RowTexts TipSheet::rowTexts(int row) const
 {
     std::array<QString, kFields> texts;
     for (int column = 1; column <= kFields; ++column)

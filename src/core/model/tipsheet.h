@@ -19,6 +19,8 @@ public:
     static constexpr int kRows = 12;
     static constexpr int kFields = 6;
     static constexpr int kKeyColumn = 6;
+    // The six field texts of a row: the five numbers, then the key.
+    using RowTexts = std::array<QString, kFields>;
 
     enum class FieldColour
     {
@@ -45,14 +47,14 @@ public:
     QString field(int row, int column) const { return cell(row, column).text; }
     // Writes a field through its change validation (number fields 1..54, key field 0..9).
     void setField(int row, int column, const QString& text);
-    std::array<QString, kFields> rowTexts(int row) const;
+    RowTexts rowTexts(int row) const;
 
     FieldColour fieldColour(int row, int column) const { return cell(row, column).colour; }
     void setFieldColour(int row, int column, FieldColour colour);
 
     bool isLocked(int row) const { return rowAt(row).locked; }
     void setLocked(int row, bool locked);
-    // The row label click (`Label30Click`): toggles the lock flag.
+    // The row label click: toggles the lock flag.
     void toggleLock(int row) { setLocked(row, !isLocked(row)); }
 
     QString hitsDisplay(int row) const { return rowAt(row).hits; }
@@ -61,7 +63,7 @@ public:
     QString crossSumDisplay(int row) const { return rowAt(row).crossSum; }
     void setCrossSumDisplay(int row, const QString& text);
 
-    // Clear all (`SpeedButton11Click`): empties every free row; locked rows keep everything.
+    // Clear all: empties every free row; locked rows keep everything.
     void clearAll();
 
     // The change validation of one field, as a pure function.

@@ -7,7 +7,6 @@
 
 namespace divoziz {
 
-class FormModel;
 class TipSheet;
 
 // The shopping cart of the partner portal: the service names the cart base, the rows of the
@@ -18,6 +17,12 @@ namespace cart {
 constexpr qsizetype kMaximumUrlLength = 2048;
 // Block 2 follows block 1 after this long.
 constexpr int kSecondBlockDelayMs = 2000;
+inline constexpr auto kEmptyRow = u",,,,,";
+inline constexpr auto kCheckCart = u"Überprüfen Sie den Tipp im Warenkorb!!!";
+// An error page of the service is saved under this name in the program folder.
+inline constexpr auto kMessagePage = u"Meldung.htm";
+// A cart base is a short address; a message page a small page.
+constexpr qint64 kBodyLimit = 1024 * 1024;
 
 // The six field texts of a row joined by ","; an empty row is ",,,,,".
 QString rowEncoding(const TipSheet& sheet, int row);
@@ -30,15 +35,9 @@ QString fallbackBase(const QString& serviceBase);
 // Cart base, template with the rows of the block in place of "[KASTEN1]".."[KASTEN6]" (each
 // replaced once, in order, anywhere in the text), then "&Tipps=" and the block count.
 QString cartUrl(const QString& base, const TipSheet& sheet, int block);
+// Opened only when the browser gets exactly this text as an http or https address.
+bool isOpenableUrl(const QString& text);
 
 } // namespace cart
-
-// "Cart" (`WarenkorbClick`): asks the service for the cart base, opens the cart of rows 1..6
-// and, when row 7 is filled, that of rows 7..12 two seconds later; a cart opened records the
-// sheet as played. An error page of the service
-// is saved as "Meldung.htm" in the program folder and opened instead. Throws CommandError for
-// a proxy port that is no port, a failed request, or a cart address too long or invalid to
-// open; nothing is opened then.
-void openCart(FormModel& model);
 
 } // namespace divoziz

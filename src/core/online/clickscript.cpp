@@ -10,18 +10,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/model/tipsheet.h"
-#include "core/model/uiport.h"
-#include "core/online/scriptrefresh.h"
-#include "core/online/scriptvalues.h"
 #include "core/platform/commanderror.h"
-#include "core/platform/storekey.h"
 #include "core/platform/textfiles.h"
-#include "core/platform/valuestore.h"
-#include "core/sheet/playedsheets.h"
-#include "core/sheet/tipfiles.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,16 +24,9 @@ namespace {
 constexpr const char16_t* kNoPlaceholders[] = {
     u"[MI]", u"[SA]", u"[MISA]", u"[SPIEL77]", u"[SUPER6]"};
 
-// A script's text with the encoding it came in; the hand-over script is written in the same
-// one, so everything outside the placeholders reaches the runner as the script had it.
-struct ScriptText
-{
-    QString text;
-    // Nothing: Windows-1252, the code page of scripts without a byte-order mark that are not
-    // UTF-8.
-    std::optional<QStringConverter::Encoding> encoding;
-    bool byteOrderMark = false;
-};
+} // namespace
+
+namespace clickscript {
 
 ScriptText readScript(const QString& path)
 {
@@ -99,10 +84,6 @@ QByteArray encodeLike(const ScriptText& original, const QString& text, const QSt
     return bytes;
 }
 
-} // namespace
-
-namespace clickscript {
-
 QString fill(QString script, const TipSheet& sheet, const QString& tipFile)
 {
     for (int row = 1; row <= TipSheet::kRows; ++row) {
@@ -116,9 +97,9 @@ QString fill(QString script, const TipSheet& sheet, const QString& tipFile)
     return script;
 }
 
-QString handOverScriptPath(const FormModel& model)
+QString handOverScriptPath(const QString& home, QDate today)
 {
-    return model.Home + u"Tipps/"_s + model.today().toString(u"yyyyMMdd"_s) + u".zps"_s;
+    return home + u"Tipps/"_s + today.toString(u"yyyyMMdd"_s) + u".zps"_s;
 }
 
 QStringList runnerArguments(const QString& handOverScript, const ScriptValues& values)
@@ -142,56 +123,5 @@ bool isScriptText(const QByteArray& data)
 }
 
 } // namespace clickscript
-
-ClickScriptRun runClickScript(FormModel& model, const QString& tipFile)
-{
-    ValueStore* store = model.valueStore();
-    if (!store)
-        throw std::logic_error("no value store has been set");
-    UiPort& ui = model.ui();
-    ClickScriptRun run;
-    StoreKey key = store->openKey(ValueStore::kRunnerKey);
-    run.runner = clickscript::runnerFile(key.text(runnerkey::kPath).value_or(QString()));
-    // A folder named like the runner is no runner either.
-    if (!QFileInfo(run.runner).isFile()) {
-        run.outcome = ClickScriptRun::Outcome::RunnerMissing;
-        if (ui.askYesNo(QString::fromUtf16(clickscript::kInstallCaption),
-                        QString::fromUtf16(clickscript::kInstallQuestion)))
-            ui.openWithShell(model.services().installerDownload);
-        return run;
-    }
-
-    ScriptChoiceModel dialog(model.Home + u"Script"_s);
-    dialog.values() = readScriptValues(key, model.secrets());
-    dialog.onConfirm = [&model](const QString& script) { refreshScript(model, script); };
-    dialog.open();
-    if (!ui.scriptChoice(dialog))
-        return run;
-    const ScriptValues& values = dialog.values();
-    if (!storeScriptValues(key, model.secrets(), values))
-        model.controls().setStatusText(0, notices::text2NotSaved());
-
-    const ScriptText script = readScript(values.script);
-    run.handOverScript = clickscript::handOverScriptPath(model);
-    const QString filled = clickscript::fill(script.text, model.sheet(), tipFile);
-    writeFileAtomically(run.handOverScript, encodeLike(script, filled, values.script));
-
-    run.arguments = clickscript::runnerArguments(run.handOverScript, values);
-    run.secretArguments = values.text2.split(u' ').size();
-    if (!ui.startProcess(run.runner, run.arguments))
-        throw CommandError(notices::runnerNotStarted(run.runner));
-    run.outcome = ClickScriptRun::Outcome::Started;
-    return run;
-}
-
-HandOver handOverTips(FormModel& model)
-{
-    HandOver handOver;
-    handOver.tipFile = writeHandOverTipFile(model);
-    handOver.run = runClickScript(model, handOver.tipFile);
-    if (handOver.run.outcome == ClickScriptRun::Outcome::Started)
-        recordPlayedSheetAlongside(model, PlayedVia::HandOver);
-    return handOver;
-}
 
 } // namespace divoziz

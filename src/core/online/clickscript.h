@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
+#include <QDate>
 #include <QString>
+#include <QStringConverter>
 #include <QStringList>
 
 #include "core/model/scriptchoicemodel.h"
 
 namespace divoziz {
 
-class FormModel;
 class TipSheet;
 
 // Click scripts: text files of the click-script runner, a separate program of the maker that
@@ -24,12 +27,29 @@ inline constexpr auto kInstallCaption = u"Pravesto jetzt installieren?";
 inline constexpr auto kReadyText =
     u"Bitte überprüfen Sie jetzt den Tipp und dann können Sie ihn abgeben!";
 
+// A script's text with the encoding it came in; the hand-over script is written in the same
+// one, so everything outside the placeholders reaches the runner as the script had it.
+struct ScriptText
+{
+    QString text;
+    // Nothing: Windows-1252, the code page of scripts without a byte-order mark that are not
+    // UTF-8.
+    std::optional<QStringConverter::Encoding> encoding;
+    bool byteOrderMark = false;
+};
+// Reads a script file of at most kMaximumScriptBytes. Throws CommandError for a file that is
+// missing, too large, unreadable or not text.
+ScriptText readScript(const QString& path);
+// `text` in the encoding of `original` (with its byte-order mark). Throws CommandError, naming
+// `path`, when the script's code page cannot hold the text exactly.
+QByteArray encodeLike(const ScriptText& original, const QString& text, const QString& path);
+
 // Replaces, case-sensitively and in this order: "[Zc_r]" by field c (6: the key) of row r, row
 // by row; "[MELDUNGFERTIG]"; "[TIPPDATEI]" by `tipFile`; "[MI]", "[SA]", "[MISA]", "[SPIEL77]"
 // and "[SUPER6]" by "NEIN".
 QString fill(QString script, const TipSheet& sheet, const QString& tipFile);
-// "Tipps" below the program folder, today's date as yyyymmdd and ".zps".
-QString handOverScriptPath(const FormModel& model);
+// "Tipps" below the program folder `home`, today's date as yyyymmdd and ".zps".
+QString handOverScriptPath(const QString& home, QDate today);
 // The runner's arguments: the parameter string "START script ZAHL1 TEXT1 ZAHL2 TEXT2" split at
 // each of its blanks, so a value holding a blank gives one more item.
 QStringList runnerArguments(const QString& handOverScript, const ScriptValues& values);
@@ -41,41 +61,5 @@ QString runnerFile(const QString& folder);
 bool isScriptText(const QByteArray& data);
 
 } // namespace clickscript
-
-// How a click-script automation ended, and what it started.
-struct ClickScriptRun
-{
-    enum class Outcome
-    {
-        Started,
-        // The runner file is missing; the install question has been asked.
-        RunnerMissing,
-        Cancelled,
-    };
-    Outcome outcome = Outcome::Cancelled;
-    QString runner;
-    QString handOverScript;
-    QStringList arguments;
-    // The last this many arguments come from TEXT2.
-    qsizetype secretArguments = 0;
-};
-
-// The click-script automation (`AutoWebScript`) for the hand-over tip file `tipFile`: finds the
-// runner through its key (offering its installer when it is missing), shows the script dialog
-// with the stored values, stores them, fills the chosen script, saves it as the hand-over
-// script and starts the runner without waiting. Throws CommandError when the script cannot be
-// read or the hand-over script written (the runner is then not started), or when the runner
-// does not start.
-ClickScriptRun runClickScript(FormModel& model, const QString& tipFile);
-
-struct HandOver
-{
-    QString tipFile;
-    ClickScriptRun run;
-};
-
-// "Tipp ab&geben" (`OnlineTippClick`): writes the hand-over tip file, then runs the
-// click-script automation with it; a runner started records the sheet as played.
-HandOver handOverTips(FormModel& model);
 
 } // namespace divoziz

@@ -3,7 +3,6 @@
 
 #include <QFileInfo>
 
-#include "core/model/formmodel.h"
 #include "core/online/clickscript.h"
 #include "core/platform/commanderror.h"
 #include "core/platform/httpclient.h"
@@ -37,18 +36,18 @@ QUrl scriptRefreshUrl(const QString& serviceBase, const QString& scriptPath)
     return url;
 }
 
-bool refreshScript(FormModel& model, const QString& scriptPath)
+bool refreshScript(const QString& serviceBase, const HttpClient& trusted, const QString& scriptPath)
 {
     const QFileInfo local(scriptPath);
-    const QUrl url = scriptRefreshUrl(model.services().serviceBase, scriptPath);
+    const QUrl url = scriptRefreshUrl(serviceBase, scriptPath);
     if (!local.isFile() || !url.isValid())
         return false;
 
     // The program's certificate authorities and time-outs, but no proxy.
     HttpClient client;
     client.setHttpsOnly(true);
-    client.addCaCertificates(model.http().caCertificates());
-    client.setTimeouts(model.http().connectTimeout(), model.http().readTimeout());
+    client.addCaCertificates(trusted.caCertificates());
+    client.setTimeouts(trusted.connectTimeout(), trusted.readTimeout());
     client.setRequestDeadline(kRefreshDeadlineMs);
     const HttpResponse response = client.get(url, clickscript::kMaximumScriptBytes);
     if (response.failed || response.statusCode != 200 || response.truncated ||

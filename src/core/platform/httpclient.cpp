@@ -77,7 +77,6 @@ HttpClient::~HttpClient() = default;
 void HttpClient::setProxy(const QString& host, quint16 port)
 {
     m_proxyHost = host;
-    m_proxyPort = port;
     if (host.isEmpty())
         m_manager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     else

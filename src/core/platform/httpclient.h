@@ -72,8 +72,6 @@ public:
 
     // An empty host means no proxy at all (not even one from the environment).
     void setProxy(const QString& host, quint16 port);
-    QString proxyHost() const { return m_proxyHost; }
-    quint16 proxyPort() const { return m_proxyPort; }
 
     // Connecting (including the TLS handshake) must end within the connect time-out; after
     // that, the reply must not stay silent for longer than the read time-out.
@@ -84,7 +82,6 @@ public:
 
     // Only https addresses, also for every redirect. Certificates are always validated.
     void setHttpsOnly(bool httpsOnly) { m_httpsOnly = httpsOnly; }
-    bool isHttpsOnly() const { return m_httpsOnly; }
     // Certificate authorities trusted besides the system's.
     void addCaCertificates(const QList<QSslCertificate>& certificates);
     const QList<QSslCertificate>& caCertificates() const { return m_extraCas; }
@@ -103,8 +100,8 @@ private:
     HttpResponse exchange(const QUrl& url, qint64 bodyLimit, int deadlineMs, QUrl& redirectTarget);
 
     QNetworkAccessManager* m_manager = nullptr;
+    // Named as the host of a request that went through the proxy.
     QString m_proxyHost;
-    quint16 m_proxyPort = 0;
     int m_connectTimeoutMs = kTimeoutMs;
     int m_readTimeoutMs = kTimeoutMs;
     int m_deadlineMs = kRequestDeadlineMs;

@@ -309,7 +309,7 @@ void markSheetPlayed(FormModel& model)
         text = translated("Keine vollständige Reihe zum Merken.");
         break;
     }
-    model.controls().setStatusText(1, text);
+    model.controls().setStatusText(StatusPanel::Hint, text);
 }
 
 void markWinsAnnounced(const QString& path, const QStringList& ids)

@@ -6,9 +6,12 @@
 #include "core/draws/drawview.h"
 #include "core/model/drawfile.h"
 #include "core/model/formmodel.h"
+#include "core/model/shellopen.h"
 #include "core/model/tipsheet.h"
 #include "core/model/uiport.h"
 #include "core/platform/textfiles.h"
+#include "core/sheet/playedsheets.h"
+#include "core/sheet/tipprintout.h"
 
 using namespace Qt::StringLiterals;
 
@@ -85,7 +88,7 @@ QString tipFileName(QDate date)
 
 void saveTipSheet(FormModel& model)
 {
-    const QDate date = proposedSaveDate(model.controls().dateTimePicker1());
+    const QDate date = proposedSaveDate(model.controls().endDate());
     const std::optional<QString> path =
         model.ui().saveFileName(tipFileRequest(model.Home + tipFileName(date)));
     if (path)
@@ -102,7 +105,7 @@ void loadTipSheet(FormModel& model)
 
 QDate handOverDrawDate(const FormModel& model)
 {
-    return model.controls().dateTimePicker1().addDays(7);
+    return model.controls().endDate().addDays(7);
 }
 
 QString writeHandOverTipFile(FormModel& model)
@@ -113,6 +116,16 @@ QString writeHandOverTipFile(FormModel& model)
     const QString path = folder + u'/' + tipFileName(handOverDrawDate(model));
     writeTipFile(model, path);
     return path;
+}
+
+void printTips(FormModel& model)
+{
+    const QStringList lines =
+        tipPrintoutLines(model.sheet(), model.Datum1, model.messages(), model.locale());
+    const QString path = tipPrintoutPath(model.Home);
+    writeFileAtomically(path, crlfText(lines));
+    openWrittenFile(model.ui(), path);
+    recordPlayedSheetAlongside(model, PlayedVia::Printout);
 }
 
 } // namespace divoziz

@@ -41,4 +41,9 @@ QDate handOverDrawDate(const FormModel& model);
 // after handOverDrawDate; written without a dialog. Returns its full path.
 QString writeHandOverTipFile(FormModel& model);
 
+// "Tipp ausdrucken": writes the printout of the sheet against the shown draw and opens it with
+// the desktop's program for text files. Nothing is written or opened when a row cannot be
+// converted.
+void printTips(FormModel& model);
+
 } // namespace divoziz

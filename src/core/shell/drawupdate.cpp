@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/analysis/datahealth.h"
+#include "core/analysis/insighttexts.h"
 #include "core/analysis/playedcheck.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawimport.h"
@@ -15,6 +16,38 @@
 #include "core/platform/commanderror.h"
 
 namespace divoziz {
+
+std::vector<HealthFinding> checkDrawFile(FormModel& model)
+{
+    const DrawFile file = model.drawFile();
+    return checkDrawFileContents(file.exists() ? file.read() : DrawFile::Contents{}, model.today());
+}
+
+std::vector<HealthFinding> reportDrawHealth(FormModel& model, QDate from, QDate to)
+{
+    std::vector<HealthFinding> reported;
+    QStringList problems;
+    QStringList notes;
+    for (HealthFinding& f : checkDrawFile(model)) {
+        if (!f.touches(from, to))
+            continue;
+        (f.isProblem() ? problems : notes) << f.line();
+        reported.push_back(std::move(f));
+    }
+    if (!notes.isEmpty())
+        model.controls().setStatusText(StatusPanel::Status, notices::healthNotes(notes));
+    if (!problems.isEmpty())
+        model.ui().showMessage(insight::healthProblemsFound() + u'\n' + problems.join(u'\n'));
+    return reported;
+}
+
+void showDrawHealth(FormModel& model)
+{
+    QStringList lines;
+    for (const HealthFinding& f : checkDrawFile(model))
+        lines << f.line();
+    model.ui().showMessage(lines.isEmpty() ? insight::healthAllGood() : lines.join(u'\n'));
+}
 
 namespace {
 
@@ -91,7 +124,7 @@ void importDrawsFrom(FormModel& model, const QString& path)
     model.ui().showMessage(text);
     // As after a download: the end date after the draws, so the newest is shown (with the
     // sheet check); a date the picker refuses leaves it where it was.
-    model.controls().setDateTimePicker1(std::max(model.today(), summary.last.addDays(1)));
+    model.controls().setEndDate(std::max(model.today(), summary.last.addDays(1)));
     showDrawOfDate(model);
     reportDrawHealth(model, summary.first, summary.last);
     if (summary.added + summary.replaced > 0)

@@ -239,11 +239,17 @@ void SpracheSetzen(FormModel& model, const QString& baseFile, const QString& cod
     storeComponents(model, components);
     const QString radioFile = languageFolder(model) + u"Radio.txt."_s + code;
     if (isFile(radioFile))
-        model.controls().setRadioGroup1Items(readLines(radioFile));
+        model.controls().setKeyOptionItems(readLines(radioFile));
     const QString messageFile = languageFolder(model) + u"meldungen.txt."_s + code;
     if (isFile(messageFile))
         model.messages().setLines(readLines(messageFile));
-    model.Tippsberechnen = model.controls().text(control::name(control::kCalculateButton));
+    const QString caption = model.controls().text(control::name(control::kCalculateButton));
+    model.Tippsberechnen = caption;
+    // The button of a run in progress now reads as the language's start caption: the run stops
+    // as on a second click, unless the texts still read as its stop caption.
+    WorkState& run = model.work().run;
+    if (run.isRunning() && caption != model.message(MessageId::Stop))
+        run.requestStop();
 }
 
 void chooseLanguage(FormModel& model, int number)

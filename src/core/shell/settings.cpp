@@ -35,7 +35,6 @@ constexpr auto kDruckSchrift = u"DruckSchrift";
 constexpr auto kDruckFontColor = u"DruckFontColor";
 constexpr auto kDruckFontSize = u"DruckFontSize";
 constexpr auto kDruckFontName = u"DruckFontName";
-constexpr auto kDateTimePicker2 = u"DateTimePicker2";
 // The stake of one row of a system, in cents.
 constexpr auto kSystemeinsatz = u"Systemeinsatz";
 // The slip position stored last: the picture of the slip.
@@ -146,105 +145,103 @@ void loadChartStartDate(FormModel& model, const KeyValues& key)
     FormControls& controls = model.controls();
     bool applied = false;
     try {
-        if (const std::optional<QByteArray> bytes = key.binary(kDateTimePicker2)) {
+        if (const std::optional<QByteArray> bytes = key.binary(control::kChartStartPicker)) {
             if (const std::optional<QDate> date = decodeDate(*bytes))
-                applied = controls.setDateTimePicker2(*date);
+                applied = controls.setChartStartDate(*date);
         }
     } catch (const ValueTypeError&) {
     }
     if (!applied)
-        controls.setDateTimePicker2(FormControls::kMinimumDate);
+        controls.setChartStartDate(FormControls::kMinimumDate);
     // A start date within the last week would leave the charts almost empty.
-    if (controls.dateTimePicker2() > model.today().addDays(-7))
-        controls.setDateTimePicker2(FormControls::kMinimumDate);
+    if (controls.chartStartDate() > model.today().addDays(-7))
+        controls.setChartStartDate(FormControls::kMinimumDate);
 }
 
-} // namespace
-
-void loadSettings(FormModel& model, const KeyValues& key)
+// The check boxes, then the country, the window's size, the tip sheet's place and the
+// language.
+void loadChecksAndWindow(FormModel& model, const KeyValues& key)
 {
     FormControls& controls = model.controls();
     HeldSettings& held = model.heldSettings();
-
-    guarded([&] { held.neuerSchein = key.integer(kNeuerSchein).value_or(held.neuerSchein); });
-
-    guarded([&] {
-        for (const ControlSpec& spec : controlTable()) {
-            if (!isChekcbox(spec))
-                continue;
-            if (const std::optional<bool> checked = key.boolean(spec.settingsName()))
-                controls.setValue(spec, *checked ? 1 : 0);
-        }
-        // Before the spinner positions, so a stored 7 survives while the key counts as a hit.
-        controls.applyUpDown6Maximum();
-        held.Land = key.integer(kLand).value_or(held.Land);
-        model.windowSize.setHeight(key.integer(kHeight).value_or(model.windowSize.height()));
-        model.windowSize.setWidth(key.integer(kWidth).value_or(model.windowSize.width()));
-        held.TippTop = HeldSettings::kDesignedTippTop;
-        held.TippLeft = HeldSettings::kDesignedTippLeft;
-        held.TippTop = key.integer(kTippTop).value_or(held.TippTop);
-        held.TippLeft = key.integer(kTippLeft).value_or(held.TippLeft);
-        model.sprache = 0;
-        model.sprache = key.integer(kSprache).value_or(model.sprache);
-    });
-
-    guarded([&] {
-        const ControlSpec& radio = radioGroup1Spec();
-        if (const std::optional<qint32> index = key.integer(radio.settingsName()))
-            controls.setValue(radio, *index);
-    });
-
-    guarded([&] {
-        for (const ControlSpec& spec : controlTable()) {
-            if (!isDesignedSpinner(spec))
-                continue;
-            if (const std::optional<qint32> position = key.integer(spec.settingsName()))
-                controls.setValue(spec, *position);
-        }
-        TipSheet& sheet = model.sheet();
-        for (int row = 1; row <= TipSheet::kRows; ++row) {
-            for (int column = 1; column <= TipSheet::kFields; ++column)
-                sheet.setField(
-                    row, column, key.text(tipFieldName(row, column)).value_or(QString()));
-        }
-    });
-
-    guarded([&] {
-        const auto readSlipPosition = [&](size_t i) {
-            if (const std::optional<QString> text =
-                    key.text(slipPositionName(kSlipPositions[i].number)))
-                held.slipPositions[i] = *text;
-        };
-        size_t picture = 0;
-        for (size_t i = 0; i < kSlipPositionCount; ++i) {
-            if (kSlipPositions[i].number == kSlipPictureNumber)
-                picture = i;
-            else
-                readSlipPosition(i);
-        }
-        readSlipPosition(picture);
-        held.radioF8 = key.integer(kRadioF8).value_or(held.radioF8);
-        model.OnlineSpiel = key.integer(kOnlineabgabe).value_or(1);
-    });
-
-    if (key.contains(kDruckSchrift)) {
-        guarded([&] {
-            const QByteArray style = key.binary(kDruckSchrift).value_or(QByteArray());
-            if (style.size() > 1)
-                return; // not a style byte: the font stays as it is
-            PrintFont& font = held.printFont;
-            font.colour = key.integer(kDruckFontColor).value_or(font.colour);
-            font.size = key.integer(kDruckFontSize).value_or(font.size);
-            font.name = key.text(kDruckFontName).value_or(font.name);
-            font.style = style.isEmpty() ? quint8(0) : static_cast<quint8>(style.at(0));
-        });
+    for (const ControlSpec& spec : controlTable()) {
+        if (!isChekcbox(spec))
+            continue;
+        if (const std::optional<bool> checked = key.boolean(spec.settingsName()))
+            controls.setValue(spec, *checked ? 1 : 0);
     }
+    // Before the spinner positions, so a stored 7 survives while the key counts as a hit.
+    controls.applyUpDown6Maximum();
+    held.Land = key.integer(kLand).value_or(held.Land);
+    model.windowSize.setHeight(key.integer(kHeight).value_or(model.windowSize.height()));
+    model.windowSize.setWidth(key.integer(kWidth).value_or(model.windowSize.width()));
+    held.TippTop = HeldSettings::kDesignedTippTop;
+    held.TippLeft = HeldSettings::kDesignedTippLeft;
+    held.TippTop = key.integer(kTippTop).value_or(held.TippTop);
+    held.TippLeft = key.integer(kTippLeft).value_or(held.TippLeft);
+    model.sprache = 0;
+    model.sprache = key.integer(kSprache).value_or(model.sprache);
+}
 
-    guarded([&] {
-        for (const StoredText& fee : kFees)
-            loadText(controls, key, fee);
-    });
+void loadKeyOption(FormControls& controls, const KeyValues& key)
+{
+    const ControlSpec& radio = keyOptionSpec();
+    if (const std::optional<qint32> index = key.integer(radio.settingsName()))
+        controls.setValue(radio, *index);
+}
 
+// The spinner positions, then the twelve rows of the tip sheet.
+void loadPositionsAndTips(FormModel& model, const KeyValues& key)
+{
+    FormControls& controls = model.controls();
+    for (const ControlSpec& spec : controlTable()) {
+        if (!isDesignedSpinner(spec))
+            continue;
+        if (const std::optional<qint32> position = key.integer(spec.settingsName()))
+            controls.setValue(spec, *position);
+    }
+    TipSheet& sheet = model.sheet();
+    for (int row = 1; row <= TipSheet::kRows; ++row) {
+        for (int column = 1; column <= TipSheet::kFields; ++column)
+            sheet.setField(row, column, key.text(tipFieldName(row, column)).value_or(QString()));
+    }
+}
+
+// The positions on the paper slip (the picture's last), the F8 choice and the online play.
+void loadSlipPositions(FormModel& model, const KeyValues& key)
+{
+    HeldSettings& held = model.heldSettings();
+    const auto readSlipPosition = [&](size_t i) {
+        if (const std::optional<QString> text =
+                key.text(slipPositionName(kSlipPositions[i].number)))
+            held.slipPositions[i] = *text;
+    };
+    size_t picture = 0;
+    for (size_t i = 0; i < kSlipPositionCount; ++i) {
+        if (kSlipPositions[i].number == kSlipPictureNumber)
+            picture = i;
+        else
+            readSlipPosition(i);
+    }
+    readSlipPosition(picture);
+    held.radioF8 = key.integer(kRadioF8).value_or(held.radioF8);
+    model.OnlineSpiel = key.integer(kOnlineabgabe).value_or(1);
+}
+
+void loadPrintFont(PrintFont& font, const KeyValues& key)
+{
+    const QByteArray style = key.binary(kDruckSchrift).value_or(QByteArray());
+    if (style.size() > 1)
+        return; // not a style byte: the font stays as it is
+    font.colour = key.integer(kDruckFontColor).value_or(font.colour);
+    font.size = key.integer(kDruckFontSize).value_or(font.size);
+    font.name = key.text(kDruckFontName).value_or(font.name);
+    font.style = style.isEmpty() ? quint8(0) : static_cast<quint8>(style.at(0));
+}
+
+// The link page switch: a text where a number belongs switches it off unless it is empty.
+void loadLinkPage(FormControls& controls, const KeyValues& key)
+{
     const ControlSpec& linkPage = controlSpec(Check::LinkPage);
     try {
         if (const std::optional<bool> checked = key.boolean(linkPage.settingsName()))
@@ -254,9 +251,12 @@ void loadSettings(FormModel& model, const KeyValues& key)
             !key.text(linkPage.settingsName()).value_or(QString()).isEmpty())
             controls.setValue(linkPage, 0);
     }
+}
 
-    model.sortieren = true;
-
+// The service addresses, the links showing two of them, the address field and the proxy.
+void loadServices(FormModel& model, const KeyValues& key)
+{
+    FormControls& controls = model.controls();
     ServiceAddresses& services = model.services();
     guarded([&] {
         for (const StoredAddress& address : kAddresses) {
@@ -275,7 +275,27 @@ void loadSettings(FormModel& model, const KeyValues& key)
         for (const StoredText& proxy : kProxy)
             loadText(controls, key, proxy);
     });
+}
 
+} // namespace
+
+void loadSettings(FormModel& model, const KeyValues& key)
+{
+    HeldSettings& held = model.heldSettings();
+    guarded([&] { held.neuerSchein = key.integer(kNeuerSchein).value_or(held.neuerSchein); });
+    guarded([&] { loadChecksAndWindow(model, key); });
+    guarded([&] { loadKeyOption(model.controls(), key); });
+    guarded([&] { loadPositionsAndTips(model, key); });
+    guarded([&] { loadSlipPositions(model, key); });
+    if (key.contains(kDruckSchrift))
+        guarded([&] { loadPrintFont(held.printFont, key); });
+    guarded([&] {
+        for (const StoredText& fee : kFees)
+            loadText(model.controls(), key, fee);
+    });
+    loadLinkPage(model.controls(), key);
+    model.sortieren = true;
+    loadServices(model, key);
     loadChartStartDate(model, key);
 
     guarded([&] {
@@ -287,7 +307,7 @@ void loadSettings(FormModel& model, const KeyValues& key)
         for (const ControlSpec& spec : controlTable()) {
             if (spec.ownGroup) {
                 if (const std::optional<qint32> value = key.integer(spec.settingsName()))
-                    controls.setValue(spec, *value);
+                    model.controls().setValue(spec, *value);
             }
         }
     });
@@ -318,7 +338,7 @@ void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
         setInteger(kSprache, model.sprache);
         setInteger(kTippTop, held.TippTop);
         setInteger(kTippLeft, held.TippLeft);
-        key.setInteger(radioGroup1Spec().settingsName(), controls.radioGroup1());
+        key.setInteger(keyOptionSpec().settingsName(), controls.keyOption());
         for (const ControlSpec& spec : controlTable()) {
             if (isDesignedSpinner(spec))
                 key.setInteger(spec.settingsName(), controls.value(spec));
@@ -334,7 +354,7 @@ void writeSettings(const FormModel& model, KeyValues& key, bool normalWindow)
         setText(control::kAddressEdit, controls.text(name(control::kAddressEdit)));
         for (const StoredText& proxy : kProxy)
             setText(proxy.valueName, controls.text(name(proxy.control)));
-        key.setBinary(name(kDateTimePicker2), encodeDate(controls.dateTimePicker2()));
+        key.setBinary(name(control::kChartStartPicker), encodeDate(controls.chartStartDate()));
         setInteger(kLand, held.Land);
         for (const StoredAddress& address : kAddresses)
             setText(address.valueName, model.services().*address.member);

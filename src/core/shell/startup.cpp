@@ -3,6 +3,7 @@
 
 #include "core/charts/drawcharts.h"
 #include "core/draws/drawview.h"
+#include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "core/shell/settings.h"
@@ -18,7 +19,6 @@ void createForm(FormModel& model, int designedHeight, const KeyValues* settings)
     model.windowSize = QSize(kDesignedWidth, designedHeight);
     model.LaufMax = 100000;
     model.sortieren = false;
-    model.Berechnunglaeuft = false;
     if (settings)
         loadSettings(model, *settings); // sets `sortieren` on its way
     else
@@ -27,14 +27,23 @@ void createForm(FormModel& model, int designedHeight, const KeyValues* settings)
     if (controls.text(control::name(control::kProxyHost)).isEmpty())
         controls.setText(control::name(control::kProxyPort), u"80"_s);
     model.random().reseedFromClock(model.clock());
-    controls.setDateTimePicker1(model.today());
-    model.aktDatum = controls.dateTimePicker1();
+    controls.setEndDate(model.today());
 }
 
 void showStartPicture(FormModel& model)
 {
     showDrawOfDate(model);
     showNumberChart(model);
+}
+
+void stopRunningWork(FormModel& model)
+{
+    model.setClosing();
+    stopCalculation(model);
+    // A back-test's comparison and an analysis stop too; the program does not go on working
+    // behind a closed window.
+    model.work().backtest.requestStop();
+    model.work().analysis.requestStop();
 }
 
 double scaleForHeight(FormModel& model, int height)

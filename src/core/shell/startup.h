@@ -21,6 +21,11 @@ void createForm(FormModel& model, int designedHeight, const KeyValues* settings 
 // its sheet check), then the number distribution chart.
 void showStartPicture(FormModel& model);
 
+// The first step of closing the main window: a running calculation stops as at its stop click,
+// a back-test ends after it, an analysis at its next step as at its stop button, and no further
+// run starts, so the program ends at once instead of computing on behind a closed window.
+void stopRunningWork(FormModel& model);
+
 // The main window's resize: returns the factor by which the page content is to be scaled, 1
 // when the height is that of the last scaling. Only the height counts.
 double scaleForHeight(FormModel& model, int height);

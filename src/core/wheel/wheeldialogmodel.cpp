@@ -81,7 +81,7 @@ void WheelDialogModel::chooseOnGrid()
     dialog.setCalculateVisible(true);
     for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box)
         dialog.setColour(box, BoxColour::InfoBackground);
-    dialog.setCaption(m_model.message(50));
+    dialog.setCaption(m_model.message(MessageId::SelectionCaption));
 }
 
 void WheelDialogModel::takeFromPool()

@@ -7,7 +7,6 @@
 #include "core/generator/keynumber.h"
 #include "core/generator/runoptions.h"
 #include "core/model/formmodel.h"
-#include "core/model/readdraws.h"
 #include "core/model/tipsheet.h"
 
 namespace divoziz {
@@ -28,8 +27,8 @@ std::vector<int> wheelKeys(FormModel& model, WheelKeys keys, int rows)
         if (rows <= 0)
             break;
         const PastDraws past = findPastDraws(model);
-        const std::vector<DrawRecord> draws = readDraws(model);
-        KeyChooser chooser(model, draws);
+        const std::vector<DrawRecord> draws = model.readDraws();
+        KeyChooser chooser(draws, model.random());
         const RunOptions options = RunOptions::read(model.controls());
         int key = 0;
         for (int row = 0; row < rows; ++row) {

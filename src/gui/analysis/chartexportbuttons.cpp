@@ -12,7 +12,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/uiport.h"
 #include "core/platform/commanderror.h"
-#include "gui/shell/commandrunner.h"
+#include "gui/widgets/commandrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,8 +40,9 @@ ChartExportButtons::ChartExportButtons(FormModel& model,
     QToolButton* csv = add(u"chartCsvButton"_s, insight::exportCsvButton());
     QToolButton* png = add(u"chartPngButton"_s, insight::exportPngButton());
     QToolButton* png2 = add(u"chartPngDoubleButton"_s, insight::exportPngDoubleButton());
-    connectCommand(
-        csv, model, [](FormModel& m) { saveCsvExport(m, u"Diagramm.csv"_s, chartCsv(m.chart())); });
+    connectCommand(csv, model, [](FormModel& m) {
+        saveCsvExport(m.ui(), m.Home, u"Diagramm.csv"_s, chartCsv(m.chart()));
+    });
     connectCommand(png, model, [this](FormModel&) { exportPicture(1); });
     connectCommand(png2, model, [this](FormModel&) { exportPicture(2); });
 }

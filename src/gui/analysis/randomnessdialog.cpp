@@ -13,7 +13,7 @@
 #include "core/analysis/randomness.h"
 #include "core/model/busycursor.h"
 #include "core/model/formmodel.h"
-#include "gui/shell/commandrunner.h"
+#include "gui/widgets/commandrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -78,8 +78,9 @@ RandomnessDialog::RandomnessDialog(FormModel& model,
     csv->setObjectName(u"randomnessCsvButton"_s);
     csv->setEnabled(!report.tests.empty());
     const QByteArray bytes = csvText(report.csv());
-    connectCommand(
-        csv, model, [bytes](FormModel& m) { saveCsvExport(m, u"Zufallspruefung.csv"_s, bytes); });
+    connectCommand(csv, model, [bytes](FormModel& m) {
+        saveCsvExport(m.ui(), m.Home, u"Zufallspruefung.csv"_s, bytes);
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(560, 420);

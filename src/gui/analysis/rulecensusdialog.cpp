@@ -98,7 +98,7 @@ void RuleCensusDialog::run(FormModel& model, QWidget* parent)
     RuleCensus census;
     {
         const BusyCursor busy(model.ui());
-        census = ruleCensus(model);
+        census = ruleCensus(model.controls(), model.storedDraws());
     }
     RuleCensusDialog dialog(census, parent);
     dialog.exec();

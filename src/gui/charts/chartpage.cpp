@@ -10,8 +10,8 @@
 #include "gui/analysis/chartexportbuttons.h"
 #include "gui/charts/chartview.h"
 #include "gui/draws/datepicker.h"
-#include "gui/shell/commandrunner.h"
-#include "gui/shell/controlbinder.h"
+#include "gui/widgets/commandrunner.h"
+#include "gui/widgets/controlbinder.h"
 
 using namespace Qt::StringLiterals;
 

@@ -20,12 +20,12 @@
 #include "core/model/notices.h"
 #include "core/platform/textfiles.h"
 #include "core/shell/drawupdate.h"
-#include "gui/analysis/analysisprogressbar.h"
+#include "gui/analysis/playedsheetsdialog.h"
 #include "gui/analysis/randomnessdialog.h"
 #include "gui/draws/datepicker.h"
-#include "gui/sheet/playedsheetsdialog.h"
-#include "gui/shell/commandrunner.h"
-#include "gui/shell/controlbinder.h"
+#include "gui/widgets/commandrunner.h"
+#include "gui/widgets/controlbinder.h"
+#include "gui/widgets/workprogressbar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +76,19 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(4);
 
+    addDownloadRow(page, model, binder);
+    page->addWidget(separator(this));
+    addDrawView(page, model, binder);
+    addDrawEditRow(page, model, binder);
+    page->addWidget(separator(this));
+    addChartButtons(page, model, binder);
+    page->addWidget(separator(this));
+    addAnalyses(page, model, binder);
+    page->addStretch(1);
+}
+
+void DatabasePage::addDownloadRow(QVBoxLayout* page, FormModel& model, ControlBinder& binder)
+{
     QHBoxLayout* downloadRow = row(page);
     QPushButton* download = button(control::name(control::kDownloadButton), this);
     QPushButton* rebuild = button(control::name(control::kRebuildButton), this);
@@ -92,8 +105,12 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     connectCommand(stop, model, &stopDownload);
     // Visible only while a download runs.
     binder.bindVisible(stop);
+    for (QWidget* hinted : std::initializer_list<QWidget*>{download, rebuild, stop})
+        binder.showHintInStatusBar(hinted);
+}
 
-    page->addWidget(separator(this));
+void DatabasePage::addDrawView(QVBoxLayout* page, FormModel& model, ControlBinder& binder)
+{
     QHBoxLayout* viewRow = row(page);
     auto* drawText = new QLabel(this);
     drawText->setObjectName(control::name(control::kDrawText));
@@ -108,11 +125,15 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     evaluate->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     evaluate->setIconSize(QSize(16, 16));
     evaluate->setFixedSize(kButtonHeight, kButtonHeight);
-    connectCommand(evaluate, model, &showDrawOfDate);
+    connectCommand(evaluate, model, [](FormModel& m) { showDrawOfDate(m); });
     viewRow->addWidget(drawText, 1);
     viewRow->addWidget(endDate);
     viewRow->addWidget(evaluate);
+    binder.showHintInStatusBar(evaluate);
+}
 
+void DatabasePage::addDrawEditRow(QVBoxLayout* page, FormModel& model, ControlBinder& binder)
+{
     QHBoxLayout* editRow = row(page);
     QPushButton* remove = button(control::name(control::kDeleteDrawButton), this);
     connectCommand(remove, model, &deleteShownDraw);
@@ -131,8 +152,12 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     editRow->addWidget(import);
     editRow->addWidget(exportText);
     editRow->addStretch(1);
+    for (QWidget* hinted : std::initializer_list<QWidget*>{remove, enter, exportText})
+        binder.showHintInStatusBar(hinted);
+}
 
-    page->addWidget(separator(this));
+void DatabasePage::addChartButtons(QVBoxLayout* page, FormModel& model, ControlBinder& binder)
+{
     page->addWidget(label(u"chartAnalysisLabel"_s, this));
     QHBoxLayout* chartRow = row(page);
     QHBoxLayout* keyRow = row(page);
@@ -159,8 +184,10 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     }
     chartRow->addStretch(1);
     keyRow->addStretch(1);
+}
 
-    page->addWidget(separator(this));
+void DatabasePage::addAnalyses(QVBoxLayout* page, FormModel& model, ControlBinder& binder)
+{
     page->addWidget(label(u"backtestLabel"_s, this));
     QPushButton* backtest = button(control::name(control::kBacktestButton), this);
     page->addWidget(backtest, 0, Qt::AlignLeft);
@@ -169,6 +196,7 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     page->addWidget(repetition, 0, Qt::AlignLeft);
     connectCommand(backtest, model, &backtestSettings);
     connectCommand(repetition, model, &analyseRepetitions);
+    binder.showHintInStatusBar(backtest);
 
     // Beyond the two analyses: the back-test measured against random sheets, the draw file's
     // health check, and the last analysis report as CSV.
@@ -182,10 +210,11 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     QPushButton* reportCsv = button(u"analysisCsvButton"_s, this);
     reportCsv->setText(insight::exportCsvButton());
     connectCommand(reportCsv, model, [](FormModel& m) {
-        saveCsvExport(m, u"Test.csv"_s, readFileBytes(analysisCsvPath(m)));
+        saveCsvExport(m.ui(), m.Home, u"Test.csv"_s, readFileBytes(analysisCsvPath(m)));
     });
-    disableWhileBusy(model, baseline);
-    disableWhileBusy(model, check);
+    WorkStates& work = model.work();
+    for (QWidget* widget : {baseline, check})
+        disableWhileWorking(widget, {&work.run, &work.backtest, &work.analysis});
     extras->addWidget(baseline);
     extras->addWidget(check);
     extras->addWidget(reportCsv);
@@ -196,7 +225,7 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     QPushButton* randomness = button(u"randomnessButton"_s, this);
     randomness->setText(tr("Zufallsprüfung"));
     connectCommand(randomness, model, [this](FormModel& m) { RandomnessDialog::run(m, this); });
-    disableWhileBusy(model, randomness);
+    disableWhileWorking(randomness, {&work.run, &work.backtest, &work.analysis});
     randomnessRow->addWidget(randomness);
     // The played sheets against the stored draws.
     QPushButton* played = button(u"playedSheetsButton"_s, this);
@@ -205,12 +234,6 @@ DatabasePage::DatabasePage(FormModel& model, ControlBinder& binder, QWidget* par
     randomnessRow->addWidget(played);
     randomnessRow->addStretch(1);
     page->addLayout(randomnessRow);
-    page->addStretch(1);
-
-    for (QWidget* hinted : std::initializer_list<QWidget*>{
-             download, rebuild, stop, evaluate, remove, enter, exportText, backtest}) {
-        binder.showHintInStatusBar(hinted);
-    }
 }
 
 } // namespace divoziz

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QVBoxLayout;
+
 namespace divoziz {
 
 class ControlBinder;
@@ -17,6 +19,17 @@ class DatabasePage : public QWidget
 
 public:
     DatabasePage(FormModel& model, ControlBinder& binder, QWidget* parent = nullptr);
+
+private:
+    // Download, rebuild and the stop button shown while a download runs.
+    void addDownloadRow(QVBoxLayout* page, FormModel& model, ControlBinder& binder);
+    // The shown draw, the end date and the button that shows the draw of that date.
+    void addDrawView(QVBoxLayout* page, FormModel& model, ControlBinder& binder);
+    // Delete, manual entry, import and the hidden export of draws.
+    void addDrawEditRow(QVBoxLayout* page, FormModel& model, ControlBinder& binder);
+    void addChartButtons(QVBoxLayout* page, FormModel& model, ControlBinder& binder);
+    // The back-test, the repetition analysis and the tools beside them.
+    void addAnalyses(QVBoxLayout* page, FormModel& model, ControlBinder& binder);
 };
 
 } // namespace divoziz

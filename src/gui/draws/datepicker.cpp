@@ -14,7 +14,8 @@ DatePicker::DatePicker(FormControls& controls, Which which, QWidget* parent)
     , m_controls(controls)
     , m_which(which)
 {
-    setObjectName(which == Which::End ? u"DateTimePicker1"_s : u"DateTimePicker2"_s);
+    setObjectName(
+        control::name(which == Which::End ? control::kEndDatePicker : control::kChartStartPicker));
     setCalendarPopup(true);
     setMinimumDate(FormControls::kMinimumDate);
     setDisplayFormat(u"dd.MM.yyyy"_s);
@@ -25,8 +26,7 @@ DatePicker::DatePicker(FormControls& controls, Which which, QWidget* parent)
 
 void DatePicker::showModel()
 {
-    const QDate date =
-        m_which == Which::End ? m_controls.dateTimePicker1() : m_controls.dateTimePicker2();
+    const QDate date = m_which == Which::End ? m_controls.endDate() : m_controls.chartStartDate();
     if (!date.isValid() || date == this->date())
         return;
     const QSignalBlocker blocker(this);
@@ -36,9 +36,9 @@ void DatePicker::showModel()
 void DatePicker::onDateChanged(QDate date)
 {
     if (m_which == Which::End)
-        m_controls.setDateTimePicker1(date);
+        m_controls.setEndDate(date);
     else
-        m_controls.setDateTimePicker2(date);
+        m_controls.setChartStartDate(date);
 }
 
 } // namespace divoziz

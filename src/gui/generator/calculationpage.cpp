@@ -18,15 +18,16 @@
 
 #include "core/analysis/insighttexts.h"
 #include "core/charts/drawcharts.h"
+#include "core/generator/generationrun.h"
 #include "core/generator/parameterhandlers.h"
 #include "core/generator/popularity.h"
 #include "core/model/formmodel.h"
 #include "gui/analysis/rulecensusdialog.h"
 #include "gui/generator/captionfields.h"
 #include "gui/generator/optioncontrols.h"
-#include "gui/shell/commandrunner.h"
-#include "gui/shell/compacttabstyle.h"
-#include "gui/shell/controlbinder.h"
+#include "gui/widgets/commandrunner.h"
+#include "gui/widgets/compacttabstyle.h"
+#include "gui/widgets/controlbinder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +69,27 @@ QIcon chartIcon()
     return QIcon(picture);
 }
 
+// The chart shortcuts of the pages, picture buttons and underlined labels; the group charts
+// switch to the chart page themselves.
+struct ChartShortcut
+{
+    const char16_t* name;
+    void (*command)(FormModel&);
+};
+const ChartShortcut kChartShortcuts[] = {
+    {u"SpeedButton26", &openNumberChart},
+    {u"SpeedButton22", static_cast<void (*)(FormModel&)>(&showOverdueChart)},
+    {u"SpeedButton23", &openPairChart},
+    {u"SpeedButton24", &openTripleChart},
+    {u"SpeedButton25", &openQuadrupleChart},
+    {u"Label88", &openCrossSumChart},
+    {u"Label89", &openPairChart},
+    {u"Label90", &openQuadrupleChart},
+    {u"Label91", &openTripleChart},
+    {u"Superselten", &openKeyChart},
+    {u"SuperAus", &openOverdueKeyChart},
+};
+
 QSpinBox* sized(QSpinBox* spinner, int width)
 {
     spinner->setFixedWidth(width);
@@ -106,18 +128,8 @@ CalculationPage::CalculationPage(FormModel& model, ControlBinder& binder, QWidge
         binder.bindTab(m_pages, m_pages->widget(i), m_pages->widget(i)->objectName());
     binder.bindTree(this);
     connectConsistencyHandlers();
-    // The chart shortcuts; the group charts switch to the chart page themselves.
-    setCommand(u"SpeedButton26"_s, &openNumberChart);
-    setCommand(u"SpeedButton22"_s, [](FormModel& m) { showOverdueChart(m); });
-    setCommand(u"SpeedButton23"_s, &openPairChart);
-    setCommand(u"SpeedButton24"_s, &openTripleChart);
-    setCommand(u"SpeedButton25"_s, &openQuadrupleChart);
-    setCommand(u"Label88"_s, &openCrossSumChart);
-    setCommand(u"Label89"_s, &openPairChart);
-    setCommand(u"Label90"_s, &openQuadrupleChart);
-    setCommand(u"Label91"_s, &openTripleChart);
-    setCommand(u"Superselten"_s, &openKeyChart);
-    setCommand(u"SuperAus"_s, &openOverdueKeyChart);
+    for (const ChartShortcut& shortcut : kChartShortcuts)
+        setCommand(QString::fromUtf16(shortcut.name), shortcut.command);
     for (const char16_t* name : kStatusHintControls) {
         if (QWidget* widget = findChild<QWidget*>(QString::fromUtf16(name)))
             binder.showHintInStatusBar(widget);
@@ -320,7 +332,7 @@ QWidget* CalculationPage::keyNumberPage()
     int row = 0;
     grid->addWidget(heading(u"keyNumberHeading"_s, page), row++, 0, 1, 2);
 
-    QGroupBox* options = o.radioGroup1(page);
+    QGroupBox* options = o.keyOptionGroup(page);
     auto* optionGrid = qobject_cast<QGridLayout*>(options->layout());
     // Beside the rarest and the longest-overdue option, the chart each of them reads.
     optionGrid->addWidget(chartButton(u"Superselten"_s, options), 1, 1);
@@ -361,19 +373,19 @@ void CalculationPage::connectConsistencyHandlers()
     // The arrows of the even/odd and the overlap spinners keep their pairs consistent.
     connect(m_options, &OptionControls::spinnerPressed, this, [this](Spin number) {
         if (number == Spin::EvenCount)
-            limitEvenCount(m_model); // UpDown15MouseDown
+            limitEvenCount(m_model.controls());
         else if (number == Spin::OddCount)
-            limitOddCount(m_model); // UpDown16MouseDown
+            limitOddCount(m_model.controls());
         else if (number == Spin::MaximumOverlap)
-            boundOverlapsByMaximum(m_model); // UpDown3MouseDown
+            boundOverlapsByMaximum(m_model.controls());
     });
     connect(m_options, &OptionControls::spinnerReleased, this, [this](Spin number) {
         if (number == Spin::EvenCount)
-            limitEvenCount(m_model); // UpDown15MouseUp
+            limitEvenCount(m_model.controls());
         else if (number == Spin::OddCount)
-            limitOddCount(m_model); // UpDown16MouseUp
+            limitOddCount(m_model.controls());
         else if (number == Spin::MinimumOverlap)
-            boundMaximumOverlapByMinimum(m_model); // UpDown9MouseUp
+            boundMaximumOverlapByMinimum(m_model.controls());
     });
     // The run limit follows every change the user makes to "Max. Berechnungsläufe".
     connect(m_options->spinnerWidget(Spin::RunLimitThousands),

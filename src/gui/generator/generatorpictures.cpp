@@ -12,7 +12,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/numberselectionmodel.h"
 #include "gui/generator/numberselectiondialog.h"
-#include "gui/shell/pagerenderer.h"
+#include "gui/widgets/settleevents.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,13 +55,13 @@ renderNumberSelection(FormModel& model, NumberSelectionDialog& dialog, const QSt
     save(dialog, dir.filePath(u"number-selection-generator.png"_s), written);
 
     // Row edit mode, prepared as the row edit does it, with a row of five numbers.
-    selection.Zufall = model.message(52);
-    selection.Stopp = model.message(53);
+    selection.Zufall = model.message(MessageId::RandomPick);
+    selection.Stopp = model.message(MessageId::StopPick);
     selection.setCalculateVisible(false);
     selection.setRandomPickVisible(true);
     selection.setRandomPickCaption(selection.Zufall);
     selection.MaxTipp = 5;
-    selection.setCaption(u"3."_s + model.message(51));
+    selection.setCaption(u"3."_s + model.message(MessageId::RowEditCaption));
     for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box) {
         selection.setChecked(box, false);
         selection.setColour(box, BoxColour::InfoBackground);
@@ -89,7 +89,7 @@ renderNumberSelection(FormModel& model, NumberSelectionDialog& dialog, const QSt
     selection.setCalculateVisible(true);
     for (int box = 1; box <= NumberSelectionModel::kBoxes; ++box)
         selection.setColour(box, BoxColour::InfoBackground);
-    selection.setCaption(model.message(50));
+    selection.setCaption(model.message(MessageId::SelectionCaption));
     return written;
 }
 

@@ -23,7 +23,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/model/uiport.h"
-#include "gui/shell/commandrunner.h"
+#include "gui/widgets/commandrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +71,51 @@ NumberSelectionDialog::NumberSelectionDialog(FormModel& model, QWidget* parent)
     // A dialog of fixed size, as designed; the status text never widens it.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    layout->addWidget(createBoxPanel());
+    layout->addWidget(createButtonPanel());
+    layout->addWidget(createStatusBar());
+
+    for (const DesignedText& entry : numberSelectionTexts())
+        showText(QString::fromUtf16(entry.name));
+    connect(
+        &m_dialog.texts(), &ComponentTexts::textChanged, this, &NumberSelectionDialog::showText);
+    connect(
+        &m_dialog.texts(), &ComponentTexts::hintChanged, this, &NumberSelectionDialog::showText);
+
+    connect(m_ok, &QPushButton::clicked, this, [this] { finish(SelectionResult::Ok); });
+    connect(m_abort, &QPushButton::clicked, this, [this] { finish(SelectionResult::Abort); });
+    connect(m_calculate, &QPushButton::clicked, this, [this] { finish(SelectionResult::Retry); });
+    connect(m_randomPick, &QPushButton::clicked, this, [this] { m_dialog.advanceRandomPick(); });
+    connect(m_timer, &QTimer::timeout, this, [this] { m_dialog.randomPickTick(m_model.random()); });
+    m_timer->setInterval(kTimerInterval);
+
+    connect(&m_dialog, &NumberSelectionModel::boxChanged, this, &NumberSelectionDialog::showBox);
+    connect(&m_dialog, &NumberSelectionModel::captionChanged, this, [this] {
+        setWindowTitle(m_dialog.caption());
+    });
+    connect(&m_dialog,
+            &NumberSelectionModel::buttonsChanged,
+            this,
+            &NumberSelectionDialog::showButtons);
+    connect(&m_dialog,
+            &NumberSelectionModel::statusTextChanged,
+            this,
+            &NumberSelectionDialog::showStatus);
+    connect(&m_dialog,
+            &NumberSelectionModel::timerRunningChanged,
+            this,
+            &NumberSelectionDialog::followTimer);
+
+    for (int number = 1; number <= NumberSelectionModel::kBoxes; ++number)
+        showBox(number);
+    setWindowTitle(m_dialog.caption());
+    showButtons();
+    showStatus();
+    followTimer(m_dialog.isTimerRunning());
+}
+
+QWidget* NumberSelectionDialog::createBoxPanel()
+{
     auto* boxPanel = new QWidget(this);
     auto* grid = new QGridLayout(boxPanel);
     grid->setContentsMargins(8, 8, 8, 8);
@@ -87,8 +132,11 @@ NumberSelectionDialog::NumberSelectionDialog(FormModel& model, QWidget* parent)
         m_boxes[static_cast<size_t>(number - 1)] = box;
         grid->addWidget(box, (number - 1) / kColumns, (number - 1) % kColumns);
     }
-    layout->addWidget(boxPanel);
+    return boxPanel;
+}
 
+QWidget* NumberSelectionDialog::createButtonPanel()
+{
     auto* bottom = new QWidget(this);
     bottom->setObjectName(u"Panel1"_s);
     auto* buttons = new QHBoxLayout(bottom);
@@ -123,8 +171,13 @@ NumberSelectionDialog::NumberSelectionDialog(FormModel& model, QWidget* parent)
     buttons->addWidget(m_calculate);
     buttons->addWidget(m_ok);
     buttons->addWidget(m_abort);
-    layout->addWidget(bottom);
+    connect(save, &QToolButton::clicked, this, [this] { runCommand(m_model, &saveWeightList); });
+    connect(load, &QToolButton::clicked, this, [this] { runCommand(m_model, &loadWeightList); });
+    return bottom;
+}
 
+QStatusBar* NumberSelectionDialog::createStatusBar()
+{
     auto* statusBar = new QStatusBar(this);
     statusBar->setObjectName(u"StatusBar1"_s);
     statusBar->setSizeGripEnabled(false);
@@ -135,47 +188,7 @@ NumberSelectionDialog::NumberSelectionDialog(FormModel& model, QWidget* parent)
     statusBar->addWidget(m_status, 1);
     statusBar->installEventFilter(this);
     m_status->installEventFilter(this);
-    layout->addWidget(statusBar);
-
-    for (const DesignedText& entry : numberSelectionTexts())
-        showText(QString::fromUtf16(entry.name));
-    connect(
-        &m_dialog.texts(), &ComponentTexts::textChanged, this, &NumberSelectionDialog::showText);
-    connect(
-        &m_dialog.texts(), &ComponentTexts::hintChanged, this, &NumberSelectionDialog::showText);
-
-    connect(m_ok, &QPushButton::clicked, this, [this] { finish(SelectionResult::Ok); });
-    connect(m_abort, &QPushButton::clicked, this, [this] { finish(SelectionResult::Abort); });
-    connect(m_calculate, &QPushButton::clicked, this, [this] { finish(SelectionResult::Retry); });
-    connect(m_randomPick, &QPushButton::clicked, this, [this] { m_dialog.advanceRandomPick(); });
-    connect(save, &QToolButton::clicked, this, [this] { runCommand(m_model, &saveWeightList); });
-    connect(load, &QToolButton::clicked, this, [this] { runCommand(m_model, &loadWeightList); });
-    connect(m_timer, &QTimer::timeout, this, [this] { m_dialog.randomPickTick(m_model.random()); });
-    m_timer->setInterval(kTimerInterval);
-
-    connect(&m_dialog, &NumberSelectionModel::boxChanged, this, &NumberSelectionDialog::showBox);
-    connect(&m_dialog, &NumberSelectionModel::captionChanged, this, [this] {
-        setWindowTitle(m_dialog.caption());
-    });
-    connect(&m_dialog,
-            &NumberSelectionModel::buttonsChanged,
-            this,
-            &NumberSelectionDialog::showButtons);
-    connect(&m_dialog,
-            &NumberSelectionModel::statusTextChanged,
-            this,
-            &NumberSelectionDialog::showStatus);
-    connect(&m_dialog,
-            &NumberSelectionModel::timerRunningChanged,
-            this,
-            &NumberSelectionDialog::followTimer);
-
-    for (int number = 1; number <= NumberSelectionModel::kBoxes; ++number)
-        showBox(number);
-    setWindowTitle(m_dialog.caption());
-    showButtons();
-    showStatus();
-    followTimer(m_dialog.isTimerRunning());
+    return statusBar;
 }
 
 SelectionResult NumberSelectionDialog::run(QWidget* over)

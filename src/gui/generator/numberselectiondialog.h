@@ -8,6 +8,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QStatusBar;
 class QTimer;
 class QToolButton;
 
@@ -38,6 +39,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The 54 boxes in rows of kColumns.
+    QWidget* createBoxPanel();
+    // Save and load of the weight list, random pick, calculate, OK and abort.
+    QWidget* createButtonPanel();
+    // The status panel; a press on it goes to the model as its click.
+    QStatusBar* createStatusBar();
     void showBox(int number);
     void showButtons();
     void showStatus();

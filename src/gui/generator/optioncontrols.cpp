@@ -32,11 +32,11 @@ OptionControls::OptionControls(FormControls& controls, QObject* parent)
 {
     connect(&m_controls, &FormControls::checkBoxChanged, this, &OptionControls::showCheckBox);
     connect(&m_controls, &FormControls::spinnerChanged, this, &OptionControls::showSpinner);
-    connect(&m_controls, &FormControls::radioGroup1Changed, this, &OptionControls::showRadioGroup1);
+    connect(&m_controls, &FormControls::keyOptionChanged, this, &OptionControls::showKeyOption);
     connect(&m_controls,
-            &FormControls::radioGroup1ItemsChanged,
+            &FormControls::keyOptionItemsChanged,
             this,
-            &OptionControls::showRadioGroup1Items);
+            &OptionControls::showKeyOptionItems);
 }
 
 QCheckBox* OptionControls::checkBox(Check number, QWidget* parent, bool wrap)
@@ -68,10 +68,10 @@ QSpinBox* OptionControls::spinner(Spin number, QWidget* parent)
     return spin;
 }
 
-QGroupBox* OptionControls::radioGroup1(QWidget* parent)
+QGroupBox* OptionControls::keyOptionGroup(QWidget* parent)
 {
     auto* group = new QGroupBox(parent);
-    group->setObjectName(radioGroup1Spec().designerName());
+    group->setObjectName(keyOptionSpec().designerName());
     // Column 1 is left for what the page puts beside an item.
     auto* layout = new QGridLayout(group);
     layout->setContentsMargins(6, 2, 6, 4);
@@ -79,18 +79,18 @@ QGroupBox* OptionControls::radioGroup1(QWidget* parent)
     layout->setVerticalSpacing(2);
     layout->setColumnStretch(0, 1);
     m_radioButtons = new QButtonGroup(group);
-    const qsizetype items = m_controls.radioGroup1Items().size();
+    const qsizetype items = m_controls.keyOptionItems().size();
     for (int i = 0; i < items; ++i) {
         auto* button = new QRadioButton(group);
         button->setObjectName(u"RadioGroup1Item"_s + QString::number(i));
         m_radioButtons->addButton(button, i);
         layout->addWidget(button, i, 0);
     }
-    showRadioGroup1Items();
-    showRadioGroup1();
+    showKeyOptionItems();
+    showKeyOption();
     connect(m_radioButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            m_controls.setRadioGroup1(id);
+            m_controls.setKeyOption(id);
     });
     return group;
 }
@@ -127,21 +127,21 @@ void OptionControls::showSpinner(Spin number)
     spin->setValue(state.position);
 }
 
-void OptionControls::showRadioGroup1()
+void OptionControls::showKeyOption()
 {
     if (!m_radioButtons)
         return;
-    if (QAbstractButton* button = m_radioButtons->button(m_controls.radioGroup1())) {
+    if (QAbstractButton* button = m_radioButtons->button(m_controls.keyOption())) {
         const QSignalBlocker blocker(m_radioButtons);
         button->setChecked(true);
     }
 }
 
-void OptionControls::showRadioGroup1Items()
+void OptionControls::showKeyOptionItems()
 {
     if (!m_radioButtons)
         return;
-    const QStringList& items = m_controls.radioGroup1Items();
+    const QStringList& items = m_controls.keyOptionItems();
     for (int i = 0; i < items.size(); ++i) {
         if (QAbstractButton* button = m_radioButtons->button(i))
             button->setText(items.at(i));

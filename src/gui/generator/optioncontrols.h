@@ -35,7 +35,7 @@ public:
     // The spinner with its edit, under their designer names.
     QSpinBox* spinner(Spin number, QWidget* parent);
     // `RadioGroup1` with one radio button per item, in row i of its grid layout's column 0.
-    QGroupBox* radioGroup1(QWidget* parent);
+    QGroupBox* keyOptionGroup(QWidget* parent);
 
     QCheckBox* checkBoxWidget(Check number) const;
     QSpinBox* spinnerWidget(Spin number) const;
@@ -51,8 +51,8 @@ protected:
 private:
     void showCheckBox(Check number);
     void showSpinner(Spin number);
-    void showRadioGroup1();
-    void showRadioGroup1Items();
+    void showKeyOption();
+    void showKeyOptionItems();
 
     FormControls& m_controls;
     std::map<Check, QPointer<QCheckBox>> m_checkBoxes;

@@ -17,11 +17,13 @@
 #include "core/analysis/historysearch.h"
 #include "core/analysis/insighttexts.h"
 #include "core/analysis/prizecategories.h"
+#include "core/charts/drawcharts.h"
 #include "core/charts/tipchart.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
 #include "core/generator/generationrun.h"
 #include "core/generator/luckynumber.h"
+#include "core/generator/numberselection.h"
 #include "core/model/controltable.h"
 #include "core/model/drawrecord.h"
 #include "core/model/formmodel.h"
@@ -31,19 +33,19 @@
 #include "core/model/uiport.h"
 #include "core/online/cart.h"
 #include "core/online/clickscript.h"
+#include "core/online/handover.h"
 #include "core/platform/commanderror.h"
 #include "core/sheet/playedsheets.h"
-#include "core/sheet/tipedit.h"
 #include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
 #include "core/shell/drawupdate.h"
-#include "gui/sheet/playedsheetsdialog.h"
+#include "gui/analysis/playedsheetsdialog.h"
+#include "gui/sheet/sidebanner.h"
 #include "gui/sheet/tiprowswidget.h"
-#include "gui/shell/clickablelabel.h"
-#include "gui/shell/commandrunner.h"
-#include "gui/shell/controlbinder.h"
-#include "gui/shell/drawnicons.h"
-#include "gui/shell/sidebanner.h"
+#include "gui/widgets/clickablelabel.h"
+#include "gui/widgets/commandrunner.h"
+#include "gui/widgets/controlbinder.h"
+#include "gui/widgets/drawnicons.h"
 
 using namespace Qt::StringLiterals;
 
@@ -135,14 +137,15 @@ TipPage::TipPage(FormModel& model, ControlBinder& binder, QWidget* parent)
 
 void TipPage::refreshStaleNote()
 {
-    std::optional<qint64> age;
+    std::vector<DrawRecord> stored;
     try {
-        age = staleHistoryAge(m_model);
+        stored = m_model.storedDraws();
     } catch (const CommandError&) {
         // An unreadable draw file is reported by the command that reads it.
     }
+    const std::optional<qint64> age = staleHistoryAge(stored, m_model.today());
     m_staleNote->setText(age ? insight::staleHistoryShort(*age) : QString());
-    m_staleNote->setToolTip(age ? staleHistoryNote(m_model) : QString());
+    m_staleNote->setToolTip(age ? staleHistoryNote(stored, m_model.today()) : QString());
     m_staleNote->setVisible(age.has_value());
 }
 
@@ -166,9 +169,9 @@ QWidget* TipPage::createHeader()
     layout->setSpacing(4);
 
     QToolButton* previous = iconButton(u"previousDrawButton"_s, QStyle::SP_ArrowLeft, header);
-    connectCommand(previous, m_model, &previousDraw);
+    connectCommand(previous, m_model, [](FormModel& m) { previousDraw(m); });
     QToolButton* next = iconButton(u"nextDrawButton"_s, QStyle::SP_ArrowRight, header);
-    connectCommand(next, m_model, &nextDraw);
+    connectCommand(next, m_model, [](FormModel& m) { nextDraw(m); });
 
     auto* drawText = new QLabel(header);
     drawText->setObjectName(control::name(control::kHeaderDrawText));
@@ -237,7 +240,7 @@ QWidget* TipPage::createButtons()
         PlayedSheetsDialog::run(model, this);
     });
     markPlayed->setMenu(playedMenu);
-    QPushButton* search = textButton(u"SpeedButton4"_s, buttons);
+    QPushButton* search = textButton(control::name(control::kSearchButton), buttons);
     connectCommand(search, m_model, [this](FormModel& model) {
         m_lastSearch.clear();
         searchHistory(model, [this](const HistorySearchHit& hit) { m_lastSearch.push_back(hit); });
@@ -279,12 +282,15 @@ QWidget* TipPage::createButtons()
     QAction* evaluationCsvAction = csvMenu->addAction(insight::evaluationCsvButton());
     evaluationCsvAction->setObjectName(u"evaluationCsvAction"_s);
     connectCommand(evaluationCsvAction, m_model, [](FormModel& model) {
-        saveCsvExport(model, u"Auswertung.csv"_s, csvText(evaluationCsv(model)));
+        saveCsvExport(model.ui(),
+                      model.Home,
+                      u"Auswertung.csv"_s,
+                      csvText(evaluationCsv(model.sheet(), model.Zahl)));
     });
     QAction* searchCsvAction = csvMenu->addAction(insight::searchCsvButton());
     searchCsvAction->setObjectName(u"searchCsvAction"_s);
     connectCommand(searchCsvAction, m_model, [this](FormModel& model) {
-        saveCsvExport(model, u"Suche.csv"_s, csvText(searchCsv(m_lastSearch)));
+        saveCsvExport(model.ui(), model.Home, u"Suche.csv"_s, csvText(searchCsv(m_lastSearch)));
     });
     csv->setMenu(csvMenu);
     second->addWidget(csv);
@@ -336,7 +342,7 @@ QWidget* TipPage::createBottomPanel()
     lucky->setFixedSize(kButtonHeight, kButtonHeight);
     connectCommand(lucky, m_model, &chooseLuckyNumber);
     QPushButton* cart = textButton(u"Warenkorb"_s, panel);
-    connectCommand(cart, m_model, &openCart); // WarenkorbClick
+    connectCommand(cart, m_model, &openCart);
 
     layout->addWidget(tipCount);
     layout->addWidget(calculate);

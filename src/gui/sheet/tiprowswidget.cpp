@@ -13,8 +13,8 @@
 #include "core/model/tipsheet.h"
 #include "gui/sheet/popularitygauge.h"
 #include "gui/sheet/tipfieldedit.h"
-#include "gui/shell/clickablelabel.h"
-#include "gui/shell/drawnicons.h"
+#include "gui/widgets/clickablelabel.h"
+#include "gui/widgets/drawnicons.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,7 +62,7 @@ TipRowsWidget::TipRowsWidget(FormModel& model, QWidget* parent)
         widgets.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(widgets.label, gridRow, 0);
         connect(widgets.label, &ClickableLabel::clicked, this, [this, row] {
-            m_sheet.toggleLock(row); // Label30Click
+            m_sheet.toggleLock(row);
         });
 
         for (int column = 1; column <= TipSheet::kFields; ++column) {
@@ -150,7 +150,7 @@ TipFieldEdit* TipRowsWidget::field(int row, int column) const
 
 void TipRowsWidget::onFieldEdited(int row, int column, const QString& text)
 {
-    // Edit1Change / Edit6Change: the sheet validates; the field then shows what it kept,
+    // The sheet validates every change; the field then shows what it kept,
     // even when the kept value did not change (typing "0" into an empty number field).
     m_sheet.setField(row, column, text);
     showField(row, column);
@@ -180,7 +180,8 @@ void TipRowsWidget::showRow(int row)
     // The prize category of the row against the draw it was last compared with.
     QString tip;
     if (!m_sheet.hitsDisplay(row).isEmpty()) {
-        if (const std::optional<RowCategory> result = rowCategory(m_model, row)) {
+        if (const std::optional<RowCategory> result =
+                rowCategory(m_model.sheet().rowTexts(row), m_model.Zahl)) {
             tip = result->category ? insight::rowCategoryTip(categoryName(*result->category),
                                                              oddsText(*result->category))
                                    : insight::rowCategoryTip(insight::noCategory(), QString());

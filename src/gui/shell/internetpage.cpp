@@ -10,7 +10,7 @@
 #include "core/model/formmodel.h"
 #include "core/model/shellopen.h"
 #include "core/model/uiport.h"
-#include "gui/shell/clickablelabel.h"
+#include "gui/widgets/clickablelabel.h"
 
 using namespace Qt::StringLiterals;
 

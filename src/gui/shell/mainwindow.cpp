@@ -20,36 +20,35 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "core/analysis/insighttexts.h"
 #include "core/draws/drawdownload.h"
 #include "core/generator/generationrun.h"
 #include "core/model/controltable.h"
 #include "core/model/formmodel.h"
 #include "core/model/notices.h"
 #include "core/online/clickscript.h"
-#include "core/shell/closing.h"
+#include "core/online/handover.h"
 #include "core/shell/drawupdate.h"
 #include "core/shell/localization.h"
 #include "core/shell/settings.h"
 #include "core/shell/startup.h"
 #include "core/wheel/wheeldialogmodel.h"
-#include "gui/analysis/analysisprogressbar.h"
 #include "gui/charts/chartpage.h"
 #include "gui/draws/databasepage.h"
-#include "gui/draws/downloadprogressbar.h"
 #include "gui/draws/manualentrydialog.h"
 #include "gui/generator/calculationpage.h"
 #include "gui/generator/numberselectiondialog.h"
-#include "gui/generator/runprogressbar.h"
 #include "gui/online/scriptchoicedialog.h"
 #include "gui/sheet/tippage.h"
-#include "gui/shell/commandrunner.h"
-#include "gui/shell/compacttabstyle.h"
-#include "gui/shell/controlbinder.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/internetpage.h"
 #include "gui/shell/lastdrawpage.h"
 #include "gui/shell/pagescaler.h"
 #include "gui/wheel/systemdialog.h"
+#include "gui/widgets/commandrunner.h"
+#include "gui/widgets/compacttabstyle.h"
+#include "gui/widgets/controlbinder.h"
+#include "gui/widgets/workprogressbar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -218,9 +217,9 @@ void MainWindow::createMenu()
     connectCommand(import, m_model, &importDraws);
 
     QAction* calculate = bar->addAction(QString());
-    calculate->setObjectName(u"Berechnen1"_s);
+    calculate->setObjectName(control::name(control::kCalculateMenuItem));
     calculate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connectCommand(calculate, m_model, command(&calculateTips)); // Berechnen1Click
+    connectCommand(calculate, m_model, command(&calculateTips));
 
     QMenu* languages = bar->addMenu(QString());
     languages->setObjectName(u"languageMenu"_s);
@@ -297,30 +296,29 @@ void MainWindow::createStatusBar()
     m_panels[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(m_panels[0]);
     bar->addWidget(m_panels[1], 1);
-    // Beside the candidate line: how many candidates the run has tried of its limit, and how
-    // many dates the download has requested of those it is going to ask for.
-    bar->addPermanentWidget(new RunProgressBar(m_model, bar));
-    bar->addPermanentWidget(new DownloadProgressBar(m_model, bar));
-    // The back-test, the repetition analysis and the history search, with their stop button.
-    bar->addPermanentWidget(new AnalysisProgressBar(m_model, bar));
+    // Beside the candidate line: the share of its limit the run has tried (the counts run to
+    // eight digits each, so they stand in the tooltip), the dates the download has requested
+    // of those it is going to ask for, and the steps of the back-test, the repetition analysis
+    // and the history search, with their stop button.
+    WorkStates& work = m_model.work();
+    bar->addPermanentWidget(
+        new WorkProgressBar({&work.run}, {u"run"_s, u"%p\u00A0%"_s, 170, true, QString()}, bar));
+    bar->addPermanentWidget(new WorkProgressBar(
+        {&work.download}, {u"download"_s, u"%v / %m"_s, 120, false, QString()}, bar));
+    bar->addPermanentWidget(
+        new WorkProgressBar({&work.backtest, &work.analysis},
+                            {u"analysis"_s, u"%v / %m"_s, 170, false, insight::stopButton()},
+                            bar));
     connect(&m_model.controls(), &FormControls::statusTextChanged, this, &MainWindow::showStatus);
-    connect(&m_model, &FormModel::downloadProgressed, this, &MainWindow::followDownload);
-    connect(&m_model, &FormModel::runProgressed, this, [this](qint32, qint32, bool running) {
-        m_calculating = running;
-        closeWhenIdle();
-    });
-    connect(&m_model, &FormModel::workProgressed, this, [this](qint64, qint64, bool running) {
-        m_analysing = running;
-        closeWhenIdle();
-    });
-    showStatus(0);
-    showStatus(1);
+    for (WorkState* state : {&work.run, &work.download, &work.backtest, &work.analysis})
+        connect(state, &WorkState::changed, this, &MainWindow::closeWhenIdle);
+    showStatus(StatusPanel::Status);
+    showStatus(StatusPanel::Hint);
 }
 
-void MainWindow::showStatus(int panel)
+void MainWindow::showStatus(StatusPanel panel)
 {
-    if (panel == 0 || panel == 1)
-        m_panels[panel]->setText(m_model.controls().statusText(panel));
+    m_panels[static_cast<int>(panel)]->setText(m_model.controls().statusText(panel));
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -370,9 +368,9 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     closing();
-    if (m_downloading || m_calculating || m_analysing) {
+    if (isWorking()) {
         m_closeAfterWork = true;
-        if (m_downloading)
+        if (m_model.work().download.isRunning())
             stopDownload(m_model);
         event->ignore();
         return;
@@ -414,15 +412,16 @@ bool MainWindow::closeOnRequest()
     return close();
 }
 
-void MainWindow::followDownload(qint32, qint32, bool running)
+bool MainWindow::isWorking() const
 {
-    m_downloading = running;
-    closeWhenIdle();
+    const WorkStates& work = m_model.work();
+    return work.run.isRunning() || work.download.isRunning() || work.backtest.isRunning() ||
+           work.analysis.isRunning();
 }
 
 void MainWindow::closeWhenIdle()
 {
-    if (!m_closeAfterWork || m_downloading || m_calculating || m_analysing)
+    if (!m_closeAfterWork || isWorking())
         return;
     m_closeAfterWork = false;
     // Once the command of the work has returned.

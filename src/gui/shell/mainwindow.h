@@ -25,6 +25,7 @@ class ScriptChoiceDialog;
 class TipPage;
 class WheelDialogModel;
 enum class Page;
+enum class StatusPanel;
 
 // The main window `Form1`: the menu, the page control `PageControl1` with its pages and the
 // status bar `StatusBar1` with its two panels. It shows the form model and forwards the
@@ -82,9 +83,10 @@ private:
     void closing();
     void createMenu();
     void createStatusBar();
-    void showStatus(int panel);
+    void showStatus(StatusPanel panel);
     void showLanguageChoice();
-    void followDownload(qint32 requested, qint32 total, bool running);
+    // Whether a run, a download, a back-test or an analysis is under way.
+    bool isWorking() const;
     // The dialog "System…", made for each showing; the numbers and choices stay.
     void openSystemDialog();
     // Closes the window when a close waited for work that has now ended.
@@ -110,9 +112,6 @@ private:
     std::unique_ptr<ScriptChoiceDialog> m_scriptChoice;
     std::unique_ptr<WheelDialogModel> m_wheel;
     bool m_shown = false;
-    bool m_downloading = false;
-    bool m_calculating = false;
-    bool m_analysing = false;
     bool m_closeAfterWork = false;
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/shell/pagerenderer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -15,6 +14,7 @@
 #include "gui/generator/calculationpage.h"
 #include "gui/generator/generatorpictures.h"
 #include "gui/shell/mainwindow.h"
+#include "gui/widgets/settleevents.h"
 
 using namespace Qt::StringLiterals;
 
@@ -129,12 +129,6 @@ void fillSampleSheet(FormModel& model)
     }
     sheet.setLocked(2, true);
     Komplettcheck(model);
-}
-
-void settleEvents()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
 }
 
 } // namespace divoziz

@@ -14,9 +14,6 @@ class MainWindow;
 // dialog and the number selection dialog in its two modes. Returns the files written.
 QStringList renderPages(MainWindow& window, const QString& folder);
 
-// Lets the pending layout and paint events run, so a grab shows the widget as laid out.
-void settleEvents();
-
 // A sheet to look at: twelve rows typed in through the field validation, row 2 locked, and
 // the sheet check against the shown draw, so hits, colours and a lock show on the pictures.
 void fillSampleSheet(FormModel& model);

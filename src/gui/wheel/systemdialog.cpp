@@ -21,7 +21,7 @@
 #include "core/model/formmodel.h"
 #include "core/wheel/wheeldialogmodel.h"
 #include "core/wheel/wheeltexts.h"
-#include "gui/shell/commandrunner.h"
+#include "gui/widgets/commandrunner.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/analysis/datahealth.h"
+#include "core/shell/drawupdate.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -136,13 +137,13 @@ TEST(DataHealthTest, ReportAfterAChangeShowsOnlyItsFindings)
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].kind, Kind::Stale);
     EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty());
-    EXPECT_EQ(fx.model->controls().statusText(0),
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Status),
               u"2024-05-26 Hinweis: letzte Ziehung ist 25 Tage alt"_s);
 
     // From April on the missing weeks are notes too; the duplicate date of March is not shown.
     EXPECT_EQ(reportDrawHealth(*fx.model, QDate(2024, 4, 7), QDate(2024, 5, 26)).size(), 3u);
     EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty());
-    EXPECT_EQ(fx.model->controls().statusText(0),
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Status),
               u"2024-04-14..2024-04-21 Hinweis: 2 Wochen ohne Ziehung; 2024-05-05..2024-05-12 "
               u"Hinweis: 2 Wochen ohne Ziehung; 2024-05-26 Hinweis: letzte Ziehung ist 25 Tage "
               u"alt"_s);

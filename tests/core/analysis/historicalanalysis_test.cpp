@@ -9,7 +9,7 @@
 #include "core/model/chartdata.h"
 #include "core/model/drawfile.h"
 #include "core/model/notices.h"
-#include "core/shell/closing.h"
+#include "core/shell/startup.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -51,7 +51,7 @@ protected:
                        test::record(week(1), {1, 2, 3, 10, 11}, 2),
                        test::record(week(2), {1, 2, 20, 21, 22}, 3),
                        test::record(week(3), {1, 30, 31, 32, 33}, 4)});
-        controls().setDateTimePicker1(week(0));
+        controls().setEndDate(week(0));
         model().chart().append(1, 1, ChartData::Colour::Green);
     }
 
@@ -101,7 +101,7 @@ TEST_F(RepetitionTest, CountsEarlierAndFollowingDraws)
 
     // The last draw is shown, row 1 holds the one before it, the chart has no bars.
     EXPECT_EQ(model().Datum1, week(3));
-    EXPECT_EQ(controls().dateTimePicker1(), week(3));
+    EXPECT_EQ(controls().endDate(), week(3));
     const auto row1 = model().sheet().rowTexts(1);
     EXPECT_EQ(QStringList(row1.begin(), row1.end()).join(u','), u"1,2,20,21,22,3"_s);
     EXPECT_EQ(model().chart().count(), 0);
@@ -114,12 +114,12 @@ TEST_F(RepetitionTest, ThresholdDecidesWhichMatchesAreShown)
     EXPECT_TRUE(matchBoxes().isEmpty());
 
     fx.ui.events.clear();
-    controls().setDateTimePicker1(week(0));
+    controls().setEndDate(week(0));
     run(u"0"_s);
     EXPECT_EQ(matchBoxes().size(), 3);
 
     fx.ui.events.clear();
-    controls().setDateTimePicker1(week(0));
+    controls().setEndDate(week(0));
     run(u"3"_s);
     EXPECT_EQ(matchBoxes(),
               QStringList{u"Ziehung gefunden: Ein Treffer gefunden am :  "_s + shortDate(week(0)) +
@@ -148,20 +148,22 @@ TEST_F(RepetitionTest, ThresholdThatIsNoNumberEndsTheCommand)
 TEST_F(RepetitionTest, StopEndsWithoutReport)
 {
     std::vector<bool> running;
-    QObject::connect(&model(), &FormModel::workProgressed, [&](qint64, qint64, bool on) {
-        running.push_back(on);
+    const WorkState& state = model().work().analysis;
+    QObject::connect(&state, &WorkState::changed, [&] {
+        if (state.isWorking() || !state.isRunning())
+            running.push_back(state.isRunning());
     });
-    fx.ui.onProcessEvents = [this] { model().workStopRequested = true; };
+    fx.ui.onProcessEvents = [this] { model().work().analysis.requestStop(); };
     EXPECT_EQ(run(u"5"_s).outcome, AnalysisResult::Outcome::Stopped);
     EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
     ASSERT_GE(running.size(), 2u);
     EXPECT_TRUE(running.front());
     EXPECT_FALSE(running.back());
-    EXPECT_FALSE(model().workStopRequested); // the next analysis starts afresh
+    EXPECT_FALSE(state.isStopRequested()); // the next analysis starts afresh
 
     fx.ui.onProcessEvents = nullptr;
     fx.ui.yesNoAnswers.push_back(true);
-    controls().setDateTimePicker1(week(0));
+    controls().setEndDate(week(0));
     EXPECT_EQ(run(u"5"_s).outcome, AnalysisResult::Outcome::Completed);
     EXPECT_TRUE(QFile::exists(analysisCsvPath(model())));
 }
@@ -203,7 +205,7 @@ protected:
 
     AnalysisResult run(QDate from, const QString& seed)
     {
-        controls().setDateTimePicker1(from);
+        controls().setEndDate(from);
         fx.ui.inputAnswers.push_back(seed);
         return runSettingsBacktest(model());
     }
@@ -234,7 +236,7 @@ TEST_F(BacktestTest, TwentyWeeksOfTwelveTips)
     EXPECT_EQ(result.report[10], u"Ziehungen : 20      Tipp: 12 => 240Reihen"_s);
     EXPECT_EQ(reportFileLines(), result.report);
     EXPECT_EQ(fx.ui.texts(u"shell"_s), QStringList{analysisReportPath(model())});
-    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
     EXPECT_EQ(
         fx.ui.texts(u"yesno"_s).first(),
         u"aktuellen Tipps werden dabei gelöscht?: Soll die Analyse der Einstellungen jetzt ab dem  "_s +
@@ -251,7 +253,7 @@ TEST_F(BacktestTest, BaselineFollowsTheUnchangedReport)
 {
     const AnalysisResult plain = run(week(10), u"4711"_s);
     ASSERT_EQ(plain.outcome, AnalysisResult::Outcome::Completed);
-    controls().setDateTimePicker1(week(10));
+    controls().setEndDate(week(10));
     fx.ui.inputAnswers.push_back(u"4711"_s);
     const AnalysisResult compared = runSettingsBacktestWithBaseline(model(), 100);
     ASSERT_EQ(compared.outcome, AnalysisResult::Outcome::Completed);
@@ -270,12 +272,12 @@ TEST_F(BacktestTest, BaselineFollowsTheUnchangedReport)
 TEST_F(BacktestTest, StopEndsAfterThePassInProgress)
 {
     // The generation run of the first pass lets events run; the stop is noticed after it.
-    fx.ui.onProcessEvents = [this] { model().workStopRequested = true; };
+    fx.ui.onProcessEvents = [this] { model().work().backtest.requestStop(); };
     const AnalysisResult result = run(week(0), u"4711"_s);
     EXPECT_EQ(result.outcome, AnalysisResult::Outcome::Stopped);
     EXPECT_TRUE(result.report.isEmpty());
     EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
-    EXPECT_EQ(controls().dateTimePicker1(), week(1));
+    EXPECT_EQ(controls().endDate(), week(1));
     EXPECT_TRUE(controls().isChecked(Check::ShowSelectionList));
 }
 
@@ -286,23 +288,24 @@ TEST_F(BacktestTest, TheStopEndsTheComparisonWithRandomSheetsToo)
     qint64 passesTotal = 0;
     qint64 latestTotal = 0;
     QObject guard;
-    QObject::connect(&model(), &FormModel::workProgressed, &guard, [&](qint64, qint64 total, bool) {
+    WorkState& state = model().work().backtest;
+    QObject::connect(&state, &WorkState::changed, &guard, [&] {
         if (passesTotal == 0)
-            passesTotal = total;
-        latestTotal = total;
+            passesTotal = state.total();
+        latestTotal = state.total();
     });
     fx.ui.onProcessEvents = [&] {
         if (latestTotal > passesTotal)
-            model().workStopRequested = true;
+            state.requestStop();
     };
-    controls().setDateTimePicker1(week(10));
+    controls().setEndDate(week(10));
     fx.ui.inputAnswers.push_back(u"4711"_s);
     const AnalysisResult result = runSettingsBacktestWithBaseline(model(), kMaxBaselineSheets);
     EXPECT_EQ(result.outcome, AnalysisResult::Outcome::Stopped);
     EXPECT_EQ(latestTotal, 10 + kMaxBaselineSheets);
     EXPECT_TRUE(result.report.isEmpty());
     EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
-    EXPECT_EQ(controls().statusText(1), insight::stopped());
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), insight::stopped());
     EXPECT_TRUE(controls().isChecked(Check::ShowSelectionList));
 }
 
@@ -311,7 +314,7 @@ TEST_F(BacktestTest, AfterTheLastDrawTwoPassesRun)
     const AnalysisResult result = run(week(30), u"1"_s);
     ASSERT_EQ(result.outcome, AnalysisResult::Outcome::Completed);
     EXPECT_EQ(result.report.last(), u"Ziehungen : 2      Tipp: 5 => 10Reihen"_s);
-    EXPECT_EQ(controls().dateTimePicker1(), week(19));
+    EXPECT_EQ(controls().endDate(), week(19));
 }
 
 TEST_F(BacktestTest, StartingTodayRunsNoPass)
@@ -335,13 +338,13 @@ TEST_F(BacktestTest, SeedThatIsNoNumberShowsMessage46)
 TEST_F(BacktestTest, SeedBoxOffersTheCurrentSeed)
 {
     model().random().setSeed(-5);
-    controls().setDateTimePicker1(fx.clock.today());
+    controls().setEndDate(fx.clock.today());
     runSettingsBacktest(model());
     // The seed is offered as the unsigned number it is; taking it keeps the same seed.
     EXPECT_EQ(fx.ui.texts(u"input"_s),
               QStringList{u"Ihre Glückszahl (1-99999999)?: Geben Sie Ihre Glückszahl für den "
                           u"Zufallsgenerator ein! [4294967291]"_s});
-    EXPECT_EQ(controls().statusText(1), u"Glückszahl 4294967291 gesetzt"_s);
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), u"Glückszahl 4294967291 gesetzt"_s);
     EXPECT_EQ(model().random().seed(), static_cast<quint32>(-5));
 }
 
@@ -373,7 +376,8 @@ TEST_F(BacktestTest, ClosingTheWindowEndsItWithoutReport)
     EXPECT_FALSE(QFile::exists(analysisReportPath(model())));
     EXPECT_TRUE(fx.ui.texts(u"shell"_s).isEmpty());
     EXPECT_EQ(controls().text(u"BitBtn4"_s), model().Tippsberechnen);
-    EXPECT_FALSE(model().Berechnunglaeuft);
+    EXPECT_FALSE(model().work().run.isRunning());
+    EXPECT_FALSE(model().work().backtest.isRunning());
     EXPECT_FALSE(fx.ui.busy);
 }
 
@@ -389,7 +393,7 @@ TEST_F(BacktestTest, AReportNoProgramCanShowIsNamed)
 TEST_F(BacktestTest, AReportThatCannotBeWrittenEndsWithTheWriteError)
 {
     ASSERT_TRUE(QDir(fx.home()).mkdir(u"Test.rtf"_s)); // a folder stands where the report goes
-    controls().setDateTimePicker1(fx.clock.today());
+    controls().setEndDate(fx.clock.today());
     fx.ui.inputAnswers.push_back(u"1"_s);
     EXPECT_THROW(runSettingsBacktest(model()), CommandError);
     EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty());

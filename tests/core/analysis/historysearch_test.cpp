@@ -20,8 +20,8 @@ protected:
     {
         fx.model->setLocale(QLocale(QLocale::German, QLocale::Germany));
         fx.writeDraws({first, second, third});
-        controls().setDateTimePicker2(QDate(2024, 1, 7));
-        controls().setDateTimePicker1(QDate(2024, 1, 21));
+        controls().setChartStartDate(QDate(2024, 1, 7));
+        controls().setEndDate(QDate(2024, 1, 21));
     }
     FormControls& controls() { return fx.model->controls(); }
     TipSheet& sheet() { return fx.model->sheet(); }
@@ -55,14 +55,14 @@ TEST_F(HistorySearchTest, StopEndsTheSearch)
         // While events run, no second search, run or change of the draws can start.
         locked = !controls().isEnabled(u"SpeedButton4"_s) && !controls().isEnabled(u"BitBtn4"_s) &&
                  !controls().isEnabled(u"BitBtn9"_s);
-        fx.model->workStopRequested = true;
+        fx.model->work().analysis.requestStop();
     };
     EXPECT_TRUE(search(u"0"_s).empty());
     EXPECT_TRUE(locked);
     EXPECT_TRUE(controls().isEnabled(u"SpeedButton4"_s));
     EXPECT_TRUE(controls().isEnabled(u"BitBtn4"_s));
     EXPECT_EQ(sheet().hitsDisplay(1), QString());
-    EXPECT_FALSE(fx.model->workStopRequested);
+    EXPECT_FALSE(fx.model->work().analysis.isStopRequested());
 
     fx.ui.onProcessEvents = nullptr;
     EXPECT_EQ(search(u"0"_s).size(), 36u); // every row of the three draws
@@ -96,7 +96,7 @@ TEST_F(HistorySearchTest, ThresholdZeroReportsEveryRowOfTheFirstDrawUntilNo)
               drawText(second, DrawTextFormat::PreviousNext, fx.model->locale()));
     EXPECT_EQ(controls().text(u"Label35"_s), controls().text(u"Label29"_s));
     EXPECT_EQ(controls().text(u"Label13"_s), u"Quersumme: 15"_s);
-    EXPECT_EQ(controls().dateTimePicker1(), QDate(2024, 1, 21));
+    EXPECT_EQ(controls().endDate(), QDate(2024, 1, 21));
     EXPECT_EQ(fx.model->Position, 2);
     // Row 1 shows its count for the second draw; rows after it keep the first draw's.
     EXPECT_EQ(sheet().hitsDisplay(1), u"1"_s);
@@ -124,7 +124,7 @@ TEST_F(HistorySearchTest, ColoursWindowEdgesAndNothingSorted)
 {
     setRow(1, {u"41", u"17", u"9", u"1", u"2", u""});   // 3 hits on the first draw
     setRow(2, {u"9", u"3", u"50", u"51", u"52", u"4"}); // 2 hits and the key
-    controls().setDateTimePicker1(QDate(2024, 1, 7));   // the window is the first draw alone
+    controls().setEndDate(QDate(2024, 1, 7));           // the window is the first draw alone
     EXPECT_TRUE(search(u"5"_s).empty());
     EXPECT_EQ(sheet().hitsDisplay(1), u"3"_s);
     EXPECT_EQ(sheet().hitsColour(1), TipSheet::HitsColour::Red);
@@ -141,7 +141,7 @@ TEST_F(HistorySearchTest, EmptyWindowOrBadThresholdChangesNothing)
 {
     setRow(1, {u"3", u"9", u"17", u"30", u"41", u"4"});
     sheet().setHitsDisplay(1, u"old"_s, TipSheet::HitsColour::Black);
-    controls().setDateTimePicker2(QDate(2024, 1, 22));
+    controls().setChartStartDate(QDate(2024, 1, 22));
     EXPECT_TRUE(search(u"0"_s).empty());
     EXPECT_THROW(search(u"drei"_s), CommandError);
     EXPECT_TRUE(fx.ui.texts(u"yesno"_s).isEmpty());

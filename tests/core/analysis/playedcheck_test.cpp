@@ -51,7 +51,7 @@ TEST(PlayedCheckTest, ASheetIsCheckedAfterTheDownloadThatBringsItsDraw)
     auto download = std::make_unique<StoringDownload>();
     StoringDownload& storing = *download;
     model.setDownload(std::move(download));
-    model.controls().setDateTimePicker1(QDate(2024, 1, 7));
+    model.controls().setEndDate(QDate(2024, 1, 7));
     const auto setRow = [&](int row, std::array<int, 6> values) {
         for (int column = 1; column <= TipSheet::kFields; ++column)
             model.sheet().setField(

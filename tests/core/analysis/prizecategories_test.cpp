@@ -100,15 +100,15 @@ TEST(PrizeCategoryTest, RowsOfTheSheetAgainstTheShownDraw)
     setRow(model, 2, {u"1"_s, u"2"_s, u"5"_s, u"6"_s, u"8"_s, u"4"_s});
     setRow(model, 3, {u"1"_s, u"2"_s, u""_s, u""_s, u""_s, u""_s});
 
-    const std::optional<RowCategory> first = rowCategory(model, 1);
+    const std::optional<RowCategory> first = rowCategory(model.sheet().rowTexts(1), model.Zahl);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->hits, 4);
     EXPECT_TRUE(first->keyHit);
     EXPECT_EQ(first->category, PrizeCategory::FourWithKey);
-    EXPECT_EQ(rowCategory(model, 2)->category, PrizeCategory::Refund);
-    EXPECT_FALSE(rowCategory(model, 3));
+    EXPECT_EQ(rowCategory(model.sheet().rowTexts(2), model.Zahl)->category, PrizeCategory::Refund);
+    EXPECT_FALSE(rowCategory(model.sheet().rowTexts(3), model.Zahl));
 
-    const QList<QStringList> csv = evaluationCsv(model);
+    const QList<QStringList> csv = evaluationCsv(model.sheet(), model.Zahl);
     ASSERT_EQ(csv.size(), 13);
     EXPECT_EQ(csv[1].join(u','), u"1,9,3,41,17,22,4,4,1,4 + Nº Clave"_s);
     EXPECT_EQ(csv[3].join(u','), u"3,1,2,,,,,,,"_s);

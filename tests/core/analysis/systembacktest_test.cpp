@@ -40,7 +40,7 @@ TEST(SystemBacktest, CountsEveryRowAgainstEveryDrawFromTheStartDate)
         record(QDate(2024, 1, 21), {4, 5, 6, 20, 21}, 0),
         record(QDate(2024, 1, 28), {1, 2, 3, 4, 5}, 9),
     });
-    fx.model->controls().setDateTimePicker1(QDate(2024, 1, 10));
+    fx.model->controls().setEndDate(QDate(2024, 1, 10));
     const WheelSystem system = systemOfSix();
     ASSERT_TRUE(system.proof.proven);
     const AnalysisResult result = runSystemBacktest(*fx.model, system, 10);

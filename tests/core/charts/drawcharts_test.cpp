@@ -108,8 +108,8 @@ protected:
 
     void setWindow(QDate start, QDate end)
     {
-        ASSERT_TRUE(fx.model->controls().setDateTimePicker2(start));
-        ASSERT_TRUE(fx.model->controls().setDateTimePicker1(end));
+        ASSERT_TRUE(fx.model->controls().setChartStartDate(start));
+        ASSERT_TRUE(fx.model->controls().setEndDate(end));
     }
     void openWindow() { setWindow(FormControls::kMinimumDate, QDate(2030, 1, 1)); }
 
@@ -176,7 +176,8 @@ TEST_P(ChartRoutineTest, FileFormReadsTheDrawFileAndReportsAnIncompleteTail)
     routine.fromFile(*fx.model);
     const ChartPicture fromFile = picture(fx.model->chart());
     EXPECT_EQ(fromFile, runOn({onStart, inside, onEnd}));
-    EXPECT_EQ(fx.model->controls().statusText(0), notices::incompleteRecordIgnored());
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Status),
+              notices::incompleteRecordIgnored());
 }
 
 TEST_P(ChartRoutineTest, ValuesNoDrawCanHoldAreSkippedWithoutHarm)
@@ -210,8 +211,8 @@ class DrawChartTest : public ::testing::Test
 protected:
     DrawChartTest()
     {
-        fx.model->controls().setDateTimePicker2(QDate(2024, 1, 1));
-        fx.model->controls().setDateTimePicker1(QDate(2024, 12, 31));
+        fx.model->controls().setChartStartDate(QDate(2024, 1, 1));
+        fx.model->controls().setEndDate(QDate(2024, 12, 31));
     }
 
     FormModel& model() { return *fx.model; }
@@ -416,7 +417,7 @@ TEST_F(DrawChartTest, OverdueNumbersAndKeysOverAHundredDraws)
         const int n = i % 10 * 5 + 1;
         draws.push_back(record(week(i), {n, n + 1, n + 2, n + 3, n + 4}, i % 9 + 1));
     }
-    model().controls().setDateTimePicker1(week(99));
+    model().controls().setEndDate(week(99));
     showOverdueChart(model(), draws);
     EXPECT_EQ(chart().caption(),
               u"Welche Zahl ist überfällig, wurde als seit wievielen Ziehungen nicht gezogen?"_s);
@@ -446,7 +447,6 @@ TEST_F(DrawChartTest, OverdueNumbersAndKeysOverAHundredDraws)
 TEST_F(DrawChartTest, EmptyWindowShowsStartValues)
 {
     model().Zahl = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    model().Gewinn = 3;
     const std::vector<DrawRecord> outside = {record(QDate(2023, 6, 4), {1, 2, 3, 4, 5}, 1)};
 
     showNumberChart(model(), outside);
@@ -466,9 +466,8 @@ TEST_F(DrawChartTest, EmptyWindowShowsStartValues)
     showQuadrupleChart(model(), outside);
     EXPECT_EQ(chart().caption(), u"Ziehungen : 0        Vierer gefunden!0"_s);
     EXPECT_EQ(ys(chart()), std::vector<int>(54, 0));
-    // No draw was compared, so the shown draw and the hit state stay.
+    // No draw was compared, so the shown draw stays.
     EXPECT_EQ(model().Zahl, (std::array<int, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(model().Gewinn, 3);
 
     showOverdueChart(model(), outside);
     EXPECT_EQ(ys(chart()), std::vector<int>(54, 1));
@@ -508,11 +507,14 @@ TEST_F(DrawChartTest, OverdueKeysStayOffTheChartPageDuringAGenerationRun)
 {
     const std::vector<DrawRecord> draws = {record(week(0), {1, 2, 3, 4, 5}, 0)};
     fx.writeDraws(draws);
-    model().Berechnunglaeuft = true;
+    // A run that draws its rows.
+    WorkState& run = model().work().run;
+    run.start();
+    run.setProgress(0, 1000);
     showOverdueKeyChart(model(), draws);
     openOverdueKeyChart(model());
     EXPECT_FALSE(fx.ui.activePage.has_value());
-    model().Berechnunglaeuft = false;
+    run.finish();
     showOverdueKeyChart(model(), draws);
     EXPECT_EQ(fx.ui.activePage, Page::Chart);
 }
@@ -570,7 +572,7 @@ TEST(DrawChartFrame, BusyCursorFramesTheWorkAndSurvivesAFileError)
     FixedClock clock(QDate(2024, 6, 1));
     RecordingUi ui;
     FormModel model(dir.path(), clock, ui);
-    model.controls().setDateTimePicker1(QDate(2024, 6, 1));
+    model.controls().setEndDate(QDate(2024, 6, 1));
 
     EXPECT_THROW(showPairChart(model), CommandError);
     EXPECT_EQ(ui.calls, (std::vector<std::string>{"busy", "idle"}));
@@ -610,8 +612,8 @@ ChartPicture literalNeighbourChart(FormModel& model,
                                    const std::vector<DrawRecord>& draws,
                                    const NeighbourDefinition& def)
 {
-    const double start = dayCountFromDate(model.controls().dateTimePicker2());
-    const double end = dayCountFromDate(model.controls().dateTimePicker1());
+    const double start = dayCountFromDate(model.controls().chartStartDate());
+    const double end = dayCountFromDate(model.controls().endDate());
     std::vector<int> counts(static_cast<size_t>(def.barCount) + 1, 0);
     int drawCount = 0;
     int found = 0;
@@ -619,14 +621,14 @@ ChartPicture literalNeighbourChart(FormModel& model,
         if (!(r.date > start && r.date <= end))
             continue;
         ++drawCount;
-        for (int i = 1; i <= 8; ++i)
-            model.Zahl[static_cast<size_t>(i)] = r.value(i);
+        model.Zahl = r.values();
         for (int first = 1; first <= def.lastStart; ++first) {
-            QString tip[5];
+            TipSheet::RowTexts tip;
             for (int t = 0; t < 5; ++t)
-                tip[t] = t < def.groupSize ? QString::number(first + t) : u"0"_s;
-            Zettelcheck(model, tip[0], tip[1], tip[2], tip[3], tip[4], u"0"_s);
-            if (model.Gewinn == def.groupSize) {
+                tip[static_cast<size_t>(t)] =
+                    t < def.groupSize ? QString::number(first + t) : u"0"_s;
+            tip[5] = u"0"_s;
+            if (Zettelcheck(tip, model.Zahl).count == def.groupSize) {
                 ++counts[static_cast<size_t>(first)];
                 ++found;
             }
@@ -695,21 +697,15 @@ TEST_P(NeighbourEquivalenceTest, MatchesTheHitCounterDefinitionIncludingItsSideE
         SCOPED_TRACE(
             (start.toString(Qt::ISODate) + u".."_s + end.toString(Qt::ISODate)).toStdString());
         for (test::ModelFixture* f : {&literal, &fast}) {
-            ASSERT_TRUE(f->model->controls().setDateTimePicker2(start));
-            ASSERT_TRUE(f->model->controls().setDateTimePicker1(end));
-            // Stale values the routine must overwrite.
+            ASSERT_TRUE(f->model->controls().setChartStartDate(start));
+            ASSERT_TRUE(f->model->controls().setEndDate(end));
+            // A stale value the routine must overwrite.
             f->model->Zahl = {0, 9, 9, 9, 9, 9, 9, 9, 9};
-            f->model->Gewinn = -1;
-            f->model->Treffer.fill(true);
-            f->model->Zusatz = true;
         }
         const ChartPicture expected = literalNeighbourChart(*literal.model, draws, def);
         def.routine(*fast.model, draws);
         EXPECT_EQ(picture(fast.model->chart()), expected);
         EXPECT_EQ(fast.model->Zahl, literal.model->Zahl);
-        EXPECT_EQ(fast.model->Gewinn, literal.model->Gewinn);
-        EXPECT_EQ(fast.model->Treffer, literal.model->Treffer);
-        EXPECT_EQ(fast.model->Zusatz, literal.model->Zusatz);
     }
 }
 

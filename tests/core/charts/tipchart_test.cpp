@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <numeric>
 
+#include "core/charts/drawcharts.h"
 #include "core/charts/tipchart.h"
 #include "core/model/primes.h"
 #include "testsupport.h"

@@ -58,12 +58,14 @@ protected:
         fx.model->setDownload(std::make_unique<ServiceDrawDownload>());
         fx.model->setLocale(QLocale::c());
         fx.writeDraws(m_history);
-        QObject::connect(fx.model.get(),
-                         &FormModel::downloadProgressed,
-                         fx.model.get(),
-                         [this](qint32 requested, qint32 total, bool running) {
-                             progress.push_back({requested, total, running});
-                         });
+        // The download's reports: each count of its steps, then its end.
+        WorkState* state = &fx.model->work().download;
+        QObject::connect(state, &WorkState::changed, fx.model.get(), [this, state] {
+            if (state->isWorking() || !state->isRunning())
+                progress.push_back({static_cast<qint32>(state->done()),
+                                    static_cast<qint32>(state->total()),
+                                    state->isRunning()});
+        });
     }
 
     void serve(const std::vector<DrawRecord>& draws, const QString& message = {})
@@ -139,14 +141,14 @@ TEST_F(DrawDownloadTest, SundayToNextSundayAsksSaturdayAndSunday)
     EXPECT_EQ(result.stored, 1);
     EXPECT_EQ(storedAfterHistory(), std::vector<DrawRecord>{sunday});
     EXPECT_EQ(shown, QStringList{u"Sun 14.01.24   "_s});
-    EXPECT_EQ(fx.model->controls().statusText(0), u"200 OK"_s);
-    EXPECT_EQ(fx.model->controls().statusText(1),
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Status), u"200 OK"_s);
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Hint),
               u"Keine Gewähr für die Richtigkeit der Zahlen!"_s);
     // The end shows the newest draw, and the picker with it.
     EXPECT_EQ(fx.model->Datum1, QDate(2024, 1, 14));
     EXPECT_EQ(fx.model->controls().text(u"Label29"_s),
               u"Sun 14.01.24    8  19  27  36  50   R: 6"_s);
-    EXPECT_EQ(fx.model->controls().dateTimePicker1(), QDate(2024, 1, 14));
+    EXPECT_EQ(fx.model->controls().endDate(), QDate(2024, 1, 14));
     EXPECT_EQ(progress,
               (std::vector<Progress>{{0, 2, true}, {1, 2, true}, {2, 2, true}, {2, 2, false}}));
     expectIdleControls();
@@ -219,13 +221,11 @@ TEST_F(DrawDownloadTest, StopEndsTheDownloadAfterTheRequestInProgress)
 {
     serve({});
     fx.clock.setToday(QDate(2024, 3, 3));
-    QObject::connect(fx.model.get(),
-                     &FormModel::downloadProgressed,
-                     fx.model.get(),
-                     [this](qint32 requested, qint32, bool running) {
-                         if (running && requested == 1)
-                             stopDownload(*fx.model);
-                     });
+    WorkState* state = &fx.model->work().download;
+    QObject::connect(state, &WorkState::changed, fx.model.get(), [this, state] {
+        if (state->isWorking() && state->done() == 1)
+            stopDownload(*fx.model);
+    });
     const DownloadResult result = download();
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.requested, 1);
@@ -312,7 +312,8 @@ TEST_F(DrawDownloadTest, UnreachableServiceEndsTheDownloadAtOnce)
         EXPECT_TRUE(result.unreachable);
         EXPECT_EQ(result.unreachableHost, c.host);
         EXPECT_FALSE(result.unreachableError.isEmpty());
-        EXPECT_EQ(fx.model->controls().statusText(0), u"Dienst nicht erreichbar: "_s + c.host);
+        EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Status),
+                  u"Dienst nicht erreichbar: "_s + c.host);
         // The download shows no box of its own; it ended as a normal end does.
         EXPECT_TRUE(fx.ui.texts(u"message"_s).isEmpty());
         EXPECT_TRUE(storedAfterHistory().empty());
@@ -329,23 +330,22 @@ TEST_F(DrawDownloadTest, AfterAnAnswerThreeUnreachableRequestsInARowEndIt)
     fx.clock.setToday(QDate(2024, 3, 3)); // 16 dates to ask for
     const QString closed = QString::number(test::closedPort());
     // Requests 2, 4, 5 and 6 go through a proxy that is not there, 1 and 3 to the service.
-    QObject::connect(fx.model.get(),
-                     &FormModel::downloadProgressed,
-                     fx.model.get(),
-                     [&](qint32 requested, qint32, bool running) {
-                         const bool viaClosedProxy = running && (requested == 1 || requested >= 3);
-                         fx.model->controls().setText(u"ProxyHostEdit"_s,
-                                                      viaClosedProxy ? u"127.0.0.1"_s : QString());
-                         fx.model->controls().setText(u"ProxyPortEdit"_s,
-                                                      viaClosedProxy ? closed : u"80"_s);
-                     });
+    const WorkState& state = fx.model->work().download;
+    QObject::connect(&state, &WorkState::changed, fx.model.get(), [&] {
+        const qint64 requested = state.done();
+        const bool viaClosedProxy = state.isRunning() && (requested == 1 || requested >= 3);
+        fx.model->controls().setText(u"ProxyHostEdit"_s,
+                                     viaClosedProxy ? u"127.0.0.1"_s : QString());
+        fx.model->controls().setText(u"ProxyPortEdit"_s, viaClosedProxy ? closed : u"80"_s);
+    });
 
     const DownloadResult result = download();
 
     EXPECT_EQ(result.requested, 6);
     EXPECT_EQ(requestedDates(*service), (QStringList{u"20240113"_s, u"20240120"_s}));
     EXPECT_TRUE(result.unreachable);
-    EXPECT_EQ(fx.model->controls().statusText(0), u"Dienst nicht erreichbar: 127.0.0.1"_s);
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Status),
+              u"Dienst nicht erreichbar: 127.0.0.1"_s);
     expectIdleControls();
 }
 
@@ -465,7 +465,7 @@ TEST_F(DrawRebuildTest, StoresTheDrawsFromTheChosenDateAndDropsTheOldFile)
         test::record(QDate(2024, 1, 14), {8, 9, 10, 11, 12}, 2),
     };
     serve(draws);
-    fx.model->controls().setDateTimePicker1(QDate(2023, 12, 2)); // a Saturday: Sunday first
+    fx.model->controls().setEndDate(QDate(2023, 12, 2)); // a Saturday: Sunday first
 
     const std::optional<DownloadResult> result = rebuildDrawFile(*fx.model);
 
@@ -481,7 +481,7 @@ TEST_F(DrawRebuildTest, UnreachableServiceGivesTheOldFileBack)
 {
     const QByteArray before = test::readBytes(fx.model->drawFile().path());
     fx.model->services().serviceBase = u"http://127.0.0.1:%1"_s.arg(test::closedPort());
-    fx.model->controls().setDateTimePicker1(QDate(2023, 12, 2));
+    fx.model->controls().setEndDate(QDate(2023, 12, 2));
 
     const std::optional<DownloadResult> result = rebuildDrawFile(*fx.model);
 
@@ -490,7 +490,7 @@ TEST_F(DrawRebuildTest, UnreachableServiceGivesTheOldFileBack)
     EXPECT_TRUE(result->unreachable);
     EXPECT_EQ(test::readBytes(fx.model->drawFile().path()), before);
     EXPECT_FALSE(QFile::exists(fx.model->drawFile().backupPath()));
-    EXPECT_EQ(fx.model->controls().statusText(0), notices::oldDrawsKept());
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Status), notices::oldDrawsKept());
     EXPECT_EQ(fx.model->Datum1, QDate(2024, 1, 7));
 }
 
@@ -501,7 +501,7 @@ TEST_F(DrawRebuildTest, StoppedRebuildKeepsTheOldHistory)
     serve({test::record(QDate(2023, 12, 3), {3, 4, 5, 6, 7}, 1),
            test::record(QDate(2023, 12, 10), {8, 9, 10, 11, 12}, 2)});
     const QByteArray before = test::readBytes(fx.model->drawFile().path());
-    fx.model->controls().setDateTimePicker1(QDate(2023, 12, 2));
+    fx.model->controls().setEndDate(QDate(2023, 12, 2));
     QObject::connect(fx.model.get(), &FormModel::drawDownloaded, fx.model.get(), [this] {
         stopDownload(*fx.model);
     });
@@ -513,7 +513,7 @@ TEST_F(DrawRebuildTest, StoppedRebuildKeepsTheOldHistory)
     EXPECT_EQ(result->stored, 1);
     EXPECT_EQ(test::readBytes(fx.model->drawFile().path()), before);
     EXPECT_FALSE(QFile::exists(fx.model->drawFile().backupPath()));
-    EXPECT_EQ(fx.model->controls().statusText(0), notices::oldDrawsKept());
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Status), notices::oldDrawsKept());
 }
 
 // A killed rebuild leaves the old history as the backup beside a partial draw file (or none);
@@ -551,7 +551,7 @@ TEST_F(DrawRebuildTest, BackupOfAKilledRebuildComesBack)
     // A rebuild that finds a backup nobody holds starts from it and never replaces it: with
     // the service unreachable, the history of the backup is the draw file again.
     fx.model->services().serviceBase = u"http://127.0.0.1:%1"_s.arg(test::closedPort());
-    fx.model->controls().setDateTimePicker1(QDate(2023, 12, 2));
+    fx.model->controls().setEndDate(QDate(2023, 12, 2));
     ASSERT_TRUE(rebuildDrawFile(*fx.model));
     EXPECT_EQ(test::readBytes(file.path()), history);
     EXPECT_FALSE(QFile::exists(file.backupPath()));
@@ -562,7 +562,7 @@ TEST_F(DrawRebuildTest, NoToTheQuestionChangesNothing)
     serve({test::record(QDate(2024, 1, 14), {8, 9, 10, 11, 12}, 2)});
     const QByteArray before = test::readBytes(fx.model->drawFile().path());
     fx.ui.yesNoAnswers.push_back(false);
-    fx.model->controls().setDateTimePicker1(QDate(2023, 12, 2));
+    fx.model->controls().setEndDate(QDate(2023, 12, 2));
     EXPECT_FALSE(rebuildDrawFile(*fx.model));
     EXPECT_TRUE(service->requests().empty());
     EXPECT_EQ(test::readBytes(fx.model->drawFile().path()), before);

@@ -83,5 +83,33 @@ TEST(DrawResponse, RequestAddress)
         u"https://service.zelvane.example/lotto/divoziz.asp?Programm=DiVoziz&Datum=20240107"_s);
 }
 
+// The first date a download asks for follows the newest stored draw, or the chosen end date when
+// there is none or its date lies outside the pickers' range; both days of every weekend follow.
+TEST(DrawResponse, FirstRequestDateAndTheDatesUpToToday)
+{
+    const auto stored = [](QDate date) {
+        DrawRecord r;
+        r.date = dayCountFromDate(date);
+        return std::vector<DrawRecord>{r};
+    };
+    const QDate chosen(2024, 3, 1); // a Friday
+    struct Case
+    {
+        std::vector<DrawRecord> records;
+        QDate first;
+    };
+    const Case cases[] = {
+        {{}, QDate(2024, 3, 7)},                          // Friday + 6
+        {stored(QDate(2024, 1, 13)), QDate(2024, 1, 14)}, // Saturday + 1
+        {stored(QDate(2024, 1, 14)), QDate(2024, 1, 20)}, // Sunday + 6
+        {stored(QDate(2004, 12, 31)), QDate(2024, 3, 7)}, // before the pickers' minimum
+        {std::vector<DrawRecord>(1), QDate(2024, 3, 7)},  // a record without a date
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(firstRequestDate(c.records, chosen), c.first) << c.first.toString().toStdString();
+    EXPECT_EQ(datesToRequest(QDate(2024, 1, 13), QDate(2024, 1, 21)), 4); // Sa Su Sa Su
+    EXPECT_EQ(datesToRequest(QDate(2024, 1, 22), QDate(2024, 1, 21)), 0);
+}
+
 } // namespace
 } // namespace divoziz

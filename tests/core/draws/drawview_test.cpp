@@ -47,7 +47,7 @@ protected:
     QString label29() const { return fx.model->controls().text(u"Label29"_s); }
     void showDate(QDate date)
     {
-        ASSERT_TRUE(fx.model->controls().setDateTimePicker1(date));
+        ASSERT_TRUE(fx.model->controls().setEndDate(date));
         showDrawOfDate(*fx.model);
     }
 
@@ -79,7 +79,7 @@ TEST_F(DrawViewTest, ShowDrawOfDateFindsTheFirstDrawOnOrAfterTheTarget)
         showDate(c.target);
         EXPECT_EQ(fx.model->Datum1, c.shown);
         EXPECT_EQ(fx.model->Position, c.position);
-        EXPECT_EQ(fx.model->controls().dateTimePicker1(), c.shown);
+        EXPECT_EQ(fx.model->controls().endDate(), c.shown);
         const DrawRecord& expected = *byDate[c.position];
         EXPECT_EQ(label29(), drawText(expected, c.format, QLocale::c()));
         EXPECT_EQ(fx.model->controls().text(u"Label35"_s), label29());
@@ -106,7 +106,7 @@ TEST_F(DrawViewTest, PreviousAndNextStopAtBothEnds)
     nextDraw(*fx.model);
     EXPECT_EQ(fx.model->Datum1, third.qdate());
     EXPECT_EQ(fx.model->Position, 2);
-    EXPECT_EQ(fx.model->controls().dateTimePicker1(), third.qdate());
+    EXPECT_EQ(fx.model->controls().endDate(), third.qdate());
 }
 
 TEST_F(DrawViewTest, MissingFileShowsMessage17AndStartsWithTheSeed)
@@ -117,7 +117,7 @@ TEST_F(DrawViewTest, MissingFileShowsMessage17AndStartsWithTheSeed)
               QStringList{u"Lesen Sie zuerst die Daten der Ziehungen ein"_s});
     EXPECT_EQ(fx.storedDraws(), std::vector<DrawRecord>{DrawRecord::seed()});
     EXPECT_EQ(fx.model->Datum1, QDate(2005, 2, 6));
-    EXPECT_EQ(fx.model->controls().dateTimePicker1(), fx.clock.today());
+    EXPECT_EQ(fx.model->controls().endDate(), fx.clock.today());
     EXPECT_EQ(fx.download->runs, 1);
 }
 
@@ -259,10 +259,9 @@ TEST_F(DrawViewTest, AReadErrorShowsFehlerAndStillChecksTheSheet)
         GTEST_SKIP() << "no /proc/self/mem";
     QFile::remove(fx.model->drawFile().path());
     ASSERT_TRUE(QFile::link(u"/proc/self/mem"_s, fx.model->drawFile().path()));
-    fx.model->Statistik[0][0] = 99;
-    showDrawOfDate(*fx.model);
+    const SheetCheck check = showDrawOfDate(*fx.model);
     EXPECT_EQ(fx.ui.texts(u"message"_s), QStringList{u"Fehler"_s});
-    EXPECT_EQ(fx.model->Statistik[0][0], 0); // the sheet check ran
+    EXPECT_TRUE(check.performed); // the sheet check ran
 }
 
 TEST_F(DrawViewTest, CommandsOnAMissingFileFailWithAFileError)
@@ -289,7 +288,46 @@ TEST_F(DrawViewTest, GarbageRecordsNeverCrashTheView)
     nextDraw(*fx.model);
     EXPECT_EQ(fx.model->Zahl[2], 200);
     EXPECT_FALSE(fx.model->Datum1.isValid());
-    EXPECT_EQ(fx.model->controls().dateTimePicker1(), QDate(2024, 1, 10));
+    EXPECT_EQ(fx.model->controls().endDate(), QDate(2024, 1, 10));
+}
+
+// Where show draw of a date lands, and in which format, for targets around three draws; a last
+// record without a date (day 0 or below) moves the position but is never shown.
+TEST(DrawLookup, PositionAndFormatPerTarget)
+{
+    using F = DrawTextFormat;
+    const auto at = [](QDate date) {
+        DrawRecord r;
+        r.date = dayCountFromDate(date);
+        return r;
+    };
+    const std::vector<DrawRecord> three = {
+        at(QDate(2024, 1, 7)), at(QDate(2024, 1, 14)), at(QDate(2024, 1, 21))};
+    std::vector<DrawRecord> undated = {at(QDate(2024, 1, 7)), DrawRecord{}};
+    struct Case
+    {
+        const std::vector<DrawRecord>* records;
+        QDate target;
+        size_t position;
+        std::optional<DrawTextFormat> shown;
+    };
+    const Case cases[] = {
+        {&three, QDate(2024, 1, 1), 0, F::FoundFirst}, // before the first draw
+        {&three, QDate(2024, 1, 7), 0, F::FoundFirst},
+        {&three, QDate(2024, 1, 8), 1, F::Found},     // between two draws: the later one
+        {&three, QDate(2024, 1, 21), 2, F::LastDraw}, // found, but the last draw
+        {&three, QDate(2024, 2, 1), 2, F::LastDraw},  // after every draw
+        {&undated, QDate(2024, 1, 1), 0, F::FoundFirst},
+        {&undated, QDate(2024, 2, 1), 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DrawLookup> lookup =
+            findDrawOfDate(*c.records, dayCountFromDate(c.target));
+        ASSERT_TRUE(lookup) << c.target.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(lookup->position, c.position) << c.target.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(lookup->shown, c.shown) << c.target.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_FALSE(findDrawOfDate({}, dayCountFromDate(QDate(2024, 1, 1))));
 }
 
 } // namespace

@@ -16,11 +16,9 @@ protected:
     SheetCheckTest()
     {
         // The shown draw: 3 9 17 30 41, key 4.
-        const int drawn[] = {3, 9, 17, 30, 41};
-        for (size_t i = 1; i <= 5; ++i)
-            model().Zahl[i] = drawn[i - 1];
-        model().Zahl[7] = 4;
+        model().Zahl = kDraw;
     }
+    static constexpr DrawValues kDraw{0, 3, 9, 17, 30, 41, 0, 4, 0};
     FormModel& model() { return *fx.model; }
     TipSheet& sheet() { return fx.model->sheet(); }
     void setRow(int row, std::array<const char16_t*, 6> texts)
@@ -36,7 +34,8 @@ protected:
 TEST_F(SheetCheckTest, WorkedRowScores401)
 {
     setRow(1, {u"9", u"3", u"41", u"17", u"22", u"4"});
-    EXPECT_EQ(Komplettcheck(model()), 401);
+    const SheetCheck check = Komplettcheck(model());
+    EXPECT_EQ(check.best, 401);
     EXPECT_EQ(sheet().rowTexts(1),
               (std::array<QString, 6>{u"3"_s, u"9"_s, u"17"_s, u"22"_s, u"41"_s, u"4"_s}));
     const TipSheet::FieldColour green = TipSheet::FieldColour::Green;
@@ -48,7 +47,8 @@ TEST_F(SheetCheckTest, WorkedRowScores401)
     EXPECT_EQ(sheet().hitsColour(1), TipSheet::HitsColour::Red);
     EXPECT_EQ(sheet().crossSumDisplay(1), u"92"_s);
     EXPECT_EQ(fx.ui.texts(u"sound"_s), QStringList{fx.home() + u"yippee.wav"_s});
-    EXPECT_EQ(model().Statistik[4][1], 1);
+    EXPECT_EQ(check.statistic[4][1], 1);
+    EXPECT_EQ(check.lastHits(), 4);
 }
 
 TEST_F(SheetCheckTest, WinningRulesAndStatistic)
@@ -56,16 +56,22 @@ TEST_F(SheetCheckTest, WinningRulesAndStatistic)
     setRow(1, {u"3", u"10", u"11", u"12", u"13", u"4"}); // one hit with the key: no win
     setRow(2, {u"1", u"2", u"5", u"6", u"7", u"4"});     // key only: wins
     setRow(3, {u"3", u"3", u"12", u"20", u"33", u""});   // a doubled drawn number counts twice
-    EXPECT_EQ(Komplettcheck(model()), 200);
+    const SheetCheck check = Komplettcheck(model());
+    EXPECT_EQ(check.best, 200);
     EXPECT_EQ(sheet().hitsDisplay(1), u"1 + R"_s);
     EXPECT_EQ(sheet().hitsColour(1), TipSheet::HitsColour::Black);
     EXPECT_EQ(sheet().hitsDisplay(2), u"0 + R"_s);
     EXPECT_EQ(sheet().hitsColour(2), TipSheet::HitsColour::Red);
     EXPECT_EQ(sheet().hitsDisplay(3), u"2"_s);
     EXPECT_EQ(fx.ui.texts(u"sound"_s).size(), 2);
-    EXPECT_EQ(model().Statistik[1][1], 1);
-    EXPECT_EQ(model().Statistik[0][1], 1);
-    EXPECT_EQ(model().Statistik[2][0], 1);
+    EXPECT_EQ(check.statistic[1][1], 1);
+    EXPECT_EQ(check.statistic[0][1], 1);
+    EXPECT_EQ(check.statistic[2][0], 1);
+    // The same check as a computation, on the sheet as it now stands, changes nothing.
+    const SheetCheck again = checkSheet(sheet(), kDraw);
+    EXPECT_EQ(again.statistic, check.statistic);
+    EXPECT_EQ(again.best, 200);
+    EXPECT_EQ(fx.ui.texts(u"sound"_s).size(), 2);
 }
 
 TEST_F(SheetCheckTest, EmptyRowIsResetAndSwitchOffChangesNothing)
@@ -73,45 +79,46 @@ TEST_F(SheetCheckTest, EmptyRowIsResetAndSwitchOffChangesNothing)
     setRow(1, {u"3", u"9", u"", u"1", u"2", u"4"});
     sheet().setCrossSumDisplay(1, u"77"_s);
     sheet().setFieldColour(1, 1, TipSheet::FieldColour::Green);
-    EXPECT_EQ(Komplettcheck(model()), 0);
+    const SheetCheck check = Komplettcheck(model());
+    EXPECT_EQ(check.best, 0);
+    EXPECT_FALSE(check.lastHits());
     EXPECT_TRUE(sheet().field(1, 6).isEmpty());
     EXPECT_TRUE(sheet().hitsDisplay(1).isEmpty());
     EXPECT_EQ(sheet().crossSumDisplay(1), u"77"_s);
     EXPECT_EQ(sheet().fieldColour(1, 1), TipSheet::FieldColour::Normal);
-    for (const auto& entry : model().Statistik)
+    for (const auto& entry : check.statistic)
         EXPECT_EQ(entry, (std::array<int, 3>{0, 0, 0}));
 
     setRow(2, {u"41", u"30", u"17", u"9", u"3", u"4"});
     model().sortieren = false;
-    EXPECT_EQ(Komplettcheck(model()), 0);
+    const SheetCheck skipped = Komplettcheck(model());
+    EXPECT_FALSE(skipped.performed);
+    EXPECT_EQ(skipped.best, 0);
     EXPECT_EQ(sheet().field(2, 1), u"41"_s);
     EXPECT_TRUE(sheet().hitsDisplay(2).isEmpty());
 }
 
 TEST_F(SheetCheckTest, HitCounterStopsAtATextThatIsNoNumber)
 {
-    Zettelcheck(model(), u"3"_s, u"9"_s, u"x"_s, u"17"_s, u"41"_s, u"4"_s);
+    const TipHits hits = Zettelcheck({u"3"_s, u"9"_s, u"x"_s, u"17"_s, u"41"_s, u"4"_s}, kDraw);
     // Drawn 3 meets tip 3 and 9 is compared with 9 only after 'x' has ended the count.
-    EXPECT_EQ(model().Gewinn, 1);
-    EXPECT_TRUE(model().Treffer[1]);
-    EXPECT_FALSE(model().Zusatz);
+    EXPECT_EQ(hits.count, 1);
+    EXPECT_TRUE(hits.numbers[0]);
+    EXPECT_FALSE(hits.key);
 }
 
 TEST_F(SheetCheckTest, LeavingAFieldChecksOnlyWhileTheSwitchIsSet)
 {
     setRow(1, {u"9", u"3", u"41", u"17", u"22", u"4"});
     model().sortieren = false;
-    model().Statistik[4][1] = 7;
     leaveTipField(model());
     EXPECT_EQ(sheet().field(1, 1), u"9"_s);
     EXPECT_EQ(sheet().hitsDisplay(1), QString());
-    EXPECT_EQ(model().Statistik[4][1], 7) << "a skipped check leaves the statistic alone";
 
     model().sortieren = true;
     leaveTipField(model());
     EXPECT_EQ(sheet().field(1, 1), u"3"_s);
     EXPECT_EQ(sheet().hitsDisplay(1), u"4 + R"_s);
-    EXPECT_EQ(model().Statistik[4][1], 1);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ Candidate candidate(std::array<int, 5> numbers, int key)
 }
 
 // The draw-history rules as the main window's named routines apply them to a tip of seven
-// values (five numbers, key, 0): the chart is cleared, the last compared draw becomes the
-// shown draw with the hit counter's result in `Gewinn` and `Zusatz`. True when the tip passes.
+// values (five numbers, key, 0): the chart is cleared and the last compared draw becomes the
+// shown draw. True when the tip passes.
 bool historyRoutine(FormModel& model,
                     const DrawHistory& history,
                     const std::array<int, 7>& tip,
@@ -46,9 +46,21 @@ bool historyRoutine(FormModel& model,
     HistoryTrace trace;
     const bool passes = passesHistoryRule(
         c, history, from, to, hits, model.controls().isChecked(Check::KeyCountsAsHit), trace);
-    if (trace.lastShown >= 0)
-        showComparedDraw(model, history, trace.lastShown, c);
+    if (trace.lastShown >= 0) {
+        const DrawRecord& shown = history.records()[static_cast<size_t>(trace.lastShown)];
+        model.Datum1 = shown.qdate();
+        model.Zahl = shown.values();
+    }
     return passes;
+}
+
+// The hit counter's count of a tip of seven values against the shown draw.
+TipHits shownDrawHits(const FormModel& model, const std::array<int, 7>& tip)
+{
+    TipSheet::RowTexts texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = QString::number(tip[i]);
+    return Zettelcheck(texts, model.Zahl);
 }
 
 // Not yet drawn as an X-er (UpDown6) in the selection window.
@@ -58,8 +70,8 @@ bool Secheroderfuenfer(FormModel& model, const DrawHistory& history, const std::
     return historyRoutine(model,
                           history,
                           tip,
-                          dayCountFromDate(controls.dateTimePicker2()),
-                          dayCountFromDate(controls.dateTimePicker1()),
+                          dayCountFromDate(controls.chartStartDate()),
+                          dayCountFromDate(controls.endDate()),
                           controls.position(Spin::NeverDrawnHits));
 }
 
@@ -67,7 +79,7 @@ bool Secheroderfuenfer(FormModel& model, const DrawHistory& history, const std::
 bool dreierodervierer(FormModel& model, const DrawHistory& history, const std::array<int, 7>& tip)
 {
     const FormControls& controls = model.controls();
-    const double end = dayCountFromDate(controls.dateTimePicker1());
+    const double end = dayCountFromDate(controls.endDate());
     return historyRoutine(model,
                           history,
                           tip,
@@ -364,8 +376,8 @@ class HistoryRuleTest : public ::testing::Test
 protected:
     HistoryRuleTest()
     {
-        fx.controls().setDateTimePicker2(QDate(2024, 1, 1));
-        fx.controls().setDateTimePicker1(QDate(2024, 3, 31));
+        fx.controls().setChartStartDate(QDate(2024, 1, 1));
+        fx.controls().setEndDate(QDate(2024, 3, 31));
         // Before the window, on its (excluded) start, inside it, and after its end.
         draws = {test::record(QDate(2023, 12, 31), {1, 2, 3, 4, 6}, 1),
                  test::record(QDate(2024, 1, 1), {1, 2, 3, 4, 7}, 1),
@@ -388,13 +400,13 @@ TEST_F(HistoryRuleTest, NotYetDrawnAsAFiveOrSixWithTheKey)
     EXPECT_FALSE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 5, 0, 0}));
     // It stopped at the matching draw, which is now the shown draw.
     EXPECT_EQ(fx.model().Datum1, QDate(2024, 1, 7));
-    EXPECT_EQ(fx.model().Gewinn, 5);
+    EXPECT_EQ(shownDrawHits(fx.model(), {1, 2, 3, 4, 5, 0, 0}).count, 5);
     EXPECT_EQ(fx.model().chart().count(), 0);
     // The draws on the window's start and after its end do not count.
     EXPECT_TRUE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 7, 0, 0}));
     EXPECT_TRUE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 8, 0, 0}));
     EXPECT_EQ(fx.model().Datum1, QDate(2024, 3, 31));
-    EXPECT_EQ(fx.model().Gewinn, 0);
+    EXPECT_EQ(shownDrawHits(fx.model(), {1, 2, 3, 4, 8, 0, 0}).count, 0);
 
     // Six: the five numbers and the key number.
     fx.controls().setChecked(Check::KeyCountsAsHit, true);
@@ -402,7 +414,7 @@ TEST_F(HistoryRuleTest, NotYetDrawnAsAFiveOrSixWithTheKey)
     fx.controls().setPosition(Spin::NeverDrawnHits, 6);
     EXPECT_TRUE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 5, 0, 0}));
     EXPECT_FALSE(Secheroderfuenfer(fx.model(), history, {1, 2, 3, 4, 5, 2, 0}));
-    EXPECT_TRUE(fx.model().Zusatz);
+    EXPECT_TRUE(shownDrawHits(fx.model(), {1, 2, 3, 4, 5, 2, 0}).key);
 }
 
 TEST_F(HistoryRuleTest, NotAnXerOfTheLastWeeks)
@@ -440,7 +452,6 @@ TEST_F(HistoryRuleTest, AgreesWithTheHitCounter)
         SCOPED_TRACE(name);
         history = DrawHistory(records);
         EXPECT_EQ(history.isMasked(), &records == &histories[0].second);
-        test::GeneratorFixture reference;
         RandomGenerator random;
         random.setSeed(7);
         for (int i = 0; i < 3000; ++i) {
@@ -458,23 +469,20 @@ TEST_F(HistoryRuleTest, AgreesWithTheHitCounter)
             const double from = dayCountFromDate(start);
             const double to = dayCountFromDate(end);
 
+            const TipSheet::RowTexts tip = {QString::number(c.z()[0]),
+                                            QString::number(c.z()[1]),
+                                            QString::number(c.z()[2]),
+                                            QString::number(c.z()[3]),
+                                            QString::number(c.z()[4]),
+                                            QString::number(c.key)};
             bool expected = true;
-            bool compared = false;
-            FormModel& m = *reference.ModelFixture::model;
-            for (const DrawRecord& d : records) {
-                if (!(from < d.date && d.date <= to))
+            int lastCompared = -1;
+            for (size_t d = 0; d < records.size(); ++d) {
+                if (!(from < records[d].date && records[d].date <= to))
                     continue;
-                for (int v = 1; v <= 8; ++v)
-                    m.Zahl[static_cast<size_t>(v)] = d.value(v);
-                Zettelcheck(m,
-                            QString::number(c.z()[0]),
-                            QString::number(c.z()[1]),
-                            QString::number(c.z()[2]),
-                            QString::number(c.z()[3]),
-                            QString::number(c.z()[4]),
-                            QString::number(c.key));
-                compared = true;
-                if (m.Gewinn + (keyCounts && m.Zusatz ? 1 : 0) >= hits) {
+                lastCompared = static_cast<int>(d);
+                const TipHits found = Zettelcheck(tip, records[d].values());
+                if (found.count + (keyCounts && found.key ? 1 : 0) >= hits) {
                     expected = false;
                     break;
                 }
@@ -483,16 +491,7 @@ TEST_F(HistoryRuleTest, AgreesWithTheHitCounter)
             ASSERT_EQ(passesHistoryRule(c, history, from, to, hits, keyCounts, trace), expected)
                 << i;
             EXPECT_TRUE(trace.scanned);
-            if (!compared) {
-                EXPECT_EQ(trace.lastShown, -1) << i;
-                continue;
-            }
-            ASSERT_GE(trace.lastShown, 0) << i;
-            showComparedDraw(fx.model(), history, trace.lastShown, c);
-            EXPECT_EQ(fx.model().Zahl, m.Zahl);
-            EXPECT_EQ(fx.model().Gewinn, m.Gewinn);
-            EXPECT_EQ(fx.model().Zusatz, m.Zusatz);
-            EXPECT_EQ(fx.model().Treffer, m.Treffer);
+            EXPECT_EQ(trace.lastShown, lastCompared) << i;
         }
     }
 }
@@ -501,13 +500,20 @@ TEST(CandidateLine, BlanksAndKeyPerRow)
 {
     test::GeneratorFixture fx;
     const Candidate c = candidate({40, 3, 51, 17, 22}, 6);
-    EXPECT_EQ(candidateLine(fx.model(), 1, c), u"1.Tipp:  3 17  22  40  51  QS: 133"_s);
-    EXPECT_EQ(candidateLine(fx.model(), 2, c), u"2.Tipp:  3 17  22  40  51   QS: 133"_s);
-    EXPECT_EQ(candidateLine(fx.model(), 3, c), u"3.Tipp:  3 17  22  40  51    QS: 133"_s);
-    EXPECT_EQ(candidateLine(fx.model(), 4, c), u"4.Tipp:  3 17  22  40  51   QS: 133"_s);
-    EXPECT_EQ(candidateLine(fx.model(), 7, c), u"7.Tipp:  3 17  22  40  51  6  QS: 133"_s);
-    EXPECT_EQ(candidateLine(fx.model(), 9, c), u"9.Tipp:  3 17  22  40  51  6  QS: 133"_s);
-    EXPECT_EQ(candidateLine(fx.model(), 12, c), u"12.Tipp:  3 17  22  40  51  QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model().message(MessageId::Tip), 1, c),
+              u"1.Tipp:  3 17  22  40  51  QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model().message(MessageId::Tip), 2, c),
+              u"2.Tipp:  3 17  22  40  51   QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model().message(MessageId::Tip), 3, c),
+              u"3.Tipp:  3 17  22  40  51    QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model().message(MessageId::Tip), 4, c),
+              u"4.Tipp:  3 17  22  40  51   QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model().message(MessageId::Tip), 7, c),
+              u"7.Tipp:  3 17  22  40  51  6  QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model().message(MessageId::Tip), 9, c),
+              u"9.Tipp:  3 17  22  40  51  6  QS: 133"_s);
+    EXPECT_EQ(candidateLine(fx.model().message(MessageId::Tip), 12, c),
+              u"12.Tipp:  3 17  22  40  51  QS: 133"_s);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "core/model/chartdata.h"
 #include "core/model/numberselectionmodel.h"
 #include "core/platform/integertext.h"
-#include "core/shell/closing.h"
+#include "core/shell/startup.h"
 #include "generatorfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -51,7 +51,7 @@ protected:
     GenerationRunTest()
     {
         fx.importRealHistory();
-        controls().setDateTimePicker1(QDate(2026, 8, 20));
+        controls().setEndDate(QDate(2026, 8, 20));
         controls().setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
     }
 
@@ -73,7 +73,7 @@ protected:
     {
         EXPECT_EQ(controls().text(u"BitBtn4"_s), u"Tipps berechnen"_s);
         EXPECT_TRUE(model().sortieren);
-        EXPECT_FALSE(model().Berechnunglaeuft);
+        EXPECT_FALSE(model().work().run.isRunning());
         EXPECT_FALSE(fx.ui.busy);
     }
 
@@ -84,7 +84,7 @@ TEST_F(GenerationRunTest, BusyFromStartToEndThroughTheKeyCharts)
 {
     // The key of the longest overdue draws its chart while the rows are computed; the chart's
     // own busy frame must leave the run's cursor on.
-    controls().setRadioGroup1(2);
+    controls().setKeyOption(2);
     int eventsRun = 0;
     bool alwaysBusy = true;
     fx.ui.onProcessEvents = [&] {
@@ -110,7 +110,7 @@ TEST_F(GenerationRunTest, ClosingStopsTheRunAndNoneStartsAfter)
     run();
     EXPECT_EQ(eventsRun, 1);
     expectIdle();
-    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
 
     const auto row1 = sheet().rowTexts(1);
     run();
@@ -134,7 +134,7 @@ TEST_F(GenerationRunTest, ComputesTheChosenNumberOfRowsWithOneKey)
     EXPECT_FALSE(sheet().field(1, 6).isEmpty());
     for (int row = 4; row <= 12; ++row)
         EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
-    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
     EXPECT_EQ(fx.ui.activePage, Page::Tips);
     expectIdle();
 }
@@ -154,7 +154,7 @@ TEST_F(GenerationRunTest, DefaultSheetRulesSpreadTwelveRows)
             EXPECT_TRUE(n == 1 || n == 2) << row << " against " << above << ": " << n;
         }
     }
-    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
 }
 
 TEST_F(GenerationRunTest, LockedRowsKeepTheirTipAndCountInTheSheetRules)
@@ -186,7 +186,7 @@ TEST_F(GenerationRunTest, LockedRowsKeepTheirTipAndCountInTheSheetRules)
 
 TEST_F(GenerationRunTest, AllRowsLockedDrawsNothing)
 {
-    controls().setRadioGroup1(0);
+    controls().setKeyOption(0);
     for (int row = 1; row <= 12; ++row)
         setRow(row, {u"1", u"2", u"3", u"4", u"5", u"6"}, true);
     controls().setPosition(Spin::RowCount, 12);
@@ -195,7 +195,7 @@ TEST_F(GenerationRunTest, AllRowsLockedDrawsNothing)
     EXPECT_EQ(model().random().seed(), seed);
     for (const QString& line : fx.sheetLines())
         EXPECT_EQ(line, u"1,2,3,4,5,6"_s);
-    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
     // The statistics phase still ran its charts.
     EXPECT_EQ(fx.ui.activePage, Page::Tips);
     expectIdle();
@@ -216,7 +216,7 @@ TEST_F(GenerationRunTest, SameSeedSameSheetOtherSeedOtherSheet)
     EXPECT_NE(fx.sheetLines(), first);
 
     // The random key option takes its values from the same sequence.
-    controls().setRadioGroup1(0);
+    controls().setKeyOption(0);
     model().random().setSeed(77);
     run();
     const QStringList random = fx.sheetLines();
@@ -238,9 +238,9 @@ TEST(GenerationRunPinned, OneSheetForOneSeed)
     }
     fx.writeDraws(draws);
     FormControls& controls = fx.controls();
-    controls.setDateTimePicker1(QDate(2024, 4, 1));
+    controls.setEndDate(QDate(2024, 4, 1));
     controls.setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
-    controls.setRadioGroup1(0);
+    controls.setKeyOption(0);
     controls.setPosition(Spin::RowCount, 12);
     fx.model().random().setSeed(20261216);
     calculateTips(fx.model(), 0ns);
@@ -265,8 +265,9 @@ TEST_F(GenerationRunTest, SecondClickStopsTheRun)
         if (!isEmptyRow(sheet(), 1)) {
             calculateTips(model(), 0ns);
             stopped = true;
-            // The stop request only changed the caption and returned.
-            EXPECT_TRUE(model().Berechnunglaeuft);
+            // The stop request only asked the run to stop, freed the caption and returned.
+            EXPECT_TRUE(model().work().run.isWorking());
+            EXPECT_TRUE(model().work().run.isStopRequested());
             EXPECT_EQ(controls().text(u"BitBtn4"_s), u"Tipps berechnen"_s);
         }
     };
@@ -276,13 +277,13 @@ TEST_F(GenerationRunTest, SecondClickStopsTheRun)
     EXPECT_EQ(numbersOf(sheet(), 1).size(), 5u);
     for (int row = 3; row <= 12; ++row)
         EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
-    EXPECT_EQ(controls().statusText(1), model().message(30));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
     expectIdle();
 }
 
 TEST_F(GenerationRunTest, StopBeforeTheKeyIsChosenLeavesNoKey)
 {
-    controls().setRadioGroup1(0);
+    controls().setKeyOption(0);
     // Only the cross sum decides, so the first candidate is accepted.
     for (Check box : {Check::NeverDrawnRule,
                       Check::NoGroups,
@@ -354,7 +355,7 @@ TEST_F(GenerationRunTest, RunLimitRelaxesFromTheThirdRowAndRestores)
     EXPECT_EQ(controls().position(Spin::LastDrawMaximum), 0);
     EXPECT_EQ(controls().position(Spin::SecondLastDrawMaximum), 1);
     EXPECT_EQ(controls().position(Spin::NeverDrawnHits), 5);
-    EXPECT_EQ(controls().statusText(1), model().message(29));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::LimitReached));
     for (int row = 3; row <= 12; ++row)
         EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
     expectIdle();
@@ -385,7 +386,7 @@ TEST_F(GenerationRunTest, SmallLimitAndTheSecondRowNeverRelax)
         EXPECT_EQ(s.secondLastDraw, 1);
         EXPECT_EQ(s.neverDrawn, 5);
     }
-    EXPECT_EQ(controls().statusText(1), model().message(29));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::LimitReached));
 }
 
 TEST_F(GenerationRunTest, CandidateAcceptedAtTheLimitIsDiscarded)
@@ -413,7 +414,8 @@ TEST_F(GenerationRunTest, CandidateAcceptedAtTheLimitIsDiscarded)
         run();
         EXPECT_EQ(calls, 1000);
         EXPECT_EQ(numbersOf(sheet(), 1).size(), limit == 2 ? 5u : 0u);
-        EXPECT_EQ(controls().statusText(1), model().message(limit == 2 ? 30 : 29));
+        EXPECT_EQ(controls().statusText(StatusPanel::Hint),
+                  model().message(limit == 2 ? MessageId::TipsComputed : MessageId::LimitReached));
     }
 }
 
@@ -421,13 +423,13 @@ TEST_F(GenerationRunTest, PoolWithTooFewNumbersDrawsNothing)
 {
     fx.statisticsOff();
     controls().setChecked(Check::PreferredOnly, true);
-    controls().setRadioGroup1(0);
+    controls().setKeyOption(0);
     const quint32 seed = model().random().seed();
     run();
     EXPECT_EQ(model().random().seed(), seed);
     for (int row = 1; row <= 12; ++row)
         EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
-    EXPECT_EQ(controls().statusText(1), model().message(29));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::LimitReached));
     expectIdle();
 }
 
@@ -453,10 +455,13 @@ TEST_F(GenerationRunTest, ProgressCountsTheCandidatesOfTheLimit)
         bool running;
     };
     std::vector<Report> reports;
-    QObject::connect(
-        &model(), &FormModel::runProgressed, [&reports](qint32 tried, qint32 limit, bool running) {
-            reports.push_back({tried, limit, running});
-        });
+    const WorkState& state = model().work().run;
+    QObject::connect(&state, &WorkState::changed, [&reports, &state] {
+        if (state.isWorking() || !state.isRunning())
+            reports.push_back({static_cast<qint32>(state.done()),
+                               static_cast<qint32>(state.total()),
+                               state.isRunning()});
+    });
     // No cross sum can pass, so the run uses up its limit of 1000 candidates.
     controls().setPosition(Spin::RunLimitThousands, 1);
     controls().setPosition(Spin::CrossSumFrom, 250);
@@ -479,14 +484,16 @@ TEST_F(GenerationRunTest, ProgressCountsTheCandidatesOfTheLimit)
     }
     EXPECT_FALSE(reports.back().running);
     EXPECT_EQ(reports.back().tried, 1000);
-    EXPECT_EQ(controls().statusText(1), model().message(29));
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::LimitReached));
 }
 
 TEST_F(GenerationRunTest, CancelledListEndsTheProgressToo)
 {
     std::vector<bool> running;
-    QObject::connect(&model(), &FormModel::runProgressed, [&running](qint32, qint32, bool r) {
-        running.push_back(r);
+    const WorkState& state = model().work().run;
+    QObject::connect(&state, &WorkState::changed, [&running, &state] {
+        if (state.isWorking() || !state.isRunning())
+            running.push_back(state.isRunning());
     });
     controls().setChecked(Check::ShowSelectionList, true);
     fx.ui.onNumberSelection = [](NumberSelectionModel&) { return SelectionResult::Abort; };
@@ -522,8 +529,9 @@ TEST_F(GenerationRunTest, HistoryRulesLeaveTheirLastDrawAndAnEmptyChart)
     model().random().setSeed(5);
     run();
     ASSERT_TRUE(isEmptyRow(sheet(), 1));
-    // The last candidate's rejecting draw is the shown draw, its hits are in Gewinn.
-    EXPECT_GE(model().Gewinn + (model().Zusatz ? 1 : 0), 3);
+    // The last candidate's rejecting draw, one of the rule's window, is the shown draw.
+    EXPECT_GT(model().Datum1, controls().chartStartDate());
+    EXPECT_LE(model().Datum1, controls().endDate());
     bool stored = false;
     for (const DrawRecord& record : fx.storedDraws()) {
         if (record.qdate() != model().Datum1)
@@ -540,7 +548,7 @@ TEST_F(GenerationRunTest, HistoryRulesLeaveTheirLastDrawAndAnEmptyChart)
     controls().setPosition(Spin::RunLimitThousands, 50);
     run();
     EXPECT_EQ(model().chart().count(), 10);
-    EXPECT_EQ(model().chart().caption(), model().message(54));
+    EXPECT_EQ(model().chart().caption(), model().message(MessageId::OverdueKeyChartCaption));
 }
 
 // Whole sheets pinned for a seed on the real history, with the status and the draw left shown:
@@ -553,7 +561,7 @@ struct PinnedRunCase
     std::function<void(FormControls&)> options;
     qint32 seed;
     const char16_t* sheet;
-    int message;
+    MessageId message;
     QDate shown;
 };
 
@@ -566,7 +574,7 @@ TEST(GenerationRunPinned, SheetsOnTheRealHistory)
          u"15,20,27,30,40,3 1,3,5,12,30,3 5,13,15,33,37,3 1,14,15,34,41,3 "
          u"1,5,15,18,47,3 5,14,15,20,22,3 5,10,15,30,48,3 12,15,27,37,52,3 "
          u"5,20,23,34,52,3 1,2,15,20,42,3 1,10,20,37,43,3 1,4,10,15,23,3",
-         30,
+         MessageId::TipsComputed,
          QDate(2026, 8, 16)},
         {"limit used up, every relaxation",
          [](FormControls& c) {
@@ -577,11 +585,11 @@ TEST(GenerationRunPinned, SheetsOnTheRealHistory)
          u"15,20,27,30,40,3 1,3,5,12,30,3 5,13,15,33,37,3 1,14,15,34,41,3 "
          u"5,20,23,34,52,3 1,10,20,37,43,3 2,5,14,40,43,3 3,14,20,33,49,3 "
          u"1,33,36,40,52,3 21,30,33,34,43,3 3,15,42,43,52,3 ,,,,,",
-         29,
+         MessageId::LimitReached,
          QDate(2026, 8, 16)},
         {"rules off by default",
          [](FormControls& c) {
-             c.setRadioGroup1(0);
+             c.setKeyOption(0);
              c.setChecked(Check::KeyCountsAsHit, true);
              c.applyUpDown6Maximum();
              c.setPosition(Spin::NeverDrawnHits, 6);
@@ -598,11 +606,11 @@ TEST(GenerationRunPinned, SheetsOnTheRealHistory)
          u"15,16,24,43,52,3 2,33,34,41,43,3 20,23,24,33,47,3 20,24,42,43,49,3 "
          u"1,2,11,20,43,3 24,27,30,31,43,3 20,21,40,41,43,3 1,32,33,36,43,3 "
          u"5,6,23,43,50,3 14,15,30,33,43,3 23,37,42,43,52,3 1,43,46,47,52,3",
-         30,
+         MessageId::TipsComputed,
          QDate(2026, 8, 16)},
         {"rarest key, recent keys avoided",
          [](FormControls& c) {
-             c.setRadioGroup1(1);
+             c.setKeyOption(1);
              c.setChecked(Check::AvoidRecentKeys, true);
              c.setPosition(Spin::RecentKeyCount, 3);
              c.setPosition(Spin::RecentDrawsHits, 2);
@@ -611,7 +619,7 @@ TEST(GenerationRunPinned, SheetsOnTheRealHistory)
          u"1,9,15,33,43,4 1,18,20,30,43,4 1,10,15,17,20,4 1,4,14,33,39,4 "
          u"1,5,15,32,46,4 1,4,20,25,34,4 1,23,24,30,48,4 1,30,42,47,52,4 "
          u"1,2,5,25,30,4 1,3,20,27,33,4 1,2,13,29,46,4 1,15,23,49,54,4",
-         30,
+         MessageId::TipsComputed,
          QDate(2026, 8, 16)},
         {"history rules reject every candidate",
          [](FormControls& c) {
@@ -622,7 +630,7 @@ TEST(GenerationRunPinned, SheetsOnTheRealHistory)
          },
          5,
          u",,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,, ,,,,,",
-         29,
+         MessageId::LimitReached,
          QDate(2010, 3, 14)},
     };
     for (const PinnedRunCase& c : cases) {
@@ -630,7 +638,7 @@ TEST(GenerationRunPinned, SheetsOnTheRealHistory)
         test::GeneratorFixture pinned;
         pinned.importRealHistory();
         FormControls& controls = pinned.controls();
-        controls.setDateTimePicker1(QDate(2026, 8, 20));
+        controls.setEndDate(QDate(2026, 8, 20));
         controls.setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
         controls.setPosition(Spin::RowCount, 12);
         c.options(controls);
@@ -638,7 +646,7 @@ TEST(GenerationRunPinned, SheetsOnTheRealHistory)
         calculateTips(pinned.model());
         EXPECT_EQ(pinned.sheetLines().join(u' ').toStdString(),
                   QString::fromUtf16(c.sheet).toStdString());
-        EXPECT_EQ(controls.statusText(1).toStdString(),
+        EXPECT_EQ(controls.statusText(StatusPanel::Hint).toStdString(),
                   pinned.model().message(c.message).toStdString());
         EXPECT_EQ(pinned.model().Datum1.toString(Qt::ISODate).toStdString(),
                   c.shown.toString(Qt::ISODate).toStdString());
@@ -654,24 +662,24 @@ TEST(ParameterHandlers, KeepTheLimitsConsistent)
     EXPECT_EQ(fx.model().LaufMax, 3000);
 
     c.setPosition(Spin::OddCount, 4);
-    limitEvenCount(fx.model());
+    limitEvenCount(c);
     EXPECT_EQ(c.spinner(Spin::EvenCount).maximum, 2);
     c.setPosition(Spin::EvenCount, 2);
-    limitOddCount(fx.model());
+    limitOddCount(c);
     EXPECT_EQ(c.spinner(Spin::OddCount).maximum, 4);
     c.setPosition(Spin::OddCount, 1);
-    limitEvenCount(fx.model());
+    limitEvenCount(c);
     EXPECT_EQ(c.spinner(Spin::EvenCount).maximum, 5);
-    limitOddCount(fx.model());
+    limitOddCount(c);
     EXPECT_EQ(c.spinner(Spin::OddCount).maximum, 4);
 
     c.setPosition(Spin::MaximumOverlap, 3);
     c.setPosition(Spin::MinimumOverlap, 2);
-    boundOverlapsByMaximum(fx.model());
+    boundOverlapsByMaximum(c);
     EXPECT_EQ(c.spinner(Spin::MinimumOverlap).maximum, 3);
     EXPECT_EQ(c.spinner(Spin::MaximumOverlap).minimum, 2);
     c.setPosition(Spin::MinimumOverlap, 3);
-    boundMaximumOverlapByMinimum(fx.model());
+    boundMaximumOverlapByMinimum(c);
     EXPECT_EQ(c.spinner(Spin::MaximumOverlap).minimum, 3);
     c.setPosition(Spin::MaximumOverlap, 1);
     EXPECT_EQ(c.position(Spin::MaximumOverlap), 3);

@@ -107,9 +107,9 @@ TEST(PopularityTest, AnEarlierDrawCountsFromItsDateOn)
     const std::array<const char16_t*, 6> row = {u"27", u"4", u"52", u"18", u"39", u"1"};
     for (int column = 1; column <= 6; ++column)
         model.sheet().setField(2, column, QString::fromUtf16(row[static_cast<size_t>(column - 1)]));
-    model.controls().setDateTimePicker1(QDate(2024, 1, 1));
+    model.controls().setEndDate(QDate(2024, 1, 1));
     EXPECT_EQ(sheetRowPopularity(model, 2, drawn)->score, 0);
-    model.controls().setDateTimePicker1(QDate(2024, 3, 1));
+    model.controls().setEndDate(QDate(2024, 3, 1));
     EXPECT_EQ(sheetRowPopularity(model, 2, drawn)->patterns, bits({P::EarlierDraw}));
     model.sheet().setField(2, 5, u"27"_s);
     EXPECT_FALSE(sheetRowPopularity(model, 2, drawn).has_value());
@@ -123,7 +123,7 @@ TEST(PopularityTest, TheRunKeepsRowsAtOrBelowTheHighestScore)
     test::GeneratorFixture fx;
     fx.importRealHistory();
     FormControls& controls = fx.controls();
-    controls.setDateTimePicker1(QDate(2026, 8, 20));
+    controls.setEndDate(QDate(2026, 8, 20));
     controls.setText(u"BitBtn4"_s, u"Tipps berechnen"_s);
     controls.setPosition(Spin::RowCount, 12);
     controls.setPosition(Spin::CrossSumFrom, 21);

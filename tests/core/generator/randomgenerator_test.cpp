@@ -72,7 +72,7 @@ TEST_P(LuckyNumberTest, SetsTheSeedOrReseeds)
         fx.ui.texts(u"input"_s)[0],
         u"Ihre Glückszahl (1-99999999)?: Geben Sie Ihre Glückszahl für den Zufallsgenerator ein! [0]"_s);
     EXPECT_EQ(fx.model->random().seed(), c.seed.value_or(777u));
-    EXPECT_EQ(fx.model->controls().statusText(1), c.status);
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Hint), c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(

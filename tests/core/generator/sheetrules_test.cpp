@@ -118,8 +118,8 @@ protected:
         past.draws[0][7] = 0;
         past.draws[1][7] = 2;
         past.draws[2][7] = 9;
-        fx.controls().setDateTimePicker2(QDate(2024, 1, 1));
-        fx.controls().setDateTimePicker1(QDate(2024, 12, 1));
+        fx.controls().setChartStartDate(QDate(2024, 1, 1));
+        fx.controls().setEndDate(QDate(2024, 12, 1));
     }
 
     static QDate week(int i) { return QDate(2024, 1, 7).addDays(7 * i); }
@@ -128,13 +128,13 @@ protected:
 
     test::GeneratorFixture fx;
     std::vector<DrawRecord> draws;
-    KeyChooser chooser{fx.model(), draws};
+    KeyChooser chooser{draws, fx.model().random()};
     PastDraws past;
 };
 
 TEST_F(KeyChooserTest, RandomKeyAvoidsTheRecentKeys)
 {
-    fx.controls().setRadioGroup1(0);
+    fx.controls().setKeyOption(0);
     fx.controls().setChecked(Check::AvoidRecentKeys, true);
     fx.controls().setPosition(Spin::RecentKeyCount, 3);
     std::set<int> seen;
@@ -159,16 +159,20 @@ TEST_F(KeyChooserTest, RandomKeyAvoidsTheRecentKeys)
 TEST_F(KeyChooserTest, RarestAndLongestAbsentFromTheCharts)
 {
     const quint32 seed = fx.model().random().seed();
-    fx.controls().setRadioGroup1(1);
+    fx.controls().setKeyOption(1);
     EXPECT_EQ(choose(), 2);
-    EXPECT_EQ(fx.model().chart().count(), 10);
-    fx.controls().setRadioGroup1(2);
+    // The chart counted for the choice, to be drawn for the user: bar p is key number p.
+    EXPECT_TRUE(chooser.countedChart());
+    EXPECT_EQ(chooser.statistics(KeyChooser::Chart::Distribution).chart.count(), 10);
+    EXPECT_EQ(choose(), 2);
+    EXPECT_FALSE(chooser.countedChart()) << "the same window gives the same bars";
+    fx.controls().setKeyOption(2);
     EXPECT_EQ(choose(), 0);
     EXPECT_EQ(fx.model().random().seed(), seed);
 
     // The window follows the date picker: the last four draws hold 9, 8, 7 and 9.
-    fx.controls().setDateTimePicker2(week(17));
-    fx.controls().setRadioGroup1(1);
+    fx.controls().setChartStartDate(week(17));
+    fx.controls().setKeyOption(1);
     EXPECT_EQ(choose(), 6);
 }
 
@@ -176,12 +180,12 @@ TEST_F(KeyChooserTest, ChartOptionsWithRecentKeysTakeTheBestOther)
 {
     fx.controls().setChecked(Check::AvoidRecentKeys, true);
     fx.controls().setPosition(Spin::RecentKeyCount, 2);
-    fx.controls().setRadioGroup1(1);
+    fx.controls().setKeyOption(1);
     EXPECT_EQ(choose(), 1); // 2 and 0 excluded; 1 is as rare
-    fx.controls().setRadioGroup1(2);
+    fx.controls().setKeyOption(2);
     EXPECT_EQ(choose(), 1); // 0 excluded; 1 absent for 20 draws
     fx.controls().setPosition(Spin::RecentKeyCount, 1);
-    fx.controls().setRadioGroup1(1);
+    fx.controls().setKeyOption(1);
     EXPECT_EQ(choose(), 2); // only 0 excluded
 }
 

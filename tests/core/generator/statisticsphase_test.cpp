@@ -69,7 +69,7 @@ TEST_F(StatisticsPhaseTest, PairBandsAboveSeventyAndUpToThirtyPercent)
         }
     }
     fx.writeDraws(draws);
-    controls().setDateTimePicker1(week(40));
+    controls().setEndDate(week(40));
     fx.statisticsOff();
     fx.pastDrawRemovalsOff();
     controls().setChecked(Check::PreferPairs, true);
@@ -78,7 +78,7 @@ TEST_F(StatisticsPhaseTest, PairBandsAboveSeventyAndUpToThirtyPercent)
     // Frequent: 7 < y <= 10; rare: 0 < y <= 3. The pair 20-21 (7) and the never drawn
     // pairs stay out.
     EXPECT_EQ(pool(), (std::vector<int>{1, 2, 10, 11, 30, 31, 40, 41}));
-    EXPECT_EQ(controls().statusText(1), u"Min: 0  Max: 3  4"_s);
+    EXPECT_EQ(controls().statusText(StatusPanel::Hint), u"Min: 0  Max: 3  4"_s);
 }
 
 TEST_F(StatisticsPhaseTest, FrequentNumberBandsOfThirtyPercent)
@@ -147,7 +147,7 @@ TEST_F(StatisticsPhaseTest, OnlyPreferredNumbersWithoutStatisticsLeaveAnEmptyPoo
 TEST_F(StatisticsPhaseTest, DefaultsOnTheRealHistory)
 {
     fx.importRealHistory();
-    controls().setDateTimePicker1(QDate(2026, 8, 20));
+    controls().setEndDate(QDate(2026, 8, 20));
     const std::map<int, int> counts = countsOf(pool());
     // The last draw, 7 8 11 31 35, is gone; every other number is there at least once, the
     // 1 twice; rare and overdue numbers add two or three entries each.
@@ -171,7 +171,7 @@ TEST_F(StatisticsPhaseTest, DefaultsOnTheRealHistory)
 TEST_F(StatisticsPhaseTest, DateNumberOptionsOnTheRealHistory)
 {
     fx.importRealHistory();
-    controls().setDateTimePicker1(QDate(2026, 8, 20));
+    controls().setEndDate(QDate(2026, 8, 20));
     const std::map<int, int> plain = countsOf(pool());
 
     controls().setChecked(Check::LowerDateNumbers, true);
@@ -223,7 +223,7 @@ TEST_F(StatisticsPhaseTest, OverdueBandOfAnExactHalfOnTheRealHistory)
     fx.statisticsOff();
     controls().setChecked(Check::PreferOverdue, true);
     controls().setPosition(Spin::OverduePercent, 55);
-    controls().setDateTimePicker1(QDate(2006, 4, 15));
+    controls().setEndDate(QDate(2006, 4, 15));
     const std::map<int, int> counts = countsOf(pool());
     EXPECT_EQ(model().chart().axisMinimum(), 1);
     EXPECT_EQ(model().chart().axisMaximum(), 51);

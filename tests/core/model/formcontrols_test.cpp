@@ -19,8 +19,8 @@ TEST(FormControls, DesignedDefaults)
     EXPECT_EQ(controls.position(Spin::CrossSumFrom), 50);
     EXPECT_EQ(controls.position(Spin::RunLimitThousands), 50);
     EXPECT_EQ(controls.spinner(Spin::RecentDrawsCount).maximum, 128);
-    EXPECT_EQ(controls.radioGroup1(), 2);
-    EXPECT_EQ(controls.dateTimePicker2(), QDate(2005, 2, 6));
+    EXPECT_EQ(controls.keyOption(), 2);
+    EXPECT_EQ(controls.chartStartDate(), QDate(2005, 2, 6));
 }
 
 TEST(FormControls, SpinnersClampAndUpDown6FollowsCheckBox31)
@@ -45,11 +45,11 @@ TEST(FormControls, SpinnersClampAndUpDown6FollowsCheckBox31)
 TEST(FormControls, PickersRefuseDatesBeforeTheMinimum)
 {
     FormControls controls;
-    ASSERT_TRUE(controls.setDateTimePicker1(QDate(2024, 3, 3)));
-    EXPECT_FALSE(controls.setDateTimePicker1(QDate(2005, 2, 5)));
-    EXPECT_FALSE(controls.setDateTimePicker1(QDate()));
-    EXPECT_EQ(controls.dateTimePicker1(), QDate(2024, 3, 3));
-    EXPECT_TRUE(controls.setDateTimePicker2(QDate(2005, 2, 6)));
+    ASSERT_TRUE(controls.setEndDate(QDate(2024, 3, 3)));
+    EXPECT_FALSE(controls.setEndDate(QDate(2005, 2, 5)));
+    EXPECT_FALSE(controls.setEndDate(QDate()));
+    EXPECT_EQ(controls.endDate(), QDate(2024, 3, 3));
+    EXPECT_TRUE(controls.setChartStartDate(QDate(2005, 2, 6)));
 }
 
 TEST(FormControls, SetByName)
@@ -60,7 +60,7 @@ TEST(FormControls, SetByName)
     EXPECT_TRUE(controls.setByName(u"UpDown10"_s, 4));
     EXPECT_EQ(controls.position(Spin::PrimeCount), 4);
     EXPECT_TRUE(controls.setByName(u"RadioGroup1"_s, 0));
-    EXPECT_EQ(controls.radioGroup1(), 0);
+    EXPECT_EQ(controls.keyOption(), 0);
     EXPECT_FALSE(controls.setByName(u"CheckBox17"_s, 1));
     EXPECT_FALSE(controls.setByName(u"UpDown99"_s, 1));
     EXPECT_FALSE(controls.setByName(u"Edit1"_s, 1));

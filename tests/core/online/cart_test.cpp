@@ -5,6 +5,7 @@
 
 #include "core/model/controltable.h"
 #include "core/online/cart.h"
+#include "core/online/handover.h"
 #include "core/platform/commanderror.h"
 #include "scriptedhttpserver.h"
 #include "testsupport.h"
@@ -122,7 +123,8 @@ TEST_F(CartTest, PutsTheRowsIntoOneOrTwoAddresses)
                      << u"open "_s + cartAddress(QString::fromUtf16(kBase), c.block2, c.count2);
         }
         EXPECT_EQ(actions(), expected);
-        EXPECT_EQ(fx.model->controls().statusText(1), u"Überprüfen Sie den Tipp im Warenkorb!!!"_s);
+        EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Hint),
+                  u"Überprüfen Sie den Tipp im Warenkorb!!!"_s);
     }
 }
 

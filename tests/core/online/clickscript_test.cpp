@@ -12,6 +12,7 @@
 #include "core/model/notices.h"
 #include "core/model/scriptchoicemodel.h"
 #include "core/online/clickscript.h"
+#include "core/online/handover.h"
 #include "core/online/scriptvalues.h"
 #include "core/platform/commanderror.h"
 #include "core/platform/valuestore.h"
@@ -99,7 +100,7 @@ protected:
         fx.model->secrets().setStore(&secrets);
         // The refresh of the OK button reaches nothing.
         fx.model->services().serviceBase = u"http://127.0.0.1:%1"_s.arg(test::closedPort());
-        fx.model->controls().setDateTimePicker1(QDate(2017, 3, 5));
+        fx.model->controls().setEndDate(QDate(2017, 3, 5));
         for (int column = 1; column <= 5; ++column)
             fx.model->sheet().setField(2, column, QString::number(column * 7));
         fx.model->sheet().setField(2, 6, u"4"_s);
@@ -225,7 +226,7 @@ TEST_F(HandOverTest, WithoutASecretStoreText2IsKeptForThisRunAndSaidSo)
     *secrets.available = false;
     answer = ScriptValues{script, u"1"_s, u"2"_s, u"a"_s, u"Passwort"_s};
     handOverTips(*fx.model);
-    EXPECT_EQ(fx.model->controls().statusText(0), notices::text2NotSaved());
+    EXPECT_EQ(fx.model->controls().statusText(StatusPanel::Status), notices::text2NotSaved());
     EXPECT_EQ(recordedArguments().value(5), u"Passwort"_s);
     EXPECT_EQ(test::filesContaining(fx.dir.path(), u"Passwort"_s),
               QStringList{runner() + u".args"_s});

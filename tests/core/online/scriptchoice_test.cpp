@@ -194,7 +194,8 @@ TEST_F(ScriptRefreshTest, ReplacesOnlyAnOlderLocalScript)
         test::writeFile(local, "alt\r\n");
         setModified(local, kServerTime.addSecs(c.localOffsetSeconds));
         QFile::remove(scriptBackupPath(local));
-        EXPECT_EQ(refreshScript(*fx.model, local), c.replaced);
+        EXPECT_EQ(refreshScript(fx.model->services().serviceBase, fx.model->http(), local),
+                  c.replaced);
         EXPECT_EQ(test::readBytes(local), c.replaced ? kServed : QByteArray("alt\r\n"));
         // The script it replaced stays beside it.
         EXPECT_EQ(QFile::exists(scriptBackupPath(local)), c.replaced);
@@ -212,17 +213,19 @@ TEST_F(ScriptRefreshTest, FailuresChangeNothing)
     const QString other = test::writeFile(fx.home() + u"Script/Other.zps"_s, "alt\r\n");
     setModified(other, kServerTime.addDays(-1));
     // Not on the service.
-    EXPECT_FALSE(refreshScript(*fx.model, other));
+    EXPECT_FALSE(refreshScript(fx.model->services().serviceBase, fx.model->http(), other));
     // No local file: nothing is made.
-    EXPECT_FALSE(refreshScript(*fx.model, fx.home() + u"Script/Missing.zps"_s));
+    EXPECT_FALSE(refreshScript(
+        fx.model->services().serviceBase, fx.model->http(), fx.home() + u"Script/Missing.zps"_s));
     EXPECT_FALSE(QFile::exists(fx.home() + u"Script/Missing.zps"_s));
     // Nothing listening.
     fx.model->services().serviceBase = u"https://127.0.0.1:%1"_s.arg(test::closedPort());
-    EXPECT_FALSE(refreshScript(*fx.model, local));
+    EXPECT_FALSE(refreshScript(fx.model->services().serviceBase, fx.model->http(), local));
     // A certificate the client does not trust.
     test::ModelFixture untrusting;
     untrusting.model->services().serviceBase = u"https://127.0.0.1:%1"_s.arg(port);
-    EXPECT_FALSE(refreshScript(*untrusting.model, local));
+    EXPECT_FALSE(
+        refreshScript(untrusting.model->services().serviceBase, untrusting.model->http(), local));
     EXPECT_EQ(test::readBytes(local), QByteArray("alt\r\n"));
     EXPECT_EQ(test::readBytes(other), QByteArray("alt\r\n"));
 }
@@ -246,7 +249,7 @@ TEST_F(ScriptRefreshTest, AnAnswerTheHandOverCannotFillLeavesTheLocalScript)
         setModified(served, kServerTime);
         test::writeFile(local, "alt\r\n");
         setModified(local, kServerTime.addDays(-1));
-        EXPECT_FALSE(refreshScript(*fx.model, local));
+        EXPECT_FALSE(refreshScript(fx.model->services().serviceBase, fx.model->http(), local));
         EXPECT_EQ(test::readBytes(local), QByteArray("alt\r\n"));
         EXPECT_FALSE(QFile::exists(scriptBackupPath(local)));
     }
@@ -266,7 +269,7 @@ TEST_F(ScriptRefreshTest, GoesOverHttpsOnlyWithTheNameAsOnePathSegment)
     fx.model->services().serviceBase = plain.base();
     fx.model->http().setTimeouts(100, 100);
     setModified(local, kServerTime.addDays(-1));
-    EXPECT_FALSE(refreshScript(*fx.model, local));
+    EXPECT_FALSE(refreshScript(fx.model->services().serviceBase, fx.model->http(), local));
     EXPECT_EQ(test::readBytes(local), QByteArray("alt\r\n"));
     EXPECT_EQ(scriptRefreshUrl(u"http://h.example:81/base"_s, u"/p/Script/my #1.zps"_s)
                   .toString(QUrl::FullyEncoded),

@@ -13,6 +13,7 @@
 #include "core/platform/storekey.h"
 #include "core/platform/valuestore.h"
 #include "core/sheet/playedsheets.h"
+#include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
 #include "testsupport.h"
 
@@ -76,7 +77,7 @@ class PlayedRecordingTest : public ::testing::Test
 protected:
     PlayedRecordingTest()
     {
-        fx.model->controls().setDateTimePicker1(QDate(2024, 1, 7));
+        fx.model->controls().setEndDate(QDate(2024, 1, 7));
         setRow(fx.model->sheet(), 1, {u"30", u"9", u"17", u"3", u"41", u"4"});
         setRow(fx.model->sheet(), 3, {u"1", u"2", u"3", u"4", u"5", u""});
         // Not playable: a field missing, a number twice.
@@ -198,7 +199,7 @@ TEST_F(PlayedRecordingTest, APrintoutGoesOnWhenTheJournalCannotBeWritten)
     ASSERT_TRUE(QDir().mkpath(path()));
     EXPECT_THROW(recordPlayedSheet(*fx.model, PlayedVia::Marked), CommandError);
     EXPECT_NO_THROW(printTips(*fx.model));
-    EXPECT_TRUE(QFileInfo::exists(tipPrintoutPath(*fx.model)));
+    EXPECT_TRUE(QFileInfo::exists(tipPrintoutPath(fx.model->Home)));
     const QStringList errors = fx.ui.texts(u"error"_s);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(kPlayedSheetsFile)) << errors[0].toStdString();

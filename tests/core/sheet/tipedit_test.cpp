@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "core/generator/numberselection.h"
 #include "core/model/numberselectionmodel.h"
-#include "core/sheet/tipedit.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;

@@ -107,7 +107,7 @@ TEST_F(TipFilesTest, ProposedNamesAndTheHandOverFile)
     EXPECT_EQ(tipFileName(proposedSaveDate(QDate(2017, 3, 5))), u"20170309.qtp"_s); // Sunday
 
     setRow(1, {u"3"_s, u"12"_s, u"27"_s, u"40"_s, u"51"_s, u"7"_s});
-    ASSERT_TRUE(fx.model->controls().setDateTimePicker1(QDate(2017, 3, 5)));
+    ASSERT_TRUE(fx.model->controls().setEndDate(QDate(2017, 3, 5)));
     const QString saved = fx.home() + u"chosen.qtp"_s;
     fx.ui.fileAnswers.push_back(saved);
     saveTipSheet(*fx.model);
@@ -135,18 +135,18 @@ TEST_F(TipFilesTest, LoadShowsTheDrawAndChecksEvenWhenCancelled)
 {
     fx.writeDraws({record(QDate(2024, 1, 7), {3, 9, 17, 30, 41}, 4),
                    record(QDate(2024, 1, 14), {1, 2, 3, 4, 5}, 0)});
-    ASSERT_TRUE(fx.model->controls().setDateTimePicker1(QDate(2024, 1, 6)));
+    ASSERT_TRUE(fx.model->controls().setEndDate(QDate(2024, 1, 6)));
     const QString path = writeFile(u"t.qtp"_s, "9,3,41,17,22,4\r\n");
     fx.ui.fileAnswers.push_back(path);
     loadTipSheet(*fx.model);
     EXPECT_EQ(fx.ui.fileRequests.at(0).initialPath, fx.home());
     EXPECT_EQ(fx.model->Datum1, QDate(2024, 1, 7));
-    EXPECT_EQ(fx.model->controls().dateTimePicker1(), QDate(2024, 1, 7));
+    EXPECT_EQ(fx.model->controls().endDate(), QDate(2024, 1, 7));
     EXPECT_EQ(sheet().rowTexts(1), (Row{u"3"_s, u"9"_s, u"17"_s, u"22"_s, u"41"_s, u"4"_s}));
     EXPECT_EQ(sheet().hitsDisplay(1), u"4 + R"_s);
 
     // Cancelled: no row changes, but the draw of the picker's date is shown and checked.
-    ASSERT_TRUE(fx.model->controls().setDateTimePicker1(QDate(2024, 1, 14)));
+    ASSERT_TRUE(fx.model->controls().setEndDate(QDate(2024, 1, 14)));
     loadTipSheet(*fx.model);
     EXPECT_EQ(fx.model->Datum1, QDate(2024, 1, 14));
     EXPECT_EQ(sheet().field(1, 1), u"3"_s);

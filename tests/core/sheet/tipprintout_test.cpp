@@ -5,6 +5,7 @@
 
 #include "core/model/drawfile.h"
 #include "core/model/notices.h"
+#include "core/sheet/tipfiles.h"
 #include "core/sheet/tipprintout.h"
 #include "testsupport.h"
 

@@ -213,18 +213,31 @@ TEST_F(LanguageFixture, MessageAndRadioFilesReplaceTheirListsAndStoppingFollowsT
 
     chooseLanguage(model(), 2);
     EXPECT_EQ(model().sprache, 2);
-    EXPECT_EQ(model().message(20), u"Stop"_s);
-    EXPECT_EQ(model().message(21), QString()) << "messages beyond the file's end are empty";
-    EXPECT_EQ(model().message(2), QString());
-    EXPECT_EQ(model().controls().radioGroup1Items(),
+    EXPECT_EQ(model().message(MessageId::Stop), u"Stop"_s);
+    EXPECT_EQ(model().message(MessageId::PairStep), QString())
+        << "messages beyond the file's end are empty";
+    EXPECT_EQ(model().message(MessageId::Disclaimer), QString());
+    EXPECT_EQ(model().controls().keyOptionItems(),
               (QStringList{u"at random"_s, u"rarest"_s, QString()}));
     EXPECT_EQ(model().Tippsberechnen, u"Calculate tips"_s);
 
-    // A run shows the stop caption; a second click finds it and stops, in the new language.
+    // A second click on a run in progress stops it, with the caption in the new language.
     const QString button = control::name(control::kCalculateButton);
-    model().controls().setText(button, model().message(20));
+    WorkState& run = model().work().run;
+    run.start();
+    model().controls().setText(button, model().message(MessageId::Stop));
     calculateTips(model());
+    EXPECT_TRUE(run.isStopRequested());
     EXPECT_EQ(model().controls().text(button), u"Calculate tips"_s);
+    run.finish();
+
+    // A language chosen during a run puts its start caption on the button: the run stops.
+    run.start();
+    model().controls().setText(button, model().message(MessageId::Stop));
+    chooseLanguage(model(), 2);
+    EXPECT_TRUE(run.isStopRequested());
+    EXPECT_EQ(model().controls().text(button), u"Calculate tips"_s);
+    run.finish();
 }
 
 TEST_F(LanguageFixture, AMissingBaseFileChangesOnlyTheNumber)
@@ -445,14 +458,14 @@ TEST_F(LanguageFixture, GermanTakesEveryOtherLanguageBackToTheDesignedTexts)
 {
     copyShippedFiles();
     const LanguageComponents designed = collectComponents(model());
-    const QStringList designedRadio = model().controls().radioGroup1Items();
+    const QStringList designedRadio = model().controls().keyOptionItems();
     for (const Language& language : languages()) {
         chooseLanguage(model(), language.number);
         EXPECT_EQ(model().sprache, language.number);
         chooseLanguage(model(), 1);
         EXPECT_EQ(collectComponents(model()), designed) << language.codeText().toStdString();
         EXPECT_EQ(model().messages().lines(), MessageTable::germanLines());
-        EXPECT_EQ(model().controls().radioGroup1Items(), designedRadio);
+        EXPECT_EQ(model().controls().keyOptionItems(), designedRadio);
         EXPECT_EQ(model().Tippsberechnen, u"Tipps berechnen"_s);
     }
 }
@@ -563,7 +576,7 @@ protected:
             test::writeFile(fx.home() + u"land/meldungen.txt.en"_s, translation);
         }
         chooseLanguage(*fx.model, 2);
-        EXPECT_EQ(fx.model->controls().radioGroup1Items().size(), 3);
+        EXPECT_EQ(fx.model->controls().keyOptionItems().size(), 3);
         EXPECT_EQ(fx.model->Tippsberechnen,
                   fx.model->controls().text(control::name(control::kCalculateButton)));
         return collectComponents(*fx.model);

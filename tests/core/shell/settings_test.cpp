@@ -59,7 +59,7 @@ void changeEverything(FormModel& model)
         if (spec.kind == ControlKind::Spinner)
             controls.setValue(spec, spec.designed == spec.maximum ? spec.minimum : spec.maximum);
     }
-    controls.setRadioGroup1(0);
+    controls.setKeyOption(0);
     for (int row = 1; row <= TipSheet::kRows; ++row) {
         for (int column = 1; column <= TipSheet::kFields; ++column) {
             const int value = column == TipSheet::kKeyColumn ? row % 10 : row * 4 + column;
@@ -71,7 +71,7 @@ void changeEverything(FormModel& model)
     controls.setText(control::name(control::kAddressEdit), u"https://mine.example/"_s);
     controls.setText(control::name(control::kProxyHost), u"proxy.example"_s);
     controls.setText(control::name(control::kProxyPort), u"3128"_s);
-    controls.setDateTimePicker2(QDate(2010, 3, 7));
+    controls.setChartStartDate(QDate(2010, 3, 7));
     model.windowSize = QSize(800, 900);
     model.sprache = 4;
     model.OnlineSpiel = 2;
@@ -167,7 +167,7 @@ TEST(Settings, WhatIsWrittenComesBackAtTheNextStart)
     EXPECT_EQ(model.sheet().rowTexts(12),
               (std::array<QString, 6>{u"49"_s, u"50"_s, u"51"_s, u"52"_s, u"53"_s, u"2"_s}));
     EXPECT_EQ(model.controls().position(Spin::NeverDrawnHits), 7);
-    EXPECT_EQ(model.controls().dateTimePicker2(), QDate(2010, 3, 7));
+    EXPECT_EQ(model.controls().chartStartDate(), QDate(2010, 3, 7));
     EXPECT_EQ(model.windowSize, QSize(800, 900));
     EXPECT_EQ(model.Groesse, kDesignedHeight) << "the window scales once it is shown";
     EXPECT_EQ(model.sprache, 4);
@@ -192,7 +192,7 @@ TEST(Settings, AbsentValuesGiveTheDesignedState)
     EXPECT_EQ(model.OnlineSpiel, 1);
     EXPECT_EQ(model.heldSettings(), HeldSettings());
     EXPECT_EQ(model.windowSize, QSize(kDesignedWidth, kDesignedHeight));
-    EXPECT_EQ(model.controls().dateTimePicker2(), FormControls::kMinimumDate);
+    EXPECT_EQ(model.controls().chartStartDate(), FormControls::kMinimumDate);
     EXPECT_EQ(model.controls().text(u"ProxyPortEdit"_s), u"80"_s);
     EXPECT_EQ(model.controls().text(u"Edit81"_s), u"0,50"_s);
     EXPECT_EQ(model.controls().text(u"Edit82"_s), u"1,00"_s);
@@ -409,7 +409,7 @@ TEST(Settings, ChartStartDateWithinTheLastWeekIsReset)
         if (c.value)
             key.set(u"DateTimePicker2"_s, *c.value);
         Started started(&key);
-        EXPECT_EQ(started.model().controls().dateTimePicker2(), c.expected) << c.label;
+        EXPECT_EQ(started.model().controls().chartStartDate(), c.expected) << c.label;
         const std::optional<QByteArray> written = started.written().binary(u"DateTimePicker2");
         ASSERT_TRUE(written) << c.label;
         EXPECT_EQ(*written, stored(c.expected).toBinary()) << c.label;
@@ -598,8 +598,8 @@ TEST(Settings, AnyStoredValuesLoadIntoAValidWindow)
         EXPECT_EQ(controls.spinner(Spin::NeverDrawnHits).maximum,
                   controls.isChecked(Check::KeyCountsAsHit) ? 7 : 5)
             << label;
-        EXPECT_GE(controls.radioGroup1(), 0) << label;
-        EXPECT_LE(controls.radioGroup1(), 2) << label;
+        EXPECT_GE(controls.keyOption(), 0) << label;
+        EXPECT_LE(controls.keyOption(), 2) << label;
         for (int row = 1; row <= TipSheet::kRows; ++row) {
             for (int column = 1; column <= TipSheet::kFields; ++column) {
                 const QString field = loaded.model().sheet().field(row, column);
@@ -613,8 +613,8 @@ TEST(Settings, AnyStoredValuesLoadIntoAValidWindow)
                 EXPECT_LE(value, column == TipSheet::kKeyColumn ? 9 : 54) << label;
             }
         }
-        EXPECT_GE(controls.dateTimePicker2(), FormControls::kMinimumDate) << label;
-        EXPECT_LE(controls.dateTimePicker2(), kToday.addDays(-7)) << label;
+        EXPECT_GE(controls.chartStartDate(), FormControls::kMinimumDate) << label;
+        EXPECT_LE(controls.chartStartDate(), kToday.addDays(-7)) << label;
 
         const KeyValues written = loaded.written();
         Started again(&written);

@@ -18,18 +18,17 @@ TEST(CreateStep, SetsTheStateFieldsAndTheEndDate)
     FormModel& model = *fx.model;
     model.sortieren = false;
     model.controls().setPosition(Spin::RunLimitThousands, 120);
-    model.controls().setDateTimePicker1(QDate(2010, 1, 1));
+    model.controls().setEndDate(QDate(2010, 1, 1));
     fx.clock.setTicks(0xDEADBEEFu);
 
     createForm(model, 447);
 
     EXPECT_EQ(model.Groesse, 447);
     EXPECT_TRUE(model.sortieren);
-    EXPECT_FALSE(model.Berechnunglaeuft);
+    EXPECT_FALSE(model.work().run.isRunning());
     EXPECT_EQ(model.LaufMax, 120000);
     EXPECT_EQ(model.random().seed(), 0xDEADBEEFu);
-    EXPECT_EQ(model.controls().dateTimePicker1(), QDate(2026, 8, 18));
-    EXPECT_EQ(model.aktDatum, QDate(2026, 8, 18));
+    EXPECT_EQ(model.controls().endDate(), QDate(2026, 8, 18));
     EXPECT_EQ(model.SoundName, u"yippee.wav"_s);
 }
 
@@ -116,13 +115,14 @@ TEST(DesignedTexts, ShowHintPutsTheHintIntoPanelOne)
     test::ModelFixture fx;
     FormControls& controls = fx.model->controls();
     controls.showHint(u"SpeedButton11"_s);
-    EXPECT_EQ(controls.statusText(1), u"Löschen aller Tipps"_s);
+    EXPECT_EQ(controls.statusText(StatusPanel::Hint), u"Löschen aller Tipps"_s);
     controls.showHint(u"Warenkorb"_s);
-    EXPECT_EQ(controls.statusText(1), QString()) << "an empty hint clears the panel";
+    EXPECT_EQ(controls.statusText(StatusPanel::Hint), QString())
+        << "an empty hint clears the panel";
     controls.setHint(u"Warenkorb"_s, u"Cart hint"_s);
     controls.showHint(u"Warenkorb"_s);
-    EXPECT_EQ(controls.statusText(1), u"Cart hint"_s);
-    EXPECT_EQ(controls.statusText(0), QString());
+    EXPECT_EQ(controls.statusText(StatusPanel::Hint), u"Cart hint"_s);
+    EXPECT_EQ(controls.statusText(StatusPanel::Status), QString());
 }
 
 } // namespace

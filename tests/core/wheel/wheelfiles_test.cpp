@@ -123,11 +123,11 @@ TEST_F(WheelFilesTest, KeysPerRowPerSheetOrFixed)
     fx.writeDraws(draws);
     FormControls& controls = fx.model->controls();
     controls.setChecked(Check::AvoidRecentKeys, false);
-    controls.setRadioGroup1(2);
+    controls.setKeyOption(2);
     EXPECT_EQ(wheelKeys(*fx.model, {}, 13), std::vector<int>(13, 7));
 
     // At random: one key for each sheet of twelve rows.
-    controls.setRadioGroup1(0);
+    controls.setKeyOption(0);
     fx.model->random().setSeed(99);
     const std::vector<int> keys = wheelKeys(*fx.model, {}, 30);
     ASSERT_EQ(keys.size(), 30u);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/shell/clickablelabel.h"
+#include "gui/widgets/clickablelabel.h"
 
 #include <QMouseEvent>
 

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 
 class QTabWidget;
 class QWidget;
@@ -32,8 +31,6 @@ public:
     void bindTab(QTabWidget* tabs, QWidget* page, const QString& name);
     // The control writes its hint into status panel 1 when the mouse enters it.
     void showHintInStatusBar(QWidget* widget);
-    // Its command comes with later work: the control stays disabled whatever the model says.
-    void markUnavailable(QObject* object);
     // The widget is shown and hidden as the model's visible state of its name says.
     void bindVisible(QWidget* widget);
 
@@ -49,7 +46,6 @@ private:
     FormControls& m_controls;
     QHash<QString, QPointer<QObject>> m_objects;
     QHash<QString, QPair<QPointer<QTabWidget>, QPointer<QWidget>>> m_tabs;
-    QSet<QString> m_unavailable;
     QHash<QString, QPointer<QWidget>> m_visibility;
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/shell/commandrunner.h"
+#include "gui/widgets/commandrunner.h"
 
 #include <exception>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/shell/controlbinder.h"
+#include "gui/widgets/controlbinder.h"
 
 #include <QAction>
 #include <QEvent>
@@ -55,15 +55,6 @@ void ControlBinder::bindTab(QTabWidget* tabs, QWidget* page, const QString& name
 void ControlBinder::showHintInStatusBar(QWidget* widget)
 {
     widget->installEventFilter(this);
-}
-
-void ControlBinder::markUnavailable(QObject* object)
-{
-    const QString name = object->objectName();
-    m_unavailable.insert(name);
-    if (!m_objects.contains(name))
-        m_objects.insert(name, object);
-    applyEnabled(name);
 }
 
 void ControlBinder::bindVisible(QWidget* widget)
@@ -122,7 +113,7 @@ void ControlBinder::applyHint(const QString& name)
 
 void ControlBinder::applyEnabled(const QString& name)
 {
-    const bool enabled = m_controls.isEnabled(name) && !m_unavailable.contains(name);
+    const bool enabled = m_controls.isEnabled(name);
     QObject* object = m_objects.value(name);
     if (auto* widget = qobject_cast<QWidget*>(object))
         widget->setEnabled(enabled);

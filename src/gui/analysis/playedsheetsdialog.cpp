@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/sheet/playedsheetsdialog.h"
+#include "gui/analysis/playedsheetsdialog.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 #include "core/model/uiport.h"
 #include "core/platform/commanderror.h"
 #include "core/sheet/playedsheets.h"
-#include "gui/shell/commandrunner.h"
+#include "gui/widgets/commandrunner.h"
 
 using namespace Qt::StringLiterals;
 
@@ -135,7 +135,8 @@ PlayedSheetsDialog::PlayedSheetsDialog(FormModel& model, QWidget* parent)
     QPushButton* csv = buttons->addButton(tr("CSV exportieren..."), QDialogButtonBox::ActionRole);
     csv->setObjectName(u"playedCsvButton"_s);
     connectCommand(csv, m_model, [this](FormModel& m) {
-        saveCsvExport(m, u"Gespielt.csv"_s, csvText(playedCsv(playedOverview(m, chosenYear()))));
+        saveCsvExport(
+            m.ui(), m.Home, u"Gespielt.csv"_s, csvText(playedCsv(playedOverview(m, chosenYear()))));
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

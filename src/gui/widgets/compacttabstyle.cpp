@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/shell/compacttabstyle.h"
+#include "gui/widgets/compacttabstyle.h"
 
 #include <QTabBar>
 #include <QTabWidget>

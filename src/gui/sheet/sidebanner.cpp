@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/shell/sidebanner.h"
+#include "gui/sheet/sidebanner.h"
 
 #include <QMouseEvent>
 #include <QPainter>

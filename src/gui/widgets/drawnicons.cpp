@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/shell/drawnicons.h"
+#include "gui/widgets/drawnicons.h"
 
 #include <QPainter>
 #include <QPixmap>

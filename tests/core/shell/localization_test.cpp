@@ -417,10 +417,12 @@ TEST_F(LanguageFixture, EveryShippedLanguageIsComplete)
             EXPECT_EQ(messages[i].isEmpty(), german[i].isEmpty()) << i;
             // Texts joined with a date or a number keep their blanks.
             EXPECT_EQ(messages[i].startsWith(u' '),
-                      german[i].startsWith(u' ') || (translated && i == 45))
+                      german[i].startsWith(u' ') ||
+                          (translated && i == static_cast<int>(MessageId::Rows)))
                 << i;
             EXPECT_EQ(messages[i].endsWith(u' '),
-                      german[i].endsWith(u' ') || (translated && i == 19))
+                      german[i].endsWith(u' ') ||
+                          (translated && i == static_cast<int>(MessageId::QuadruplesFound)))
                 << i;
         }
     }
@@ -438,14 +440,15 @@ TEST_F(LanguageFixture, CountsStandApartFromTheirWordsInEveryTranslation)
             continue;
         SCOPED_TRACE(language.codeText().toStdString());
         chooseLanguage(model(), language.number);
-        const QString quadruples = QRegularExpression::escape(model().message(19).trimmed());
+        const QString quadruples =
+            QRegularExpression::escape(model().message(MessageId::QuadruplesFound).trimmed());
         showQuadrupleChart(model());
         const QString caption = model().chart().caption();
         EXPECT_TRUE(caption.contains(QRegularExpression(quadruples + u"\\s+2$"_s)))
             << caption.toStdString();
 
-        const QString rows = QRegularExpression::escape(model().message(45).trimmed());
-        model().controls().setDateTimePicker1(fx.clock.today());
+        const QString rows = QRegularExpression::escape(model().message(MessageId::Rows).trimmed());
+        model().controls().setEndDate(fx.clock.today());
         fx.ui.inputAnswers.push_back(u"1"_s);
         const AnalysisResult report = runSettingsBacktest(model());
         ASSERT_EQ(report.outcome, AnalysisResult::Outcome::Completed);

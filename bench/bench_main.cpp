@@ -247,7 +247,7 @@ void BM_RandomnessReport(benchmark::State& state)
     RealHistory h;
     h.model.controls().setChartStartDate(FormControls::kMinimumDate);
     for (auto _ : state) {
-        const RandomnessReport report = randomnessReport(h.model);
+        const RandomnessReport report = randomnessReport(h.model.controls(), h.model.storedDraws());
         if (report.draws != 1114 || report.tests.size() != 4 || !report.tests[3].computed)
             state.SkipWithError("the report did not cover the whole history");
     }

@@ -79,7 +79,7 @@ struct PlainLoop
             for (int i = 1; i <= 8; ++i)
                 past.draws[age][static_cast<size_t>(i)] = r.value(i);
         }
-        KeyChooser keys(model, records);
+        KeyChooser keys(records, model.random());
         key = keys.choose(o, past);
 
         neverDrawn = window(o.windowStart, o.windowEnd);

@@ -134,7 +134,8 @@ int cmdRandomness(CliContext& context)
     if (!context.positionals().isEmpty())
         throw UsageError{u"usage: divoziz-cli randomness [--start DATE] [--end DATE] "
                          u"[--csv FILE]"_s};
-    const RandomnessReport report = randomnessReport(context.model);
+    const RandomnessReport report =
+        randomnessReport(context.model.controls(), context.model.storedDraws());
     for (const QString& line : report.lines())
         context.out << line << u'\n';
     if (csv)
@@ -151,7 +152,8 @@ int cmdPopularity(CliContext& context)
     const DrawnRows drawn(model.storedDraws());
     for (int row = 1; row <= TipSheet::kRows; ++row) {
         context.out << row;
-        if (const std::optional<Popularity> popularity = sheetRowPopularity(model, row, drawn))
+        if (const std::optional<Popularity> popularity =
+                sheetRowPopularity(model.sheet(), model.controls().endDate(), row, drawn))
             context.out << u'\t' << popularity->score << u'\t'
                         << popularity->reasons().join(u"; "_s);
         context.out << u'\n';

@@ -1584,7 +1584,7 @@ void MainWindowTest::randomnessDialogShowsTheReport()
     test::writeDrawFile(m_dir->path() + u'/', test::realHistory());
     m_model->controls().setChartStartDate(FormControls::kMinimumDate);
     m_model->controls().setEndDate(QDate(2026, 8, 17));
-    const RandomnessReport report = randomnessReport(*m_model);
+    const RandomnessReport report = randomnessReport(m_model->controls(), m_model->storedDraws());
     QCOMPARE(report.draws, qint64(1114));
     RandomnessDialog dialog(*m_model, report, m_window.get());
     QTableWidget* table = dialog.table();
@@ -1604,7 +1604,7 @@ void MainWindowTest::randomnessDialogShowsTheReport()
     QVERIFY(dialog.findChild<QPushButton*>(u"randomnessCsvButton"_s)->isEnabled());
 
     m_model->controls().setChartStartDate(QDate(2026, 7, 1));
-    const RandomnessReport few = randomnessReport(*m_model);
+    const RandomnessReport few = randomnessReport(m_model->controls(), m_model->storedDraws());
     QCOMPARE(few.draws, qint64(7));
     RandomnessDialog shortWindow(*m_model, few, m_window.get());
     QCOMPARE(shortWindow.table()->item(0, 1)->text(), u"-"_s);
@@ -1614,7 +1614,8 @@ void MainWindowTest::randomnessDialogShowsTheReport()
 
     m_model->controls().setChartStartDate(QDate(2030, 1, 1));
     m_model->controls().setEndDate(QDate(2030, 2, 1));
-    RandomnessDialog empty(*m_model, randomnessReport(*m_model), m_window.get());
+    RandomnessDialog empty(
+        *m_model, randomnessReport(m_model->controls(), m_model->storedDraws()), m_window.get());
     QVERIFY(empty.table()->isHidden());
     QCOMPARE(empty.sentences()->text(), u"Im gewählten Zeitraum liegt keine Ziehung."_s);
     QVERIFY(!empty.findChild<QPushButton*>(u"randomnessCsvButton"_s)->isEnabled());

@@ -11,7 +11,7 @@
 
 #include "core/analysis/prizecategories.h"
 #include "core/model/drawfile.h"
-#include "core/model/formmodel.h"
+#include "core/model/formcontrols.h"
 
 using namespace Qt::StringLiterals;
 
@@ -402,10 +402,9 @@ RandomnessReport randomnessReport(const std::vector<DrawRecord>& records, double
     return report;
 }
 
-RandomnessReport randomnessReport(FormModel& model)
+RandomnessReport randomnessReport(const FormControls& controls,
+                                  const std::vector<DrawRecord>& records)
 {
-    const FormControls& controls = model.controls();
-    const std::vector<DrawRecord> records = model.storedDraws();
     return randomnessReport(
         records, dayCountFromDate(controls.chartStartDate()), dayCountFromDate(controls.endDate()));
 }

@@ -12,7 +12,7 @@
 
 namespace divoziz {
 
-class FormModel;
+class FormControls;
 
 // One test of the randomness report: how far the draws of the window stand from what pure
 // chance gives, as a chi-square statistic with its degrees of freedom and p-value.
@@ -63,8 +63,9 @@ struct RandomnessReport
 };
 
 RandomnessReport randomnessReport(const std::vector<DrawRecord>& records, double from, double to);
-// The report over the window DateTimePicker2 .. DateTimePicker1 of the draw file.
-RandomnessReport randomnessReport(FormModel& model);
+// The report over the chart window, from the chart start date to the end date, of `records`.
+RandomnessReport randomnessReport(const FormControls& controls,
+                                  const std::vector<DrawRecord>& records);
 
 // One class of the gap test: gaps first..last (last -1: and every longer gap) and the count
 // expected there.

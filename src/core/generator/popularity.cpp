@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 
-#include "core/model/formmodel.h"
 #include "core/model/tipsheet.h"
 #include "core/platform/integertext.h"
 
@@ -253,12 +252,12 @@ Popularity popularityOf(const std::array<int, 5>& z, quint64 mask, bool drawnBef
 }
 
 std::optional<Popularity>
-sheetRowPopularity(const FormModel& model, int row, const DrawnRows& drawn)
+sheetRowPopularity(const TipSheet& sheet, QDate end, int row, const DrawnRows& drawn)
 {
     std::array<int, 5> z{};
     quint64 mask = 0;
     for (int column = 1; column <= 5; ++column) {
-        const std::optional<int> n = parseInteger(model.sheet().field(row, column));
+        const std::optional<int> n = parseInteger(sheet.field(row, column));
         if (!n || *n < 1 || *n > 54)
             return std::nullopt;
         z[static_cast<size_t>(column - 1)] = *n;
@@ -267,8 +266,7 @@ sheetRowPopularity(const FormModel& model, int row, const DrawnRows& drawn)
     if (std::popcount(mask) != 5)
         return std::nullopt;
     std::sort(z.begin(), z.end());
-    const double end = dayCountFromDate(model.controls().endDate());
-    return popularityOf(z, mask, drawn.drawnBy(mask, end));
+    return popularityOf(z, mask, drawn.drawnBy(mask, dayCountFromDate(end)));
 }
 
 QString avoidPopularCaption()

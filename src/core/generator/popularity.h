@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -15,7 +16,7 @@
 
 namespace divoziz {
 
-class FormModel;
+class TipSheet;
 
 // Patterns that many players choose. A row that follows them does not win more or less often;
 // when it wins, more winners share the prize of its category.
@@ -90,9 +91,9 @@ struct Popularity
 Popularity popularityOf(const std::array<int, 5>& ascending, quint64 mask, bool drawnBefore);
 
 // The popularity of sheet row `row` (1..12) when its five number fields hold five different
-// numbers 1..54; an earlier draw is one stored on or before the end date (DateTimePicker1).
+// numbers 1..54; an earlier draw is one stored on or before the end date `end`.
 std::optional<Popularity>
-sheetRowPopularity(const FormModel& model, int row, const DrawnRows& drawn);
+sheetRowPopularity(const TipSheet& sheet, QDate end, int row, const DrawnRows& drawn);
 
 // The caption of the rule "beliebte Reihen meiden" on "Berechnung" (its spinner beside it holds
 // the highest score a row may have) and its hint.

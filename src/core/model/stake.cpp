@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "core/model/formmodel.h"
 #include "core/platform/registryvalue.h"
 #include "core/platform/storekey.h"
 #include "core/platform/valuestore.h"
@@ -40,9 +39,8 @@ QString moneyText(qint64 cents)
     return QLocale().toString(static_cast<double>(cents) / 100.0, 'f', 2) + u" €"_s;
 }
 
-qint64 stakePerRowCents(const FormModel& model)
+qint64 stakePerRowCents(const ValueStore* store)
 {
-    const ValueStore* store = model.valueStore();
     if (!store)
         return kDesignedStakeCents;
     try {
@@ -57,11 +55,10 @@ qint64 stakePerRowCents(const FormModel& model)
     return kDesignedStakeCents;
 }
 
-void setStakePerRow(FormModel& model, qint64 cents)
+void setStakePerRow(const ValueStore* store, qint64 cents)
 {
     if (cents <= 0)
         throw std::invalid_argument("a stake is above zero");
-    const ValueStore* store = model.valueStore();
     if (!store)
         throw std::logic_error("no value store has been set");
     StoreKey key = store->openKey(ValueStore::kProgramKey);

@@ -8,7 +8,7 @@
 
 namespace divoziz {
 
-class FormModel;
+class ValueStore;
 
 // Amounts of money are whole cents, so sums of stakes and prizes are exact.
 
@@ -27,9 +27,9 @@ QString moneyText(qint64 cents);
 
 // The stake per row: the stored value when it is an amount above zero, else 1.50. Every stake
 // the program reckons is read through here.
-qint64 stakePerRowCents(const FormModel& model);
+qint64 stakePerRowCents(const ValueStore* store);
 // Stores a new stake per row (above zero) into the value store at once. Throws CommandError
 // when the store cannot be written, std::invalid_argument for an amount of zero or less.
-void setStakePerRow(FormModel& model, qint64 cents);
+void setStakePerRow(const ValueStore* store, qint64 cents);
 
 } // namespace divoziz

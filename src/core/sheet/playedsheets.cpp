@@ -265,7 +265,8 @@ RecordResult recordPlayedSheet(FormModel& model, PlayedVia via, std::optional<QD
     sheet.recorded = model.today();
     sheet.drawDate = drawDate.value_or(handOverDrawDate(model));
     sheet.via = via;
-    sheet.stakeCents = static_cast<qint64>(sheet.rows.size()) * stakePerRowCents(model);
+    sheet.stakeCents =
+        static_cast<qint64>(sheet.rows.size()) * stakePerRowCents(model.valueStore());
 
     // The check for the same sheet runs under the lock, so two programs recording it at once
     // record it once.

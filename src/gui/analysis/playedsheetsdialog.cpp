@@ -91,13 +91,13 @@ PlayedSheetsDialog::PlayedSheetsDialog(FormModel& model, QWidget* parent)
     m_stake->setDecimals(2);
     m_stake->setSingleStep(0.5);
     m_stake->setSuffix(u" €"_s);
-    m_stake->setValue(static_cast<double>(stakePerRowCents(model)) / 100.0);
+    m_stake->setValue(static_cast<double>(stakePerRowCents(model.valueStore())) / 100.0);
     top->addWidget(m_stake);
     layout->addLayout(top);
     connect(m_stake, &QDoubleSpinBox::editingFinished, this, [this] {
         const qint64 cents = qRound64(m_stake->value() * 100.0);
-        if (cents != stakePerRowCents(m_model))
-            runCommand(m_model, [cents](FormModel& m) { setStakePerRow(m, cents); });
+        if (cents != stakePerRowCents(m_model.valueStore()))
+            runCommand(m_model, [cents](FormModel& m) { setStakePerRow(m.valueStore(), cents); });
     });
 
     m_table = new QTableWidget(0, ColumnCount, this);

@@ -91,7 +91,7 @@ void RandomnessDialog::run(FormModel& model, QWidget* parent)
     RandomnessReport report;
     {
         const BusyCursor busy(model.ui());
-        report = randomnessReport(model);
+        report = randomnessReport(model.controls(), model.storedDraws());
     }
     RandomnessDialog dialog(model, report, parent);
     dialog.exec();

@@ -138,7 +138,8 @@ void TipRowsWidget::reloadDrawnRows()
 void TipRowsWidget::showPopularity(int row)
 {
     PopularityGauge* gauge = m_rows[index(row)].popularity;
-    const std::optional<Popularity> popularity = sheetRowPopularity(m_model, row, m_drawnRows);
+    const std::optional<Popularity> popularity =
+        sheetRowPopularity(m_model.sheet(), m_model.controls().endDate(), row, m_drawnRows);
     gauge->setScore(popularity ? std::optional<int>(popularity->score) : std::nullopt);
     gauge->setToolTip(popularity ? popularityTip(*popularity) : QString());
 }

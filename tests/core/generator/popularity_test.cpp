@@ -108,12 +108,15 @@ TEST(PopularityTest, AnEarlierDrawCountsFromItsDateOn)
     for (int column = 1; column <= 6; ++column)
         model.sheet().setField(2, column, QString::fromUtf16(row[static_cast<size_t>(column - 1)]));
     model.controls().setEndDate(QDate(2024, 1, 1));
-    EXPECT_EQ(sheetRowPopularity(model, 2, drawn)->score, 0);
+    EXPECT_EQ(sheetRowPopularity(model.sheet(), model.controls().endDate(), 2, drawn)->score, 0);
     model.controls().setEndDate(QDate(2024, 3, 1));
-    EXPECT_EQ(sheetRowPopularity(model, 2, drawn)->patterns, bits({P::EarlierDraw}));
+    EXPECT_EQ(sheetRowPopularity(model.sheet(), model.controls().endDate(), 2, drawn)->patterns,
+              bits({P::EarlierDraw}));
     model.sheet().setField(2, 5, u"27"_s);
-    EXPECT_FALSE(sheetRowPopularity(model, 2, drawn).has_value());
-    EXPECT_FALSE(sheetRowPopularity(model, 3, drawn).has_value());
+    EXPECT_FALSE(
+        sheetRowPopularity(model.sheet(), model.controls().endDate(), 2, drawn).has_value());
+    EXPECT_FALSE(
+        sheetRowPopularity(model.sheet(), model.controls().endDate(), 3, drawn).has_value());
 }
 
 // The rule on "Berechnung": a run with it keeps every row at or below the highest score allowed;
@@ -136,7 +139,8 @@ TEST(PopularityTest, TheRunKeepsRowsAtOrBelowTheHighestScore)
     const auto highest = [&] {
         int score = 0;
         for (int row = 1; row <= TipSheet::kRows; ++row) {
-            if (const auto popularity = sheetRowPopularity(fx.model(), row, drawn))
+            if (const auto popularity =
+                    sheetRowPopularity(fx.model().sheet(), fx.controls().endDate(), row, drawn))
                 score = std::max(score, popularity->score);
         }
         return score;

@@ -126,7 +126,7 @@ TEST_F(PlayedRecordingTest, TheStakePerRowIsTheStoredEinsatz)
     QTemporaryDir config;
     ValueStore store(config.path());
     fx.model->setValueStore(&store);
-    EXPECT_EQ(stakePerRowCents(*fx.model), 150) << "nothing stored";
+    EXPECT_EQ(stakePerRowCents(fx.model->valueStore()), 150) << "nothing stored";
 
     // Only an amount above zero in a text value is a stake.
     const struct
@@ -146,10 +146,10 @@ TEST_F(PlayedRecordingTest, TheStakePerRowIsTheStoredEinsatz)
         StoreKey key = store.openKey(ValueStore::kProgramKey);
         key.set(u"Einsatz"_s, c.stored);
         key.save();
-        EXPECT_EQ(stakePerRowCents(*fx.model), c.expected) << c.label;
+        EXPECT_EQ(stakePerRowCents(fx.model->valueStore()), c.expected) << c.label;
     }
 
-    setStakePerRow(*fx.model, 250);
+    setStakePerRow(fx.model->valueStore(), 250);
     EXPECT_EQ(store.openKey(ValueStore::kProgramKey).text(u"Einsatz"_s), u"2.50"_s);
     EXPECT_EQ(recordPlayedSheet(*fx.model, PlayedVia::Marked).sheet.stakeCents, 2 * 250);
 }

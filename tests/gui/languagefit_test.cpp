@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -216,6 +217,8 @@ private Q_SLOTS:
     void acceleratorsAreUnique_data();
     void acceleratorsAreUnique();
     void aSharedAcceleratorIsFound();
+    void inputBoxesShowTheirQuestion_data();
+    void inputBoxesShowTheirQuestion();
     void menuAndDialogsFollowTheChoice();
 
 private:
@@ -311,6 +314,42 @@ void LanguageFitTest::everyCaptionFits()
         chooseLanguage(*m_model, number);
     const QStringList found = misfitsOfAllPages();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n"_s)));
+}
+
+void LanguageFitTest::inputBoxesShowTheirQuestion_data()
+{
+    everyCaptionFits_data();
+}
+
+// The history search, the repetition analysis and the lucky number ask in an input box whose
+// title holds the question: it stands whole above the field too, where the prompt says less,
+// and the box is wide enough for the title.
+void LanguageFitTest::inputBoxesShowTheirQuestion()
+{
+    QFETCH(int, number);
+    if (number > 0)
+        chooseLanguage(*m_model, number);
+    const std::pair<MessageId, MessageId> boxes[] = {
+        {MessageId::SearchThresholdTitle, MessageId::SearchThresholdPrompt},
+        {MessageId::RepetitionThresholdTitle, MessageId::RepetitionThresholdPrompt},
+        {MessageId::LuckyNumberTitle, MessageId::LuckyNumberPrompt},
+    };
+    for (const auto& [title, prompt] : boxes) {
+        const QString caption = m_model->message(title);
+        const QString question = m_model->message(prompt);
+        const std::unique_ptr<QInputDialog> box =
+            DesktopUi::createInputBox(m_window.get(), caption, question, u"5"_s);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        settleEvents();
+        auto* label = box->findChild<QLabel*>(u"inputBoxQuestion"_s);
+        QVERIFY(label);
+        QVERIFY2(label->text().contains(question.size() < caption.size() ? caption : question),
+                 qPrintable(label->text()));
+        const QStringList found = misfits(box.get());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        QVERIFY2(box->width() >= DesktopUi::titleWidth(*box, caption), qPrintable(caption));
+    }
 }
 
 void LanguageFitTest::aCaptionTooLongIsFound()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/insighttexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -37,10 +38,13 @@ QString windowWithoutDraws()
     return u"Im gewählten Zeitraum liegt keine Ziehung."_s;
 }
 
-QString lastDrawActsOnPool()
+QString lastDrawActsOnPool(const QString& rule)
 {
-    return u"CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste "
-           u"entfernt, die Regel prüft keine Reihe."_s;
+    return QCoreApplication::translate("RuleCensus",
+                                       "\"%1\" steht auf 0: die Zahlen der letzten Ziehung werden "
+                                       "schon aus der Zahlenliste entfernt, die Regel prüft keine "
+                                       "Reihe.")
+        .arg(rule);
 }
 
 QString censusTitle()
@@ -70,7 +74,7 @@ QString censusRejectedColumn()
 
 QString censusAllRules()
 {
-    return u"alle Regeln zusammen"_s;
+    return QCoreApplication::translate("RuleCensus", "alle Regeln zusammen");
 }
 
 QString censusExplanation()
@@ -78,11 +82,6 @@ QString censusExplanation()
     return u"Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 "
            u"einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des "
            u"Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte."_s;
-}
-
-QString crossSumRule(int from, int to)
-{
-    return u"Quersumme von "_s + QString::number(from) + u" bis "_s + QString::number(to);
 }
 
 QString noCategory()

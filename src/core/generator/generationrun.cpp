@@ -302,7 +302,8 @@ void GenerationRun::rowPhase()
             for (int column = 1; column <= 5; ++column)
                 sheet.setField(
                     r, column, QString::number(numbers[static_cast<size_t>(column - 1)]));
-            sheet.setCrossSumDisplay(r, QString::number(accepted ? accepted->crossSum : 0));
+            // A row left without numbers has no cross sum to show.
+            sheet.setCrossSumDisplay(r, accepted ? QString::number(accepted->crossSum) : QString());
             if (r == 1)
                 row1Key = accepted ? accepted->key : 0;
             sheet.setField(r,

@@ -56,8 +56,9 @@ RuleCensusDialog::RuleCensusDialog(const RuleCensus& census, QWidget* parent)
     };
     int row = 0;
     for (const RuleCensusLine& line : census.rules) {
-        QTableWidgetItem* name = cell(line.caption.isEmpty() ? line.name : line.caption, false);
-        name->setToolTip(line.name);
+        QTableWidgetItem* name = cell(line.caption, false);
+        // Whole where the column cuts it.
+        name->setToolTip(line.caption);
         m_table->setItem(row, 0, name);
         m_table->setItem(row, 1, cell(german.toString(line.passing), true));
         m_table->setItem(row, 2, cell(removed(line.passing), true));

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +30,7 @@
 #include "core/shell/startup.h"
 #include "gui/generator/calculationpage.h"
 #include "gui/generator/numberselectiondialog.h"
+#include "gui/online/scriptchoicedialog.h"
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/pagerenderer.h"
@@ -148,10 +151,58 @@ QStringList misfits(QWidget* root)
     return found;
 }
 
+// The controls that take each accelerator key (Alt+letter) in one window, "name \"caption\"".
+using AcceleratorUsers = QMap<QString, QStringList>;
+
+void addAccelerator(AcceleratorUsers& users, const QString& owner, const QString& caption)
+{
+    // Upper case, so "&a" and "&A" are the same key.
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    if (!key.isEmpty())
+        users[key.toString()].append(u"%1 \"%2\""_s.arg(owner, caption));
+}
+
+// Every control that `root` shows and that an accelerator reaches: buttons, check boxes, radio
+// buttons, labels that lead to a field, group titles and tabs.
+void addShownAccelerators(AcceleratorUsers& users, QWidget* root)
+{
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(root))
+            addAccelerator(users, button->objectName(), button->text());
+    }
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->buddy() && label->isVisibleTo(root))
+            addAccelerator(users, label->objectName(), label->text());
+    }
+    for (QGroupBox* group : root->findChildren<QGroupBox*>()) {
+        if (group->isVisibleTo(root))
+            addAccelerator(users, group->objectName(), group->title());
+    }
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(root))
+            continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->isTabVisible(i))
+                addAccelerator(users, bar->parentWidget()->objectName(), bar->tabText(i));
+        }
+    }
+}
+
+// One line for every key that more than one control of `window` takes.
+QStringList clashes(const AcceleratorUsers& users, const QString& window)
+{
+    QStringList found;
+    for (auto it = users.cbegin(); it != users.cend(); ++it) {
+        if (it.value().size() > 1)
+            found.append(u"%1: %2 for %3"_s.arg(window, it.key(), it.value().join(u", "_s)));
+    }
+    return found;
+}
+
 } // namespace
 
 // Applies every language to the real main window at its designed size and checks that each
-// caption fits its control.
+// caption fits its control and that no two controls of a window share an accelerator.
 class LanguageFitTest : public QObject
 {
     Q_OBJECT
@@ -163,12 +214,16 @@ private Q_SLOTS:
     void everyCaptionFits_data();
     void everyCaptionFits();
     void aCaptionTooLongIsFound();
+    void acceleratorsAreUnique_data();
+    void acceleratorsAreUnique();
+    void aSharedAcceleratorIsFound();
     void inputBoxesShowTheirQuestion_data();
     void inputBoxesShowTheirQuestion();
     void menuAndDialogsFollowTheChoice();
 
 private:
     QStringList misfitsOfAllPages();
+    QStringList acceleratorClashes();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FixedClock> m_clock;
@@ -323,6 +378,100 @@ void LanguageFitTest::aCaptionTooLongIsFound()
     QVERIFY(misfits(m_window->page(Page::Tips)).isEmpty());
     QVERIFY2(found.size() == 1 && found.first().startsWith(u"Warenkorb"_s),
              qPrintable(found.join(u'\n')));
+}
+
+QStringList LanguageFitTest::acceleratorClashes()
+{
+    QStringList found;
+    // Alt and a letter reach the menu bar's titles and the shown page's controls alike, so each
+    // page counts together with the titles; the items of a menu count among themselves.
+    AcceleratorUsers titles;
+    for (QAction* action : m_window->menuBar()->actions()) {
+        if (!action->isVisible())
+            continue;
+        addAccelerator(titles, action->objectName(), action->text());
+        if (QMenu* menu = action->menu()) {
+            AcceleratorUsers items;
+            for (QAction* item : menu->actions()) {
+                if (item->isVisible())
+                    addAccelerator(items, item->objectName(), item->text());
+            }
+            found += clashes(items, menu->objectName());
+        }
+    }
+    QTabWidget* pages = m_window->pageControl();
+    QTabWidget* subPages = m_window->calculationPage()->pages();
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        const bool inner = pages->currentWidget()->isAncestorOf(subPages);
+        for (int j = 0; j < (inner ? subPages->count() : 1); ++j) {
+            if (inner)
+                subPages->setCurrentIndex(j);
+            settleEvents();
+            AcceleratorUsers shown = titles;
+            addShownAccelerators(shown, m_window.get());
+            const auto* area = qobject_cast<QScrollArea*>(pages->currentWidget());
+            QString page = (area ? area->widget() : pages->currentWidget())->objectName();
+            if (inner)
+                page += u'/' + subPages->currentWidget()->objectName();
+            found += clashes(shown, page);
+        }
+    }
+    pages->setCurrentIndex(0);
+    subPages->setCurrentIndex(0);
+
+    NumberSelectionDialog& selection = m_window->numberSelectionDialog();
+    m_model->numberSelection().setRandomPickVisible(true);
+    selection.show();
+    settleEvents();
+    AcceleratorUsers selectionKeys;
+    addShownAccelerators(selectionKeys, &selection);
+    found += clashes(selectionKeys, selection.objectName());
+    selection.hide();
+    m_model->numberSelection().setRandomPickVisible(false);
+
+    ScriptChoiceDialog scriptChoice(*m_model);
+    scriptChoice.show();
+    settleEvents();
+    AcceleratorUsers scriptKeys;
+    addShownAccelerators(scriptKeys, &scriptChoice);
+    found += clashes(scriptKeys, scriptChoice.objectName());
+    return found;
+}
+
+void LanguageFitTest::acceleratorsAreUnique_data()
+{
+    // German ("de") brings the designed texts back.
+    QTest::addColumn<int>("number");
+    for (const Language& language : languages())
+        QTest::newRow(qPrintable(language.codeText())) << language.number;
+}
+
+void LanguageFitTest::acceleratorsAreUnique()
+{
+    QFETCH(int, number);
+    chooseLanguage(*m_model, number);
+    const QStringList found = acceleratorClashes();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n"_s)));
+}
+
+void LanguageFitTest::aSharedAcceleratorIsFound()
+{
+    // The check itself: a tip page button on the key of a menu title, and two buttons of the
+    // number selection dialog on one key, written in the other case.
+    chooseLanguage(*m_model, 1);
+    FormControls& controls = m_model->controls();
+    controls.setText(u"OnlineTipp"_s, u"&Berechnen online"_s);
+    ComponentTexts& selectionTexts = m_model->numberSelection().texts();
+    selectionTexts.setText(u"BitBtn3"_s, u"&zählen"_s);
+    const QStringList found = acceleratorClashes();
+    chooseLanguage(*m_model, 1);
+    QVERIFY2(found.size() == 2 &&
+                 found.at(0).startsWith(u"TabSheet1: Alt+B for Berechnen1 \"&Berechnen\", "
+                                        u"OnlineTipp \"&Berechnen online\""_s) &&
+                 found.at(1).startsWith(u"Form6: Alt+Z for "_s),
+             qPrintable(found.join(u'\n')));
+    QVERIFY(acceleratorClashes().isEmpty());
 }
 
 void LanguageFitTest::menuAndDialogsFollowTheChoice()

@@ -147,12 +147,15 @@ void BM_TipChart(benchmark::State& state)
 BENCHMARK(BM_TipChart);
 
 // Twelve rows that must share exactly one number with each other: the run uses its whole
-// default limit of 50,000 candidates (all other options at their defaults).
-void BM_GenerationRunWholeLimit(benchmark::State& state)
+// default limit of 50,000 candidates (all other options at their defaults). With "beliebte
+// Reihen meiden" at its designed highest score, the same run measures the cost of the
+// popularity of every candidate that reaches the rule.
+void runWholeLimit(benchmark::State& state, bool avoidPopular)
 {
     RealHistory h;
     h.model.controls().setPosition(Spin::RowCount, 12);
     h.model.controls().setPosition(Spin::MaximumOverlap, 1);
+    h.model.controls().setChecked(Check::AvoidPopular, avoidPopular);
     for (auto _ : state) {
         h.model.random().setSeed(1);
         calculateTips(h.model);
@@ -162,24 +165,16 @@ void BM_GenerationRunWholeLimit(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * h.model.LaufMax);
 }
+
+void BM_GenerationRunWholeLimit(benchmark::State& state)
+{
+    runWholeLimit(state, false);
+}
 BENCHMARK(BM_GenerationRunWholeLimit)->Unit(benchmark::kMillisecond);
 
-// The same run with "beliebte Reihen meiden" at its designed highest score: the cost of the
-// popularity of every candidate that reaches the rule.
 void BM_GenerationRunWholeLimitAvoidingPopular(benchmark::State& state)
 {
-    RealHistory h;
-    h.model.controls().setPosition(Spin::RowCount, 12);
-    h.model.controls().setPosition(Spin::MaximumOverlap, 1);
-    h.model.controls().setChecked(Check::AvoidPopular, true);
-    for (auto _ : state) {
-        h.model.random().setSeed(1);
-        calculateTips(h.model);
-        if (h.model.controls().statusText(StatusPanel::Hint) !=
-            h.model.message(MessageId::LimitReached))
-            state.SkipWithError("the run did not reach its limit");
-    }
-    state.SetItemsProcessed(state.iterations() * h.model.LaufMax);
+    runWholeLimit(state, true);
 }
 BENCHMARK(BM_GenerationRunWholeLimitAvoidingPopular)->Unit(benchmark::kMillisecond);
 

@@ -52,30 +52,30 @@ Suma
 
 
 Actualizar la base de datos por Internet
-Fila 1
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
-Fila 2
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
-Fila 3
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
-Fila 4
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
-Fila 5
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
-Fila 6
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
-Fila 7
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
-Fila 8
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
-Fila 9
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
-Fila 10
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
-Fila 11
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
-Fila 12
-Si «Fila» está en rojo, esta fila no se vuelve a calcular
+Apuesta 1
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
+Apuesta 2
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
+Apuesta 3
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
+Apuesta 4
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
+Apuesta 5
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
+Apuesta 6
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
+Apuesta 7
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
+Apuesta 8
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
+Apuesta 9
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
+Apuesta 10
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
+Apuesta 11
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
+Apuesta 12
+Si «Apuesta» está en rojo, esta apuesta no se vuelve a calcular
 
 Haga clic aquí para cambiar la apuesta o generarla al azar
 
@@ -234,13 +234,13 @@ Opciones generales de cálculo
 
 ¡Usar solo números preferidos en la apuesta!
 
-Mostrar / editar la lista para generar combinaciones
+Mostrar / editar la lista para generar apuestas
 
 Máx. iteraciones
 
 mil
 
-Si con su configuración no se han podido calcular todas las filas, pruebe a aumentar las iteraciones. 
+Si con su configuración no se han podido calcular todas las apuestas, pruebe a aumentar las iteraciones. 
 
 Gráfico
 
@@ -312,7 +312,7 @@ OK
 
 Cancelar
 
-&Aplicar
+&Calcular
 
 A&zar
 

@@ -184,9 +184,9 @@ Stosuj min./maks. do każdej pary zakładów
 
 Optymalizacja zakładów względem poprzednich losowań
 
-Bez trafień              z 5 w losowaniach z archiwum
+Bez trafień              w losowaniach z archiwum
 
-Bez trafień              z 5 w ostatnich              losowaniach
+Bez trafień              w ostatnich              losowaniach
 
 Maks. liczb z ostatniego losowania
 
@@ -208,11 +208,11 @@ Suma liczb od                  do                     w zakładzie
 
 Suma
 
-Min. ilość liczb pierwszych w każdym zakładzie
+Min. liczba liczb pierwszych w każdym zakładzie
 
-Min. ilość liczb parzystych w każdym zakładzie
+Min. liczba liczb parzystych w każdym zakładzie
 
-Min. ilość liczb nieparzystych w każdym zakładzie
+Min. liczba liczb nieparzystych w każdym zakładzie
 
 Co najmniej jedna para w zakładzie
 

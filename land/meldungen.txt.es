@@ -17,7 +17,7 @@ Parejas encontradas:
 Tríos encontrados:  
 Cargue primero los datos de los sorteos
 Distribución de sumas
-¡Cuartetos encontrados!
+Cuartetos encontrados:  
 Detener
 Cálculo de parejas
 Cálculo de tríos
@@ -43,7 +43,7 @@ en adelante?
 Se borrarán las apuestas actuales. ¿Continuar?
 La configuración actual obtuvo
 Cantidad sin Nº Clave
-apuestas
+ apuestas
 Error al introducir el número aleatorio
 
 

@@ -17,7 +17,7 @@ Znaleziono par:
 Znaleziono trójek:  
 Najpierw wczytaj dane losowań
 Rozkład sum liczb
-Znaleziono czwórek:
+Znaleziono czwórek:  
 Zatrzymaj
 Obliczanie par
 Obliczanie trójek
@@ -42,8 +42,8 @@ Czy wykonać teraz analizę ustawień od
 włącznie?
 Bieżące zakłady zostaną przy tym usunięte!
 Bieżące ustawienia dały:
-Ilość bez Nº Clave
-zakładów
+Liczba bez Nº Clave
+ zakładów
 Błąd przy wprowadzaniu liczby losowej
 
 

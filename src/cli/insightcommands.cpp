@@ -3,6 +3,7 @@
 
 #include "cli/cliapp.h"
 #include "core/analysis/datahealth.h"
+#include "core/analysis/insighttexts.h"
 #include "core/analysis/prizecategories.h"
 #include "core/analysis/rulecensus.h"
 #include "core/draws/drawview.h"
@@ -24,9 +25,12 @@ int cmdRules(CliContext& context)
 {
     context.expectNothingMore(u"rules [--end DATE]"_s);
     const RuleCensus census = ruleCensus(context.model.controls(), context.model.storedDraws());
-    for (const RuleCensusLine& line : census.rules)
-        context.out << line.name << u'\t' << line.passing << u'\t' << line.rejected << u'\n';
-    context.out << u"all\t"_s << census.allPassing << u'\n';
+    // Each rule by its caption; the last column names the control that --set switches or sets.
+    for (const RuleCensusLine& line : census.rules) {
+        context.out << line.caption << u'\t' << line.passing << u'\t' << line.rejected << u'\t'
+                    << line.name << u'\n';
+    }
+    context.out << insight::censusAllRules() << u'\t' << census.allPassing << u"\t\t\n"_s;
     for (const QString& note : census.notes)
         context.err << note << Qt::endl;
     return 0;

@@ -61,13 +61,22 @@ TEST_F(InsightCliTest, RulesPrintsOneLinePerActiveRuleAndAllTogether)
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << r.out.toStdString();
-    EXPECT_TRUE(lines[0].startsWith(u"CheckBox18\t"_s));
-    EXPECT_TRUE(lines[1].startsWith(u"UpDown1-UpDown2\t"_s));
+    // Each rule by its caption with its settings in place, the control --set takes last.
+    EXPECT_TRUE(lines[0].startsWith(u"keine Dreier, Vierer... Gruppen\t"_s))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(u"\tCheckBox18"_s)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(u"Quersummen von 50 bis 200 im Tipp zulassen\t"_s))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(u"\tUpDown1-UpDown2"_s));
     // Against the newest draw (26 May, key 1) two shared numbers, or one with the key, are out.
-    EXPECT_EQ(lines[2], u"CheckBox4\t"_s + QString::number(1906884 * 10 + 1059380 * 9) + u"\t2"_s);
+    EXPECT_EQ(lines[2],
+              u"maximal zu verwendente Zahlen der letzten Ziehung: 1\t"_s +
+                  QString::number(1906884 * 10 + 1059380 * 9) + u"\t2\tCheckBox4"_s);
     // Five allowed: only the second-last draw itself with its key number is out.
-    EXPECT_EQ(lines[3], u"CheckBox5\t31625099\t0"_s);
-    EXPECT_TRUE(lines[4].startsWith(u"all\t"_s));
+    EXPECT_EQ(lines[3],
+              u"maximal zu verwendente Zahlen der vorletzten Ziehung: 5\t31625099\t0\tCheckBox5"_s);
+    EXPECT_TRUE(lines[4].startsWith(u"alle Regeln zusammen\t"_s)) << lines[4].toStdString();
+    EXPECT_EQ(lines[4].split(u'\t').size(), 4);
 }
 
 TEST_F(InsightCliTest, CheckExitsWithOneOnlyForFaults)

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHash>
+#include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -290,6 +292,50 @@ QStringList germanAmong(const QStringList& texts,
                 break;
             }
         }
+// The controls that take each accelerator key (Alt+letter) in one window, "name \"caption\"".
+using AcceleratorUsers = QMap<QString, QStringList>;
+
+void addAccelerator(AcceleratorUsers& users, const QString& owner, const QString& caption)
+{
+    // Upper case, so "&a" and "&A" are the same key.
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    if (!key.isEmpty())
+        users[key.toString()].append(u"%1 \"%2\""_s.arg(owner, caption));
+}
+
+// Every control that `root` shows and that an accelerator reaches: buttons, check boxes, radio
+// buttons, labels that lead to a field, group titles and tabs.
+void addShownAccelerators(AcceleratorUsers& users, QWidget* root)
+{
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(root))
+            addAccelerator(users, button->objectName(), button->text());
+    }
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->buddy() && label->isVisibleTo(root))
+            addAccelerator(users, label->objectName(), label->text());
+    }
+    for (QGroupBox* group : root->findChildren<QGroupBox*>()) {
+        if (group->isVisibleTo(root))
+            addAccelerator(users, group->objectName(), group->title());
+    }
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(root))
+            continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->isTabVisible(i))
+                addAccelerator(users, bar->parentWidget()->objectName(), bar->tabText(i));
+        }
+    }
+}
+
+// One line for every key that more than one control of `window` takes.
+QStringList clashes(const AcceleratorUsers& users, const QString& window)
+{
+    QStringList found;
+    for (auto it = users.cbegin(); it != users.cend(); ++it) {
+        if (it.value().size() > 1)
+            found.append(u"%1: %2 for %3"_s.arg(window, it.key(), it.value().join(u", "_s)));
     }
     return found;
 }
@@ -310,7 +356,7 @@ QChar acceleratorOf(const QString& text)
 // Controls of one window that show at the same time and share an accelerator letter: the
 // captions of buttons, check boxes, labels with a buddy, group boxes and tabs visible in
 // `root`, and the menu bar's titles; each open menu is a scope of its own.
-QStringList acceleratorClashes(QWidget* root)
+QStringList clashesInWindow(QWidget* root)
 {
     QStringList found;
     const auto check = [&found](const QString& scope, const QStringList& captions) {
@@ -369,7 +415,7 @@ QStringList acceleratorClashes(QWidget* root)
 } // namespace
 
 // Applies every language to the real main window at its designed size and checks that each
-// caption fits its control.
+// caption fits its control and that no two controls of a window share an accelerator.
 class LanguageFitTest : public QObject
 {
     Q_OBJECT
@@ -381,6 +427,11 @@ private Q_SLOTS:
     void everyCaptionFits_data();
     void everyCaptionFits();
     void aCaptionTooLongIsFound();
+    void acceleratorsAreUnique_data();
+    void acceleratorsAreUnique();
+    void aSharedAcceleratorIsFound();
+    void inputBoxesShowTheirQuestion_data();
+    void inputBoxesShowTheirQuestion();
     void menuAndDialogsFollowTheChoice();
     void ourTextsFollowEveryLanguage_data();
     void ourTextsFollowEveryLanguage();
@@ -393,6 +444,7 @@ private:
     // Shows every page and sub-page of the main window and every dialog in turn, and asks
     // `look` about each: the window it belongs to (the main window, or the dialog).
     QStringList lookAtEveryView(const std::function<QStringList(QWidget*)>& look);
+    QStringList acceleratorClashes();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FixedClock> m_clock;
@@ -485,6 +537,42 @@ void LanguageFitTest::everyCaptionFits()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n"_s)));
 }
 
+void LanguageFitTest::inputBoxesShowTheirQuestion_data()
+{
+    everyCaptionFits_data();
+}
+
+// The history search, the repetition analysis and the lucky number ask in an input box whose
+// title holds the question: it stands whole above the field too, where the prompt says less,
+// and the box is wide enough for the title.
+void LanguageFitTest::inputBoxesShowTheirQuestion()
+{
+    QFETCH(int, number);
+    if (number > 0)
+        chooseLanguage(*m_model, number);
+    const std::pair<MessageId, MessageId> boxes[] = {
+        {MessageId::SearchThresholdTitle, MessageId::SearchThresholdPrompt},
+        {MessageId::RepetitionThresholdTitle, MessageId::RepetitionThresholdPrompt},
+        {MessageId::LuckyNumberTitle, MessageId::LuckyNumberPrompt},
+    };
+    for (const auto& [title, prompt] : boxes) {
+        const QString caption = m_model->message(title);
+        const QString question = m_model->message(prompt);
+        const std::unique_ptr<QInputDialog> box =
+            DesktopUi::createInputBox(m_window.get(), caption, question, u"5"_s);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        settleEvents();
+        auto* label = box->findChild<QLabel*>(u"inputBoxQuestion"_s);
+        QVERIFY(label);
+        QVERIFY2(label->text().contains(question.size() < caption.size() ? caption : question),
+                 qPrintable(label->text()));
+        const QStringList found = misfits(box.get());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        QVERIFY2(box->width() >= DesktopUi::titleWidth(*box, caption), qPrintable(caption));
+    }
+}
+
 void LanguageFitTest::aCaptionTooLongIsFound()
 {
     // The check itself: a caption wider than the page, and one wider than a fixed button.
@@ -511,6 +599,100 @@ void LanguageFitTest::aCaptionTooLongIsFound()
     QVERIFY(misfits(m_window->page(Page::Tips)).isEmpty());
     QVERIFY2(found.size() == 1 && found.first().startsWith(u"Warenkorb"_s),
              qPrintable(found.join(u'\n')));
+}
+
+QStringList LanguageFitTest::acceleratorClashes()
+{
+    QStringList found;
+    // Alt and a letter reach the menu bar's titles and the shown page's controls alike, so each
+    // page counts together with the titles; the items of a menu count among themselves.
+    AcceleratorUsers titles;
+    for (QAction* action : m_window->menuBar()->actions()) {
+        if (!action->isVisible())
+            continue;
+        addAccelerator(titles, action->objectName(), action->text());
+        if (QMenu* menu = action->menu()) {
+            AcceleratorUsers items;
+            for (QAction* item : menu->actions()) {
+                if (item->isVisible())
+                    addAccelerator(items, item->objectName(), item->text());
+            }
+            found += clashes(items, menu->objectName());
+        }
+    }
+    QTabWidget* pages = m_window->pageControl();
+    QTabWidget* subPages = m_window->calculationPage()->pages();
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        const bool inner = pages->currentWidget()->isAncestorOf(subPages);
+        for (int j = 0; j < (inner ? subPages->count() : 1); ++j) {
+            if (inner)
+                subPages->setCurrentIndex(j);
+            settleEvents();
+            AcceleratorUsers shown = titles;
+            addShownAccelerators(shown, m_window.get());
+            const auto* area = qobject_cast<QScrollArea*>(pages->currentWidget());
+            QString page = (area ? area->widget() : pages->currentWidget())->objectName();
+            if (inner)
+                page += u'/' + subPages->currentWidget()->objectName();
+            found += clashes(shown, page);
+        }
+    }
+    pages->setCurrentIndex(0);
+    subPages->setCurrentIndex(0);
+
+    NumberSelectionDialog& selection = m_window->numberSelectionDialog();
+    m_model->numberSelection().setRandomPickVisible(true);
+    selection.show();
+    settleEvents();
+    AcceleratorUsers selectionKeys;
+    addShownAccelerators(selectionKeys, &selection);
+    found += clashes(selectionKeys, selection.objectName());
+    selection.hide();
+    m_model->numberSelection().setRandomPickVisible(false);
+
+    ScriptChoiceDialog scriptChoice(*m_model);
+    scriptChoice.show();
+    settleEvents();
+    AcceleratorUsers scriptKeys;
+    addShownAccelerators(scriptKeys, &scriptChoice);
+    found += clashes(scriptKeys, scriptChoice.objectName());
+    return found;
+}
+
+void LanguageFitTest::acceleratorsAreUnique_data()
+{
+    // German ("de") brings the designed texts back.
+    QTest::addColumn<int>("number");
+    for (const Language& language : languages())
+        QTest::newRow(qPrintable(language.codeText())) << language.number;
+}
+
+void LanguageFitTest::acceleratorsAreUnique()
+{
+    QFETCH(int, number);
+    chooseLanguage(*m_model, number);
+    const QStringList found = acceleratorClashes();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n"_s)));
+}
+
+void LanguageFitTest::aSharedAcceleratorIsFound()
+{
+    // The check itself: a tip page button on the key of a menu title, and two buttons of the
+    // number selection dialog on one key, written in the other case.
+    chooseLanguage(*m_model, 1);
+    FormControls& controls = m_model->controls();
+    controls.setText(u"OnlineTipp"_s, u"&Berechnen online"_s);
+    ComponentTexts& selectionTexts = m_model->numberSelection().texts();
+    selectionTexts.setText(u"BitBtn3"_s, u"&zählen"_s);
+    const QStringList found = acceleratorClashes();
+    chooseLanguage(*m_model, 1);
+    QVERIFY2(found.size() == 2 &&
+                 found.at(0).startsWith(u"TabSheet1: Alt+B for Berechnen1 \"&Berechnen\", "
+                                        u"OnlineTipp \"&Berechnen online\""_s) &&
+                 found.at(1).startsWith(u"Form6: Alt+Z for "_s),
+             qPrintable(found.join(u'\n')));
+    QVERIFY(acceleratorClashes().isEmpty());
 }
 
 void LanguageFitTest::menuAndDialogsFollowTheChoice()
@@ -661,17 +843,11 @@ void LanguageFitTest::acceleratorsAreUniquePerWindow()
     for (const QString& caption : {u"&Rechnen"_s, u"&Zufall"_s, u"Ab&rechnen"_s, u"&Zurück"_s})
         layout->addWidget(new QPushButton(caption, &sample));
     sample.findChildren<QPushButton*>().last()->hide();
-    QCOMPARE(acceleratorClashes(&sample), QStringList{u"sample: 'r' in &Rechnen, Ab&rechnen"_s});
+    QCOMPARE(clashesInWindow(&sample), QStringList{u"sample: 'r' in &Rechnen, Ab&rechnen"_s});
 
     chooseLanguage(*m_model, number);
     settleEvents();
-    const QStringList found = lookAtEveryView(&acceleratorClashes);
-    // KNOWN FAULT OF THE LANGUAGE FILES, NOT OF THE PROGRAM: in these languages land/DiVoziz.txt
-    // still gives the menu "Play online" the letter of another control of the main window. Once
-    // those files give each control its own letter, these lines fail as unexpected passes: then
-    // delete them.
-    for (const char* code : {"gr", "se", "nor", "fi", "dae"})
-        QEXPECT_FAIL(code, "the language file gives two controls one letter", Continue);
+    const QStringList found = lookAtEveryView(&clashesInWindow);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

@@ -74,6 +74,7 @@
 #include "gui/shell/desktopui.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/terminationrequest.h"
+#include "gui/widgets/statuspanel.h"
 #include "scriptedhttpserver.h"
 #include "testsupport.h"
 
@@ -234,11 +235,13 @@ private Q_SLOTS:
     void downloadButtonsShowStopAndProgress();
     void stopButtonAndClosingEndTheDownload();
     void rebuildAsksFirst();
-    void unreachableServiceIsQuietOnlyAtStart();
+    void unreachableServiceIsSaidWholeOnceAtStart();
     void importByTheButtonTheShortcutAndADrop();
     void staleHistoryShowsANote();
     void ruleCensusDialogListsTheActiveRules();
     void analysisProgressHasAStop();
+    void oneBarForTheBackTestAndItsRuns();
+    void aCutPanelHoldsItsWholeText();
     void chartPictureAtTwiceItsSize();
     void aFileNothingCanOpenIsNamed();
     void shellOpensPathsAsFiles();
@@ -981,9 +984,9 @@ void MainWindowTest::rebuildAsksFirst()
     QCOMPARE(m_model->drawFile().read().records, std::vector<DrawRecord>{draw});
 }
 
-// The download when the window first shows tells an unreachable service in panel 0 only; the
-// one the user starts names it in a message too.
-void MainWindowTest::unreachableServiceIsQuietOnlyAtStart()
+// The download when the window first shows tells an unreachable service in panel 0 and, as the
+// first time in this run, whole in a message; the one the user starts names it in a message too.
+void MainWindowTest::unreachableServiceIsSaidWholeOnceAtStart()
 {
     RecordingUi ui;
     ui.setInteractive(false);
@@ -1001,15 +1004,16 @@ void MainWindowTest::unreachableServiceIsQuietOnlyAtStart()
     QTRY_COMPARE(ended, 1);
     auto* panel0 = window.findChild<QLabel*>(u"StatusPanel0"_s);
     QCOMPARE(panel0->text(), u"Dienst nicht erreichbar: 127.0.0.1"_s);
-    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(ui.messages.size(), 1);
+    QVERIFY(ui.messages.front().startsWith(u"Der Dienst 127.0.0.1 ist nicht erreichbar ("_s));
     // The newest stored draw stays shown.
     QCOMPARE(window.findChild<QLabel*>(u"Label35"_s)->text(),
              u"Sun 21.01.24    3  9  17  30  41   R: 4"_s);
 
     window.findChild<QPushButton*>(u"downloadButton"_s)->click();
     QCOMPARE(ended, 2);
-    QCOMPARE(ui.messages.size(), 1);
-    QVERIFY(ui.messages.front().startsWith(u"Der Dienst 127.0.0.1 ist nicht erreichbar ("_s));
+    QCOMPARE(ui.messages.size(), 2);
+    QVERIFY(ui.messages.back().startsWith(u"Der Dienst 127.0.0.1 ist nicht erreichbar ("_s));
 }
 
 // "Ziehungen importieren…" on "Datenbank", by Ctrl+I, and a file dropped on the window.
@@ -1066,6 +1070,11 @@ void MainWindowTest::staleHistoryShowsANote()
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), u"Ziehungen 9 Tage alt!"_s);
     QVERIFY(note->toolTip().contains(u"2024-01-21"_s));
+    // Bold, in the size of the page around it as the page scales.
+    m_window->resize(MainWindow::kDesignedWidth * 2, MainWindow::kDesignedHeight * 2);
+    QVERIFY(note->font().bold());
+    QVERIFY(note->parentWidget()->font().pixelSize() > 13);
+    QCOMPARE(note->font().pixelSize(), note->parentWidget()->font().pixelSize());
 
     // A draw of 28 January brings the history up to date.
     test::writeDrawFile(
@@ -1081,11 +1090,11 @@ void MainWindowTest::ruleCensusDialogListsTheActiveRules()
     RuleCensusDialog dialog(census, m_window.get());
     QTableWidget* table = dialog.table();
     QCOMPARE(table->rowCount(), static_cast<int>(census.rules.size()) + 1);
-    // The rules by their captions, with the designer name as the tip.
+    // The rules by their captions with their settings in place, whole in the tip.
     QCOMPARE(census.rules.front().name, u"CheckBox18"_s);
     QCOMPARE(table->item(0, 0)->text(), u"keine Dreier, Vierer... Gruppen"_s);
-    QCOMPARE(table->item(0, 0)->toolTip(), u"CheckBox18"_s);
-    QCOMPARE(table->item(1, 0)->text(), u"Quersumme von 50 bis 200"_s);
+    QCOMPARE(table->item(0, 0)->toolTip(), u"keine Dreier, Vierer... Gruppen"_s);
+    QCOMPARE(table->item(1, 0)->text(), u"Quersummen von 50 bis 200 im Tipp zulassen"_s);
     QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), u"alle Regeln zusammen"_s);
     QCOMPARE(table->item(table->rowCount() - 1, 1)->text(),
              QLocale(QLocale::German, QLocale::Germany).toString(census.allPassing));
@@ -1108,6 +1117,52 @@ void MainWindowTest::analysisProgressHasAStop()
         state->finish();
         QVERIFY(!progress->isVisible());
     }
+}
+
+// A notice longer than its panel: cut visibly at the panel's width, whole in its tooltip.
+void MainWindowTest::aCutPanelHoldsItsWholeText()
+{
+    const QString notice = notices::text2NotSaved();
+    for (const StatusPanel which : {StatusPanel::Status, StatusPanel::Hint}) {
+        m_model->controls().setStatusText(which, notice);
+        auto* panel =
+            find<StatusPanelLabel>(u"StatusPanel"_s + QString::number(static_cast<int>(which)));
+        if (which == StatusPanel::Hint)
+            panel->setFixedWidth(120); // as a narrow window leaves it
+        QCOMPARE(panel->text(), notice);
+        QCOMPARE(panel->toolTip(), notice);
+        const QString shown = panel->shownText();
+        QVERIFY2(shown.endsWith(u'…') && notice.startsWith(shown.chopped(1)), qPrintable(shown));
+        QVERIFY(panel->fontMetrics().horizontalAdvance(shown) <= panel->contentsRect().width());
+        if (which == StatusPanel::Hint) {
+            panel->setMinimumWidth(0);
+            panel->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    }
+    m_model->controls().setStatusText(StatusPanel::Status, u"kurz"_s);
+    auto* panel0 = find<StatusPanelLabel>(u"StatusPanel0"_s);
+    QCOMPARE(panel0->shownText(), u"kurz"_s);
+    QCOMPARE(panel0->toolTip(), u"kurz"_s);
+}
+
+// The back-test drives runs; its own bar shows how far it has come, the runs' bar stays away.
+void MainWindowTest::oneBarForTheBackTestAndItsRuns()
+{
+    WorkStates& work = m_model->work();
+    work.backtest.start();
+    work.backtest.setProgress(1, 10);
+    work.run.start();
+    work.run.setProgress(5, 100);
+    QVERIFY(find(u"analysisProgress"_s)->isVisible());
+    QVERIFY(!find(u"runProgress"_s)->isVisible());
+    work.run.finish();
+    work.backtest.finish();
+    // A run of its own shows its bar again.
+    work.run.start();
+    work.run.setProgress(5, 100);
+    QVERIFY(find(u"runProgress"_s)->isVisible());
+    work.run.finish();
+    QVERIFY(!find(u"runProgress"_s)->isVisible());
 }
 
 void MainWindowTest::chartPictureAtTwiceItsSize()

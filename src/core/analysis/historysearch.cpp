@@ -55,14 +55,16 @@ void searchHistory(FormModel& model, const std::function<void(const HistorySearc
 
     WorkProgress progress(
         model.work().analysis, controls, model.ui(), static_cast<qint64>(records.size()));
-    qint64 step = 0;
-    for (const DrawRecord& record : records) {
-        if (!progress.advance(step++))
+    for (size_t index = 0; index < records.size(); ++index) {
+        const DrawRecord& record = records[index];
+        if (!progress.advance(static_cast<qint64>(index)))
             return;
         if (record.date < start || record.date > end)
             continue;
         model.work().analysis.setCurrentDate(record.qdate());
         makeShownDraw(model, record, DrawTextFormat::PreviousNext);
+        // Previous and next go on from the draw the header shows, wherever the search stops.
+        model.Position = static_cast<int>(index);
         controls.setText(control::name(control::kHeaderDrawText),
                          controls.text(control::name(control::kDrawText)));
         const std::array<SearchRow, TipSheet::kRows> rows =
@@ -74,6 +76,8 @@ void searchHistory(FormModel& model, const std::function<void(const HistorySearc
                 continue;
             if (onFound)
                 onFound({record.qdate(), row, found.count, found.hits.count, found.hits.key});
+            // The bar shows the draw reached while the question waits.
+            progress.report(static_cast<qint64>(index) + 1);
             const QString text = model.message(MessageId::SearchFound) +
                                  model.locale().toString(record.qdate(), QLocale::ShortFormat) +
                                  model.message(MessageId::SearchFoundEnd);

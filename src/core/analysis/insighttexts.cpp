@@ -51,11 +51,13 @@ QString windowWithoutDraws()
     return text(QT_TRANSLATE_NOOP("Insight", "Im gewählten Zeitraum liegt keine Ziehung."));
 }
 
-QString lastDrawActsOnPool()
+QString lastDrawActsOnPool(const QString& rule)
 {
-    return text(QT_TRANSLATE_NOOP("Insight",
-                                  "CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon "
-                                  "aus der Zahlenliste entfernt, die Regel prüft keine Reihe."));
+    return QCoreApplication::translate("Insight",
+                                       "\"%1\" steht auf 0: die Zahlen der letzten Ziehung werden "
+                                       "schon aus der Zahlenliste entfernt, die Regel prüft keine "
+                                       "Reihe.")
+        .arg(rule);
 }
 
 QString censusTitle()
@@ -95,11 +97,6 @@ QString censusExplanation()
         "Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 "
         "einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums "
         "die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte."));
-}
-
-QString crossSumRule(int from, int to)
-{
-    return QCoreApplication::translate("Insight", "Quersumme von %1 bis %2").arg(from).arg(to);
 }
 
 QString noCategory()

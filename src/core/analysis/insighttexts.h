@@ -12,7 +12,8 @@ namespace insight {
 // Rule census.
 QString noDrawsStored();
 QString windowWithoutDraws();
-QString lastDrawActsOnPool();
+// `rule`: the caption of the last-draw rule, which stands at 0.
+QString lastDrawActsOnPool(const QString& rule);
 QString censusTitle();
 QString censusRuleColumn();
 QString censusPassingColumn();
@@ -20,7 +21,6 @@ QString censusRemovedColumn();
 QString censusRejectedColumn();
 QString censusAllRules();
 QString censusExplanation();
-QString crossSumRule(int from, int to);
 
 // Prize categories.
 QString noCategory();

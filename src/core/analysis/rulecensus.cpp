@@ -12,6 +12,7 @@
 #include "core/generator/candidaterules.h"
 #include "core/generator/pastdraws.h"
 #include "core/generator/popularity.h"
+#include "core/model/captiongaps.h"
 #include "core/model/controltable.h"
 #include "core/model/formcontrols.h"
 #include "core/model/primes.h"
@@ -48,6 +49,9 @@ QString checkBoxName(Check box)
 {
     return controlSpec(box).designerName();
 }
+
+// The label whose gaps hold the cross sum's two spinners.
+constexpr auto kCrossSumCaption = u"crossSumLabel";
 
 // The cross-sum rule has no check box: it is named after its two spinners.
 QString crossSumRuleName()
@@ -580,16 +584,13 @@ PassingRows countPassing(const std::vector<ActiveRule>& rules, const RuleTables&
     return passing;
 }
 
-QStringList
-censusNotes(const RunOptions& options, const std::vector<DrawRecord>& records, qint64 windowDraws)
+QStringList censusNotes(const std::vector<DrawRecord>& records, qint64 windowDraws)
 {
     QStringList notes;
     if (records.empty())
         notes << insight::noDrawsStored();
     else if (windowDraws == 0)
         notes << insight::windowWithoutDraws();
-    if (options.lastDrawRule && options.lastDrawMaximum == 0)
-        notes << insight::lastDrawActsOnPool();
     return notes;
 }
 
@@ -612,7 +613,7 @@ RuleCensus computeRuleCensus(const RunOptions& options,
     for (size_t r = 0; r < rules.size(); ++r)
         census.rules.push_back({rules[r].name, QString(), passing.perRule[r], rejected[r]});
     census.allPassing = rules.empty() ? census.possibleRows : passing.all;
-    census.notes = censusNotes(options, records, census.windowDraws);
+    census.notes = censusNotes(records, census.windowDraws);
     return census;
 }
 
@@ -620,31 +621,36 @@ RuleCensus ruleCensus(const FormControls& controls, const std::vector<DrawRecord
 {
     const RunOptions options = RunOptions::read(controls);
     RuleCensus census = computeRuleCensus(options, stored);
-    // The setting beside each caption, as the spinners in the caption's gaps show it.
-    const std::map<QString, QString> settings = {
-        {checkBoxName(Check::LastDrawRule), QString::number(options.lastDrawMaximum)},
-        {checkBoxName(Check::SecondLastDrawRule), QString::number(options.secondLastDrawMaximum)},
-        {checkBoxName(Check::ThirdLastDrawRule), QString::number(options.thirdLastDrawMaximum)},
-        {checkBoxName(Check::MinimumEven), QString::number(options.evenCount)},
-        {checkBoxName(Check::MinimumOdd), QString::number(options.oddCount)},
-        {checkBoxName(Check::NeverDrawnRule), QString::number(options.neverDrawnHits)},
+    const auto number = [](int value) { return QString::number(value); };
+    // The values of the fields in or beside each rule's caption.
+    const std::map<QString, QStringList> values = {
+        {crossSumRuleName(), {number(options.crossSumFrom), number(options.crossSumTo)}},
+        {checkBoxName(Check::LastDrawRule), {number(options.lastDrawMaximum)}},
+        {checkBoxName(Check::SecondLastDrawRule), {number(options.secondLastDrawMaximum)}},
+        {checkBoxName(Check::ThirdLastDrawRule), {number(options.thirdLastDrawMaximum)}},
+        {checkBoxName(Check::MinimumEven), {number(options.evenCount)}},
+        {checkBoxName(Check::MinimumOdd), {number(options.oddCount)}},
+        {checkBoxName(Check::NeverDrawnRule), {number(options.neverDrawnHits)}},
         {checkBoxName(Check::RecentDrawsRule),
-         QString::number(options.recentDrawsHits) + u" / "_s +
-             QString::number(options.recentDrawsCount)},
-        {checkBoxName(Check::MinimumPrimes), QString::number(options.primeCount)},
-        {checkBoxName(Check::AvoidPopular), QString::number(options.popularityMaximum)},
+         {number(options.recentDrawsHits), number(options.recentDrawsCount)}},
+        {checkBoxName(Check::MinimumPrimes), {number(options.primeCount)}},
+        {checkBoxName(Check::AvoidPopular), {number(options.popularityMaximum)}},
     };
+    // Each rule by the caption the calculation page shows, its fields' values in place.
     for (RuleCensusLine& line : census.rules) {
-        if (line.name == crossSumRuleName()) {
-            line.caption = insight::crossSumRule(options.crossSumFrom, options.crossSumTo);
-            continue;
-        }
-        line.caption = controls.text(line.name).simplified();
+        QString caption = line.name == crossSumRuleName()
+                              ? controls.text(QString::fromUtf16(kCrossSumCaption))
+                              : controls.text(line.name);
         // The popularity rule's caption is not one of the window's designed texts.
-        if (line.caption.isEmpty() && line.name == u"CheckBox32"_s)
-            line.caption = avoidPopularCaption();
-        if (const auto setting = settings.find(line.name); setting != settings.end())
-            line.caption += u" ("_s + setting->second + u')';
+        if (caption.isEmpty() && line.name == checkBoxName(Check::AvoidPopular))
+            caption = avoidPopularCaption();
+        const auto value = values.find(line.name);
+        line.caption =
+            fillCaptionGaps(caption, value != values.end() ? value->second : QStringList());
+    }
+    if (options.lastDrawRule && options.lastDrawMaximum == 0) {
+        census.notes << insight::lastDrawActsOnPool(
+            fillCaptionGaps(controls.text(checkBoxName(Check::LastDrawRule)), {}));
     }
     return census;
 }

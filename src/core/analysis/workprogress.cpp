@@ -53,4 +53,10 @@ bool WorkProgress::advance(qint64 done)
     return !m_state.isStopRequested();
 }
 
+void WorkProgress::report(qint64 done)
+{
+    m_last = std::chrono::steady_clock::now();
+    m_state.setProgress(done, std::max(m_total, done));
+}
+
 } // namespace divoziz

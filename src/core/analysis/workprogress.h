@@ -34,6 +34,8 @@ public:
     void setTotal(qint64 total) { m_total = total; }
     // Reports `done` when the interval has passed; false once a stop has been requested.
     bool advance(qint64 done);
+    // Reports `done` at once, as before a question that waits for the user.
+    void report(qint64 done);
 
 private:
     WorkState& m_state;

@@ -21,10 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace divoziz {
 
-namespace {
-
-const QString kStartButton = control::name(control::kCalculateButton);
-
 // Finds the last three draws through the draw view: the draw of the end date, then two steps
 // back, each moving the view and checking the sheet; then shows the draw of the end date again.
 // With fewer than three draws the first draw is found again. `records` is the draw file as
@@ -42,6 +38,10 @@ PastDraws findPastDraws(FormModel& model, std::vector<DrawRecord>& records)
     showDrawOfDate(model, records);
     return past;
 }
+
+namespace {
+
+const QString kStartButton = control::name(control::kCalculateButton);
 
 // The statistics phase of a run as the user follows it: each step's chart drawn with its
 // message, the chart page where the step shows it, a repaint, then the step's threshold lines;
@@ -302,7 +302,8 @@ void GenerationRun::rowPhase()
             for (int column = 1; column <= 5; ++column)
                 sheet.setField(
                     r, column, QString::number(numbers[static_cast<size_t>(column - 1)]));
-            sheet.setCrossSumDisplay(r, QString::number(accepted ? accepted->crossSum : 0));
+            // A row left without numbers has no cross sum to show.
+            sheet.setCrossSumDisplay(r, accepted ? QString::number(accepted->crossSum) : QString());
             if (r == 1)
                 row1Key = accepted ? accepted->key : 0;
             sheet.setField(r,
@@ -547,12 +548,6 @@ void stopCalculation(FormModel& model)
 void followRunLimit(FormModel& model)
 {
     model.LaufMax = model.controls().position(Spin::RunLimitThousands) * 1000;
-}
-
-PastDraws findPastDraws(FormModel& model)
-{
-    std::vector<DrawRecord> records;
-    return findPastDraws(model, records);
 }
 
 std::optional<NumberPool> computeNumberPool(FormModel& model)

@@ -3,11 +3,13 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include <QStringList>
 
 #include "core/generator/numberpool.h"
 #include "core/generator/pastdraws.h"
+#include "core/model/drawrecord.h"
 
 namespace divoziz {
 
@@ -33,8 +35,8 @@ void followRunLimit(FormModel& model);
 const QStringList& commandsLockedDuringRun();
 
 // Finds the last three draws through the draw view, as a run does at its start, then shows the
-// draw of the end date again.
-PastDraws findPastDraws(FormModel& model);
+// draw of the end date again. `records` receives the draw file as it was read.
+PastDraws findPastDraws(FormModel& model, std::vector<DrawRecord>& records);
 
 // The statistics phase alone, as a run begins it: finds the past draws and builds the pool.
 // Returns nullopt when the number selection list was cancelled.

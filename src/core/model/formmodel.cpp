@@ -2,6 +2,7 @@
 #include "core/model/formmodel.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <QDir>
 
@@ -43,6 +44,12 @@ FormModel::~FormModel() = default;
 QDate FormModel::today() const
 {
     return m_clock.today();
+}
+
+bool FormModel::isFirstInSession(SessionNotice notice)
+{
+    bool& come = m_noticesCome.at(static_cast<size_t>(notice));
+    return !std::exchange(come, true);
 }
 
 DrawFile FormModel::drawFile() const

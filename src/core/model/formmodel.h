@@ -34,6 +34,13 @@ class HttpClient;
 class UiPort;
 class ValueStore;
 
+// Notices that stand in status panel 0 and matter enough to be read whole once.
+enum class SessionNotice
+{
+    SecretStoreUnavailable,
+    ServiceUnreachable,
+};
+
 // The root of the main window's state without the window: the shared fields under their
 // German names, the option controls, the tip sheet, the message table and the random
 // generator. Every command receives it; views follow its sub-models' change signals.
@@ -90,6 +97,10 @@ public:
     // The main window is closing: long work ends at its next step and no new run starts.
     bool isClosing() const { return m_closing; }
     void setClosing() { m_closing = true; }
+
+    // Whether `notice` comes for the first time in this run of the program; from now on it has
+    // come. Panel 0 may cut a long notice, so its first coming shows it in a message too.
+    bool isFirstInSession(SessionNotice notice);
 
     // The per-user value store, set by whoever composes the program; null when none is set.
     ValueStore* valueStore() const { return m_valueStore; }
@@ -162,6 +173,7 @@ private:
     std::unique_ptr<DrawDownload> m_download;
     WorkStates m_work;
     bool m_closing = false;
+    std::array<bool, 2> m_noticesCome{};
 };
 
 } // namespace divoziz

@@ -109,8 +109,11 @@ ClickScriptRun runClickScript(FormModel& model, const QString& tipFile)
     if (!ui.scriptChoice(dialog))
         return run;
     const ScriptValues& values = dialog.values();
-    if (!storeScriptValues(key, model.secrets(), values))
+    if (!storeScriptValues(key, model.secrets(), values)) {
         model.controls().setStatusText(StatusPanel::Status, notices::text2NotSaved());
+        if (model.isFirstInSession(SessionNotice::SecretStoreUnavailable))
+            ui.showMessage(notices::text2NotSaved());
+    }
 
     const clickscript::ScriptText script = clickscript::readScript(values.script);
     run.handOverScript = clickscript::handOverScriptPath(model.Home, model.today());

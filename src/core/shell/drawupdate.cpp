@@ -72,7 +72,11 @@ enum class Start
 // normally has put the old history back).
 void checkAfter(FormModel& model, const DownloadResult& result, Start start, bool kept = true)
 {
-    if (result.unreachable && start == Start::ByUser) {
+    // Panel 0 names the service briefly; the download the user started, and the first one
+    // that fails in a run of the program, say it whole.
+    const bool first =
+        result.unreachable && model.isFirstInSession(SessionNotice::ServiceUnreachable);
+    if (result.unreachable && (start == Start::ByUser || first)) {
         model.ui().showMessage(
             notices::serviceUnreachableMessage(result.unreachableHost, result.unreachableError));
     }

@@ -26,8 +26,8 @@ std::vector<int> wheelKeys(FormModel& model, WheelKeys keys, int rows)
     case WheelKeys::Mode::SheetRule: {
         if (rows <= 0)
             break;
-        const PastDraws past = findPastDraws(model);
-        const std::vector<DrawRecord> draws = model.readDraws();
+        std::vector<DrawRecord> draws;
+        const PastDraws past = findPastDraws(model, draws);
         KeyChooser chooser(draws, model.random());
         const RunOptions options = RunOptions::read(model.controls());
         int key = 0;

@@ -14,23 +14,11 @@
 #include "core/model/busycursor.h"
 #include "core/model/formmodel.h"
 #include "gui/widgets/commandrunner.h"
+#include "gui/widgets/tablecell.h"
 
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
-
-namespace {
-
-QTableWidgetItem* cell(const QString& text, bool number)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (number)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-} // namespace
 
 RandomnessDialog::RandomnessDialog(FormModel& model,
                                    const RandomnessReport& report,
@@ -49,12 +37,14 @@ RandomnessDialog::RandomnessDialog(FormModel& model,
     m_table->verticalHeader()->hide();
     int row = 0;
     for (const RandomnessTest& test : report.tests) {
-        m_table->setItem(row, 0, cell(test.title(), false));
+        m_table->setItem(row, 0, tableCell(test.title(), false));
         m_table->setItem(
-            row, 1, cell(test.computed ? locale.toString(test.statistic, 'f', 3) : u"-"_s, true));
-        m_table->setItem(row, 2, cell(locale.toString(test.degreesOfFreedom), true));
+            row,
+            1,
+            tableCell(test.computed ? locale.toString(test.statistic, 'f', 3) : u"-"_s, true));
+        m_table->setItem(row, 2, tableCell(locale.toString(test.degreesOfFreedom), true));
         m_table->setItem(
-            row, 3, cell(test.computed ? locale.toString(test.pValue, 'f', 4) : u"-"_s, true));
+            row, 3, tableCell(test.computed ? locale.toString(test.pValue, 'f', 4) : u"-"_s, true));
         ++row;
     }
     m_table->resizeColumnsToContents();

@@ -14,23 +14,11 @@
 #include "core/analysis/rulecensus.h"
 #include "core/model/busycursor.h"
 #include "core/model/formmodel.h"
+#include "gui/widgets/tablecell.h"
 
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
-
-namespace {
-
-QTableWidgetItem* cell(const QString& text, bool number)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (number)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-} // namespace
 
 RuleCensusDialog::RuleCensusDialog(const RuleCensus& census, QWidget* parent)
     : QDialog(parent)
@@ -56,22 +44,23 @@ RuleCensusDialog::RuleCensusDialog(const RuleCensus& census, QWidget* parent)
     };
     int row = 0;
     for (const RuleCensusLine& line : census.rules) {
-        QTableWidgetItem* name = cell(line.caption.isEmpty() ? line.name : line.caption, false);
-        name->setToolTip(line.name);
+        QTableWidgetItem* name = tableCell(line.caption, false);
+        // Whole where the column cuts it.
+        name->setToolTip(line.caption);
         m_table->setItem(row, 0, name);
-        m_table->setItem(row, 1, cell(locale.toString(line.passing), true));
-        m_table->setItem(row, 2, cell(removed(line.passing), true));
-        m_table->setItem(
-            row,
-            3,
-            cell(locale.toString(line.rejected) + u" / "_s + locale.toString(census.windowDraws),
-                 true));
+        m_table->setItem(row, 1, tableCell(locale.toString(line.passing), true));
+        m_table->setItem(row, 2, tableCell(removed(line.passing), true));
+        m_table->setItem(row,
+                         3,
+                         tableCell(locale.toString(line.rejected) + u" / "_s +
+                                       locale.toString(census.windowDraws),
+                                   true));
         ++row;
     }
-    m_table->setItem(row, 0, cell(insight::censusAllRules(), false));
-    m_table->setItem(row, 1, cell(locale.toString(census.allPassing), true));
-    m_table->setItem(row, 2, cell(removed(census.allPassing), true));
-    m_table->setItem(row, 3, cell(QString(), true));
+    m_table->setItem(row, 0, tableCell(insight::censusAllRules(), false));
+    m_table->setItem(row, 1, tableCell(locale.toString(census.allPassing), true));
+    m_table->setItem(row, 2, tableCell(removed(census.allPassing), true));
+    m_table->setItem(row, 3, tableCell(QString(), true));
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_table, 1);

@@ -10,11 +10,12 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "core/model/captiongaps.h"
+
 namespace divoziz {
 
 namespace {
 
-constexpr qsizetype kGapBlanks = 3;
 // Room left between a field and the text on either side of its gap.
 constexpr int kGapMargin = 1;
 
@@ -38,21 +39,7 @@ CaptionFields::CaptionFields(QWidget* caption, std::vector<QWidget*> fields)
 
 std::vector<std::pair<qsizetype, qsizetype>> CaptionFields::gaps(const QString& text)
 {
-    std::vector<std::pair<qsizetype, qsizetype>> result;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i] != u' ') {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < text.size() && text[end] == u' ')
-            ++end;
-        if (end - i >= kGapBlanks)
-            result.emplace_back(i, end);
-        i = end;
-    }
-    return result;
+    return captionGaps(text);
 }
 
 QString CaptionFields::captionText() const

@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -361,7 +364,14 @@ QWidget* TipPage::createBottomPanel()
     // A short note beside the buttons (the full one as its tip), so the page keeps its size.
     m_staleNote = new QLabel(panel);
     m_staleNote->setObjectName(u"staleHistoryNote"_s);
-    m_staleNote->setStyleSheet(u"color: #c00000; font-weight: bold;"_s);
+    // Bold and red over the page's font, so it scales with the page like every other label
+    // (a style sheet would fix its size).
+    QFont bold;
+    bold.setBold(true);
+    m_staleNote->setFont(bold);
+    QPalette red;
+    red.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
+    m_staleNote->setPalette(red);
     m_staleNote->hide();
     layout->addWidget(m_staleNote);
     layout->addStretch(1);

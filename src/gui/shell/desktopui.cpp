@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/shell/desktopui.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QSoundEffect>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <QWidget>
 
@@ -19,6 +28,41 @@
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
+
+namespace {
+
+// Room in a title bar beside its text: the window's icon and the buttons of the title bar.
+constexpr int kTitleBarRoom = 120;
+
+} // namespace
+
+int DesktopUi::titleWidth(const QWidget& box, const QString& title)
+{
+    const int width = box.fontMetrics().horizontalAdvance(title) + kTitleBarRoom;
+    const QScreen* screen = box.screen();
+    return screen ? std::min(width, screen->availableGeometry().width()) : width;
+}
+
+namespace {
+
+// Qt's own file dialog, sized for its font: the detail columns (size, type, date) as wide as
+// their contents, the name taking the rest.
+void fitFileDialog(QFileDialog& dialog)
+{
+    const QFontMetrics metrics = dialog.fontMetrics();
+    QSize size(metrics.averageCharWidth() * 100, metrics.lineSpacing() * 30);
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    if (auto* details = dialog.findChild<QTreeView*>(u"treeView"_s)) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
+} // namespace
 
 DesktopUi::DesktopUi(QWidget* parent)
     : m_parent(parent)
@@ -52,18 +96,56 @@ bool DesktopUi::askYesNo(const QString& caption, const QString& text)
 {
     if (!m_interactive)
         return false;
-    return QMessageBox::question(m_parent, caption, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    QMessageBox box(
+        QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    // A message box sizes itself to its text: the layout keeps it wide enough for its title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(
+                          titleWidth(box, caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(),
+                      0,
+                      1,
+                      grid->columnCount());
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::unique_ptr<QInputDialog> DesktopUi::createInputBox(QWidget* parent,
+                                                        const QString& caption,
+                                                        const QString& prompt,
+                                                        const QString& preset)
+{
+    auto box = std::make_unique<QInputDialog>(parent);
+    box->setObjectName(u"inputBox"_s);
+    box->setWindowTitle(caption);
+    box->setInputMode(QInputDialog::TextInput);
+    // The question often stands in the title alone, which a title bar cuts: above the field
+    // too, where the prompt says less.
+    QString question = prompt;
+    if (prompt.isEmpty())
+        question = caption;
+    else if (prompt.size() < caption.size())
+        question = caption + u'\n' + prompt;
+    box->setLabelText(question);
+    box->setTextValue(preset);
+    // The box's layout sets its least size: the question's line holds the title's width.
+    if (auto* label = box->findChild<QLabel*>()) {
+        label->setObjectName(u"inputBoxQuestion"_s);
+        const QStyle* style = box->style();
+        const int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin) +
+                            style->pixelMetric(QStyle::PM_LayoutRightMargin);
+        label->setMinimumWidth(titleWidth(*box, caption) - margins);
+    }
+    return box;
 }
 
 QString DesktopUi::inputBox(const QString& caption, const QString& prompt, const QString& preset)
 {
     if (!m_interactive)
         return preset;
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, preset, &ok);
-    return ok ? text : preset;
+    const std::unique_ptr<QInputDialog> box = createInputBox(m_parent, caption, prompt, preset);
+    if (box->exec() != QDialog::Accepted)
+        return preset;
+    return box->textValue();
 }
 
 QString DesktopUi::qtFilter(const QString& filter)
@@ -85,6 +167,7 @@ std::optional<QString> DesktopUi::saveFileName(const FileDialogRequest& request)
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(QFileInfo(request.initialPath).fileName());
+    fitFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -98,6 +181,7 @@ std::optional<QString> DesktopUi::openFileName(const FileDialogRequest& request)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    fitFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

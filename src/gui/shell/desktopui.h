@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QObject>
 #include <QPointer>
@@ -9,6 +10,7 @@
 
 #include "core/model/uiport.h"
 
+class QInputDialog;
 class QSoundEffect;
 class QUrl;
 
@@ -55,6 +57,14 @@ public:
     std::function<SelectionResult(NumberSelectionModel&)> onNumberSelection;
     std::function<bool(ScriptChoiceModel&)> onScriptChoice;
 
+    // The input box of inputBox(): its question stands above the field as well as in the title
+    // bar, and it is wide enough for its title.
+    static std::unique_ptr<QInputDialog> createInputBox(QWidget* parent,
+                                                        const QString& caption,
+                                                        const QString& prompt,
+                                                        const QString& preset);
+    // The width `box` needs to show `title` whole in its title bar, within the screen.
+    static int titleWidth(const QWidget& box, const QString& title);
     // "Description|*.ext" as a Qt file dialog filter.
     static QString qtFilter(const QString& filter);
     // What "open" hands to the desktop: a file URL for a path, else the address.

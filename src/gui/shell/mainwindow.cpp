@@ -49,6 +49,7 @@
 #include "gui/widgets/compacttabstyle.h"
 #include "gui/widgets/controlbinder.h"
 #include "gui/widgets/owntexts.h"
+#include "gui/widgets/statuspanel.h"
 #include "gui/widgets/workprogressbar.h"
 
 using namespace Qt::StringLiterals;
@@ -296,16 +297,14 @@ void MainWindow::createStatusBar()
     // The window's font, on which the panels' widths are measured.
     bar->setFont(m_pages->font());
     for (int panel = 0; panel < 2; ++panel) {
-        auto* label = new QLabel(bar);
+        auto* label = new StatusPanelLabel(bar);
         label->setObjectName(u"StatusPanel"_s + QString::number(panel));
-        label->setTextFormat(Qt::PlainText);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
         m_panels[panel] = label;
     }
     m_panels[0]->setFixedWidth(kPanel0Width);
     m_panels[1]->setMinimumWidth(kPanel1Width);
-    // A long hint is cut at the window's edge rather than widening the window.
+    // A long text is cut at the panel's or the window's edge rather than widening the window;
+    // the panel shows where it is cut and holds the whole text as its tooltip.
     m_panels[0]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_panels[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(m_panels[0]);
@@ -315,8 +314,11 @@ void MainWindow::createStatusBar()
     // of those it is going to ask for, and the steps of the back-test, the repetition analysis
     // and the history search, with their stop button.
     WorkStates& work = m_model.work();
-    bar->addPermanentWidget(
-        new WorkProgressBar({&work.run}, {u"run"_s, u"%p\u00A0%"_s, 170, true, QString()}, bar));
+    auto* runBar =
+        new WorkProgressBar({&work.run}, {u"run"_s, u"%p\u00A0%"_s, 170, true, QString()}, bar);
+    // The back-test's bar alone shows its progress, not the runs it drives.
+    runBar->yieldTo({&work.backtest});
+    bar->addPermanentWidget(runBar);
     bar->addPermanentWidget(new WorkProgressBar(
         {&work.download}, {u"download"_s, u"%v / %m"_s, 120, false, QString()}, bar));
     auto* analysisProgress =

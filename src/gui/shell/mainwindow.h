@@ -8,7 +8,6 @@
 #include "core/shell/startup.h"
 
 class QAction;
-class QLabel;
 class QTabWidget;
 
 namespace divoziz {
@@ -22,6 +21,7 @@ class NumberSelectionDialog;
 class PageScaler;
 class StoreKey;
 class ScriptChoiceDialog;
+class StatusPanelLabel;
 class TipPage;
 class WheelDialogModel;
 enum class Page;
@@ -102,7 +102,7 @@ private:
     CalculationPage* m_calculationPage = nullptr;
     QWidget* m_databasePage = nullptr;
     QWidget* m_internetPage = nullptr;
-    QLabel* m_panels[2] = {};
+    StatusPanelLabel* m_panels[2] = {};
     QList<QAction*> m_languageItems;
     std::unique_ptr<PageScaler> m_scaler;
     // A window of its own, outside this window's tree: its boxes and buttons reuse designer

@@ -55,10 +55,22 @@ WorkState* WorkProgressBar::working() const
     return nullptr;
 }
 
+void WorkProgressBar::yieldTo(std::initializer_list<WorkState*> states)
+{
+    for (WorkState* state : states) {
+        m_outer.emplace_back(state);
+        connect(state, &WorkState::changed, this, &WorkProgressBar::follow);
+    }
+    follow();
+}
+
 void WorkProgressBar::follow()
 {
     const WorkState* state = working();
-    if (!state) {
+    const bool outerWorks = std::any_of(m_outer.begin(), m_outer.end(), [](const auto& outer) {
+        return outer && outer->isWorking();
+    });
+    if (!state || outerWorks) {
         hide();
         return;
     }

@@ -40,6 +40,10 @@ public:
                     const Look& look,
                     QWidget* parent = nullptr);
 
+    // Stays hidden while one of `states` works, whose own bar shows the work in progress (the
+    // back-test drives runs).
+    void yieldTo(std::initializer_list<WorkState*> states);
+
     QProgressBar* bar() const { return m_bar; }
     QToolButton* stopButton() const { return m_stop; }
 
@@ -48,6 +52,7 @@ private:
     WorkState* working() const;
 
     std::vector<QPointer<WorkState>> m_states;
+    std::vector<QPointer<WorkState>> m_outer;
     bool m_countsInTooltip = false;
     QProgressBar* m_bar = nullptr;
     QToolButton* m_stop = nullptr;

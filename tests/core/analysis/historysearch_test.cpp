@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "core/analysis/historysearch.h"
 #include "core/draws/drawview.h"
 #include "core/model/drawfile.h"
+#include "core/model/scriptedui.h"
+#include "core/model/workstate.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -90,17 +94,52 @@ TEST_F(HistorySearchTest, ThresholdZeroReportsEveryRowOfTheFirstDrawUntilNo)
               QStringList{u"Bei wievielen Zahlen Übereinstellung stoppen?: Tipp-Test [5]"_s});
     EXPECT_EQ(fx.ui.texts(u"yesno"_s).first(),
               u" gefunden. Weiter?: Ein Treffer am  07.01.24 gefunden. Weiter?"_s);
-    // It stopped on the second draw, which stays shown; pickers and position are untouched.
+    // It stopped on the second draw, which stays shown as the draw previous and next go on
+    // from; the pickers are untouched.
     EXPECT_EQ(fx.model->Datum1, QDate(2024, 1, 14));
     EXPECT_EQ(controls().text(u"Label29"_s),
               drawText(second, DrawTextFormat::PreviousNext, fx.model->locale()));
     EXPECT_EQ(controls().text(u"Label35"_s), controls().text(u"Label29"_s));
     EXPECT_EQ(controls().text(u"Label13"_s), u"Quersumme: 15"_s);
     EXPECT_EQ(controls().endDate(), QDate(2024, 1, 21));
-    EXPECT_EQ(fx.model->Position, 2);
+    EXPECT_EQ(fx.model->Position, 1);
     // Row 1 shows its count for the second draw; rows after it keep the first draw's.
     EXPECT_EQ(sheet().hitsDisplay(1), u"1"_s);
     EXPECT_EQ(sheet().hitsDisplay(2), u"0"_s);
+}
+
+// Ended with No on the second draw while the first was shown before: next and previous step
+// from the draw the header shows, not from the one shown before the search.
+TEST_F(HistorySearchTest, NextAndPreviousGoOnFromTheDrawWhereItStopped)
+{
+    controls().setEndDate(QDate(2024, 1, 7));
+    showDrawOfDate(*fx.model);
+    controls().setEndDate(QDate(2024, 1, 21));
+    setRow(1, {u"1", u"2", u"3", u"40", u"50", u""}); // 3 hits on the second draw only
+    // While the question waits, the progress shows the draw reached.
+    std::vector<std::pair<qint64, qint64>> progressAsked;
+    fx.ui.onEvent = [&](const ScriptedUi::Event& event) {
+        const WorkState& state = fx.model->work().analysis;
+        if (event.kind == u"yesno"_s)
+            progressAsked.emplace_back(state.done(), state.total());
+    };
+    fx.ui.yesNoAnswers = {false};
+    ASSERT_EQ(search(u"3"_s).size(), 1u);
+    ASSERT_EQ(fx.model->Datum1, QDate(2024, 1, 14));
+    EXPECT_EQ(progressAsked, (std::vector<std::pair<qint64, qint64>>{{2, 3}}));
+    fx.ui.onEvent = nullptr;
+
+    nextDraw(*fx.model);
+    EXPECT_EQ(fx.model->Datum1, QDate(2024, 1, 21));
+    EXPECT_EQ(controls().text(u"Label35"_s),
+              drawText(third, DrawTextFormat::PreviousNext, fx.model->locale()));
+
+    fx.ui.yesNoAnswers = {false};
+    ASSERT_EQ(search(u"3"_s).size(), 1u);
+    previousDraw(*fx.model);
+    EXPECT_EQ(fx.model->Datum1, QDate(2024, 1, 7));
+    EXPECT_EQ(controls().text(u"Label35"_s),
+              drawText(first, DrawTextFormat::PreviousNext, fx.model->locale()));
 }
 
 TEST_F(HistorySearchTest, OnlyRowOneCountsItsKeyNumber)

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <map>
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "core/analysis/insighttexts.h"
 #include "core/analysis/rulecensus.h"
 #include "core/generator/candidaterules.h"
 #include "core/model/controltable.h"
+#include "core/model/formmodel.h"
+#include "core/shell/localization.h"
 #include "testsupport.h"
 
 using namespace Qt::StringLiterals;
@@ -257,6 +265,90 @@ TEST(RuleCensusTest, EmptyAndTinyHistoriesGiveClearAnswers)
     EXPECT_EQ(one.rules[2].passing, 31625100 - 10);
     EXPECT_EQ(one.windowDraws, 1);
     EXPECT_EQ(one.rules[1].rejected, 0); // nothing stored before it
+}
+
+// Every rule of the census as the user reads it: its caption with each setting in place, in the
+// chosen language, and no designer name.
+TEST(RuleCensusTest, NamesEveryRuleByItsCaptionWithItsSettings)
+{
+    test::ModelFixture fx;
+    QDir(fx.home()).mkpath(u"land"_s);
+    const QDir shipped(QStringLiteral(DIVOZIZ_LANGUAGE_FOLDER));
+    for (const QString& file : shipped.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(file), fx.home() + u"land/"_s + file));
+    fx.writeDraws({record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 0),
+                   record(QDate(2024, 1, 14), {6, 7, 8, 9, 10}, 1),
+                   record(QDate(2024, 1, 21), {11, 12, 13, 14, 15}, 2)});
+    FormControls& controls = fx.model->controls();
+    for (Check box : {Check::ForcedPair,
+                      Check::NoGroups,
+                      Check::LastDrawRule,
+                      Check::SecondLastDrawRule,
+                      Check::ThirdLastDrawRule,
+                      Check::MinimumEven,
+                      Check::MinimumOdd,
+                      Check::NeverDrawnRule,
+                      Check::RecentDrawsRule,
+                      Check::MinimumPrimes,
+                      Check::AvoidPopular})
+        controls.setChecked(box, true);
+    // The settings of each rule, in the order its fields stand in the caption.
+    const std::map<QString, std::vector<std::pair<Spin, int>>> settings = {
+        {u"UpDown1-UpDown2"_s, {{Spin::CrossSumFrom, 60}, {Spin::CrossSumTo, 180}}},
+        {u"CheckBox4"_s, {{Spin::LastDrawMaximum, 2}}},
+        {u"CheckBox5"_s, {{Spin::SecondLastDrawMaximum, 3}}},
+        {u"CheckBox23"_s, {{Spin::ThirdLastDrawMaximum, 4}}},
+        {u"CheckBox25"_s, {{Spin::EvenCount, 1}}},
+        {u"CheckBox26"_s, {{Spin::OddCount, 2}}},
+        {u"CheckBox9"_s, {{Spin::NeverDrawnHits, 5}}},
+        {u"CheckBox28"_s, {{Spin::RecentDrawsHits, 3}, {Spin::RecentDrawsCount, 17}}},
+        {u"CheckBox22"_s, {{Spin::PrimeCount, 2}}},
+        {u"CheckBox32"_s, {{Spin::PopularityMaximum, 35}}},
+    };
+    for (const auto& [rule, fields] : settings) {
+        for (const auto& [spinner, value] : fields)
+            controls.setPosition(spinner, value);
+    }
+
+    const QRegularExpression designerName(u"(CheckBox|UpDown|Label|Edit)\\d"_s);
+    for (const int language : {1, 2}) { // German, English
+        chooseLanguage(*fx.model, language);
+        const RuleCensus census = ruleCensus(controls, fx.model->storedDraws());
+        ASSERT_EQ(census.rules.size(), 12u);
+        for (const RuleCensusLine& line : census.rules) {
+            SCOPED_TRACE(line.caption.toStdString());
+            EXPECT_FALSE(line.caption.contains(designerName));
+            EXPECT_FALSE(line.caption.contains(u"  "_s));
+            EXPECT_EQ(line.caption, line.caption.trimmed());
+            // Each value stands once in its place, in the order of the fields.
+            qsizetype from = 0;
+            const auto fields = settings.find(line.name);
+            if (fields == settings.end())
+                continue;
+            for (const auto& [spinner, value] : fields->second) {
+                const QRegularExpression alone(u"(^|\\D)%1(\\D|$)"_s.arg(value));
+                const QRegularExpressionMatch match = alone.match(line.caption, from);
+                ASSERT_TRUE(match.hasMatch()) << value;
+                from = match.capturedEnd(0) - 1;
+            }
+        }
+        const QString recent = census.rules[9].caption;
+        EXPECT_EQ(recent,
+                  language == 1 ? u"Tipp darf keinen 3er aus den letzten 17 Ziehungen sein"_s
+                                : u"Tip must not be a 3-match of the last 17 draws"_s);
+    }
+}
+
+// The note on the last-draw rule at 0 names the rule as the user reads it.
+TEST(RuleCensusTest, NoteOnTheLastDrawRuleNamesItsCaption)
+{
+    test::ModelFixture fx;
+    fx.model->controls().setChecked(Check::LastDrawRule, true);
+    fx.model->controls().setPosition(Spin::LastDrawMaximum, 0);
+    const RuleCensus census = ruleCensus(fx.model->controls(), {});
+    EXPECT_TRUE(census.notes.contains(
+        insight::lastDrawActsOnPool(u"maximal zu verwendente Zahlen der letzten Ziehung"_s)))
+        << census.notes.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -132,8 +132,10 @@ TEST_F(GenerationRunTest, ComputesTheChosenNumberOfRowsWithOneKey)
         EXPECT_EQ(sheet().crossSumDisplay(row), QString::number(sum));
     }
     EXPECT_FALSE(sheet().field(1, 6).isEmpty());
-    for (int row = 4; row <= 12; ++row)
+    for (int row = 4; row <= 12; ++row) {
         EXPECT_TRUE(isEmptyRow(sheet(), row)) << row;
+        EXPECT_EQ(sheet().crossSumDisplay(row), QString()) << row;
+    }
     EXPECT_EQ(controls().statusText(StatusPanel::Hint), model().message(MessageId::TipsComputed));
     EXPECT_EQ(fx.ui.activePage, Page::Tips);
     expectIdle();

@@ -230,10 +230,13 @@ TEST_F(HandOverTest, WithoutASecretStoreText2IsKeptForThisRunAndSaidSo)
     EXPECT_EQ(recordedArguments().value(5), u"Passwort"_s);
     EXPECT_EQ(test::filesContaining(fx.dir.path(), u"Passwort"_s),
               QStringList{runner() + u".args"_s});
-    // The next hand-over of this run still shows it.
+    // The panel may cut the notice: the first time in a run it comes whole in a message too.
+    EXPECT_EQ(fx.ui.texts(u"message"_s), QStringList{notices::text2NotSaved()});
+    // The next hand-over of this run still shows it, and says it in the panel only.
     answer.reset();
     handOverTips(*fx.model);
     EXPECT_EQ(shownValues.text2, u"Passwort"_s);
+    EXPECT_EQ(fx.ui.texts(u"message"_s), QStringList{notices::text2NotSaved()});
 }
 
 TEST_F(HandOverTest, AMissingRunnerOffersItsInstallerOnly)

@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include "core/analysis/historicalanalysis.h"
 #include "core/charts/drawcharts.h"
 #include "core/draws/drawdownload.h"
 #include "core/draws/drawview.h"
@@ -413,12 +414,50 @@ TEST_F(LanguageFixture, EveryShippedLanguageIsComplete)
         const QStringList messages = lines(u"meldungen.txt."_s);
         ASSERT_EQ(messages.size(), MessageTable::kSize);
         const QStringList german = MessageTable::germanLines();
+        // The designed texts glue the quadruple count to the end of message 19 and the row
+        // count to the start of message 45; a translation puts a blank between.
+        const bool translated = code != u"de"_s;
         for (int i = 0; i < MessageTable::kSize; ++i) {
             EXPECT_EQ(messages[i].isEmpty(), german[i].isEmpty()) << i;
             // Texts joined with a date or a number keep their blanks.
-            EXPECT_EQ(messages[i].startsWith(u' '), german[i].startsWith(u' ')) << i;
-            EXPECT_EQ(messages[i].endsWith(u' '), german[i].endsWith(u' ')) << i;
+            EXPECT_EQ(messages[i].startsWith(u' '),
+                      german[i].startsWith(u' ') ||
+                          (translated && i == static_cast<int>(MessageId::Rows)))
+                << i;
+            EXPECT_EQ(messages[i].endsWith(u' '),
+                      german[i].endsWith(u' ') ||
+                          (translated && i == static_cast<int>(MessageId::QuadruplesFound)))
+                << i;
         }
+    }
+}
+
+TEST_F(LanguageFixture, CountsStandApartFromTheirWordsInEveryTranslation)
+{
+    // The quadruple chart's caption ends with message 19 and the count; the settings analysis
+    // report ends with the row count and message 45. German keeps the designed texts.
+    copyShippedFiles();
+    fx.writeDraws({test::record(QDate(2024, 5, 5), {10, 11, 12, 13, 40}, 3),
+                   test::record(QDate(2024, 5, 12), {1, 20, 21, 22, 23}, 4)});
+    for (const Language& language : languages()) {
+        if (language.number == 1)
+            continue;
+        SCOPED_TRACE(language.codeText().toStdString());
+        chooseLanguage(model(), language.number);
+        const QString quadruples =
+            QRegularExpression::escape(model().message(MessageId::QuadruplesFound).trimmed());
+        showQuadrupleChart(model());
+        const QString caption = model().chart().caption();
+        EXPECT_TRUE(caption.contains(QRegularExpression(quadruples + u"\\s+2$"_s)))
+            << caption.toStdString();
+
+        const QString rows = QRegularExpression::escape(model().message(MessageId::Rows).trimmed());
+        model().controls().setEndDate(fx.clock.today());
+        fx.ui.inputAnswers.push_back(u"1"_s);
+        const AnalysisResult report = runSettingsBacktest(model());
+        ASSERT_EQ(report.outcome, AnalysisResult::Outcome::Completed);
+        EXPECT_TRUE(report.report.last().contains(QRegularExpression(u"=> 0\\s+"_s + rows + u'$')))
+            << report.report.last().toStdString();
     }
 }
 

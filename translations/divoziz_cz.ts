@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>Ve zvoleném období není žádný tah.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 s 0: čísla posledního tahu se už odebírají ze seznamu čísel, pravidlo nekontroluje žádný tip.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Účinek pravidel</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Spočteno přes všech 31 625 100 možných tipů (5 z 54 a Nº Clave 0-9) jako tip 1 výpočtu ke koncovému datu. Zamítnuté tahy: kolik tahů období by samotné pravidlo zamítlo jako tip 1 výpočtu v předchozí den.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Součet od %1 do %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -400,6 +400,10 @@
             <numerusform>Tahy staré %n dny!</numerusform>
             <numerusform>Tahy staré %n dní!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>„%1“ je nastaveno na 0: čísla posledního tahu se už odebírají ze seznamu čísel, pravidlo nekontroluje žádný tip.</translation>
     </message>
 </context>
 <context>

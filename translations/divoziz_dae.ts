@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>I den valgte periode er der ingen trækning.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 med 0: tallene fra den sidste trækning fjernes allerede fra tallisten, reglen kontrollerer ingen række.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Reglernes virkning</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Talt over alle 31.625.100 mulige rækker (5 af 54 og Nº Clave 0-9) som række 1 i en beregning til slutdatoen. Forkastede trækninger: hvor mange trækninger i perioden reglen alene ville have forkastet som række 1 i en beregning dagen før.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Sum fra %1 til %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -394,6 +394,10 @@
             <numerusform>Trækninger %n dag gamle!</numerusform>
             <numerusform>Trækninger %n dage gamle!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>„%1“ står på 0: tallene fra den sidste trækning fjernes allerede fra tallisten, reglen kontrollerer ingen række.</translation>
     </message>
 </context>
 <context>

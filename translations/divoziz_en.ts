@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>There is no draw in the chosen period.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 with 0: the numbers of the last draw are already taken out of the number list, so the rule checks no row.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Effect of the rules</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Counted over all 31,625,100 possible rows (5 out of 54 and Nº Clave 0-9) as tip 1 of a calculation for the end date. Rejected draws: how many draws of the period the rule alone would have rejected as tip 1 of a calculation on the day before.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Sum from %1 to %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -394,6 +394,10 @@
             <numerusform>Draws %n day old!</numerusform>
             <numerusform>Draws %n days old!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>&quot;%1&quot; is set to 0: the numbers of the last draw are already taken out of the number list, so the rule checks no row.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>No hay ningún sorteo en el período elegido.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 con 0: los números del último sorteo ya se quitan de la lista de números, la regla no comprueba ninguna apuesta.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Efecto de las reglas</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Contado sobre las 31.625.100 apuestas posibles (5 de 54 y Nº Clave 0-9) como apuesta 1 de un cálculo a la fecha final. Sorteos descartados: cuántos sorteos del período habría descartado la regla sola como apuesta 1 de un cálculo del día anterior.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Suma de %1 a %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -394,6 +394,10 @@
             <numerusform>¡Sorteos de hace %n día!</numerusform>
             <numerusform>¡Sorteos de hace %n días!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>«%1» está en 0: los números del último sorteo ya se quitan de la lista de números, la regla no comprueba ninguna apuesta.</translation>
     </message>
 </context>
 <context>

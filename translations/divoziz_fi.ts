@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>Valitulla jaksolla ei ole arvontaa.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 arvolla 0: viimeisen arvonnan numerot poistetaan jo numeroluettelosta, sääntö ei tarkista yhtään riviä.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Sääntöjen vaikutus</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Laskettu kaikista 31 625 100 mahdollisesta rivistä (5/54 ja Nº Clave 0-9) loppupäivän laskennan rivinä 1. Hylätyt arvonnat: kuinka monta jakson arvontaa sääntö yksinään olisi hylännyt edellisen päivän laskennan rivinä 1.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Summa %1–%2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -394,6 +394,10 @@
             <numerusform>Arvonnat %n päivän vanhoja!</numerusform>
             <numerusform>Arvonnat %n päivää vanhoja!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>”%1” on 0: viimeisen arvonnan numerot poistetaan jo numeroluettelosta, sääntö ei tarkista yhtään riviä.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>Aucun tirage dans la période choisie.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 à 0 : les numéros du dernier tirage sont déjà retirés de la liste des numéros, la règle ne vérifie aucune grille.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Effet des règles</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Compté sur les 31 625 100 grilles possibles (5 sur 54 et Nº Clave 0-9) comme grille 1 d&apos;un calcul à la date de fin. Tirages rejetés : combien de tirages de la période la règle seule aurait rejetés comme grille 1 d&apos;un calcul la veille.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Somme de %1 à %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -394,6 +394,10 @@
             <numerusform>Tirages vieux de %n jour !</numerusform>
             <numerusform>Tirages vieux de %n jours !</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>« %1 » est à 0 : les numéros du dernier tirage sont déjà retirés de la liste des numéros, la règle ne vérifie aucune grille.</translation>
     </message>
 </context>
 <context>

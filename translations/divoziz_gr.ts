@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>Στην επιλεγμένη περίοδο δεν υπάρχει κλήρωση.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 με 0: οι αριθμοί της τελευταίας κλήρωσης αφαιρούνται ήδη από τη λίστα αριθμών, ο κανόνας δεν ελέγχει καμία στήλη.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Επίδραση των κανόνων</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Μετρήθηκε σε όλες τις 31.625.100 δυνατές στήλες (5 από 54 και Nº Clave 0-9) ως στήλη 1 ενός υπολογισμού για την τελική ημερομηνία. Απορριφθείσες κληρώσεις: πόσες κληρώσεις της περιόδου θα απέρριπτε μόνος του ο κανόνας ως στήλη 1 ενός υπολογισμού της προηγούμενης ημέρας.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Άθροισμα από %1 έως %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -394,6 +394,10 @@
             <numerusform>Κληρώσεις %n ημέρας!</numerusform>
             <numerusform>Κληρώσεις %n ημερών!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>Το «%1» είναι στο 0: οι αριθμοί της τελευταίας κλήρωσης αφαιρούνται ήδη από τη λίστα αριθμών, ο κανόνας δεν ελέγχει καμία στήλη.</translation>
     </message>
 </context>
 <context>

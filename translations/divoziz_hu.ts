@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>A választott időszakban nincs húzás.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 0-val: az utolsó húzás számai már kikerülnek a számlistából, a szabály egyetlen tippet sem ellenőriz.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>A szabályok hatása</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Mind a 31 625 100 lehetséges tippre számolva (5 az 54-ből és Nº Clave 0-9) egy záró dátumra végzett számítás 1. tippjeként. Elvetett húzások: az időszak hány húzását vetette volna el egyedül a szabály az előző napi számítás 1. tippjeként.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Összeg %1 és %2 között</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -388,6 +388,10 @@
         <translation>
             <numerusform>A húzások %n naposak!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>„%1” értéke 0: az utolsó húzás számai már kikerülnek a számlistából, a szabály egyetlen tippet sem ellenőriz.</translation>
     </message>
 </context>
 <context>

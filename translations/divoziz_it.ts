@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>Nel periodo scelto non c&apos;è nessuna estrazione.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 a 0: i numeri dell&apos;ultima estrazione sono già tolti dalla lista dei numeri, la regola non controlla nessuna colonna.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Effetto delle regole</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Contato su tutte le 31.625.100 colonne possibili (5 su 54 e Nº Clave 0-9) come colonna 1 di un calcolo alla data finale. Estrazioni scartate: quante estrazioni del periodo la regola da sola avrebbe scartato come colonna 1 di un calcolo del giorno prima.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Somma da %1 a %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -394,6 +394,10 @@
             <numerusform>Estrazioni vecchie di %n giorno!</numerusform>
             <numerusform>Estrazioni vecchie di %n giorni!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>«%1» è a 0: i numeri dell&apos;ultima estrazione sono già tolti dalla lista dei numeri, la regola non controlla nessuna colonna.</translation>
     </message>
 </context>
 <context>

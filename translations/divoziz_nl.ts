@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>In de gekozen periode ligt geen trekking.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 met 0: de getallen van de laatste trekking worden al uit de getallenlijst verwijderd, de regel controleert geen enkele rij.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Effect van de regels</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Geteld over alle 31.625.100 mogelijke rijen (5 uit 54 en Nº Clave 0-9) als rij 1 van een berekening op de einddatum. Verworpen trekkingen: hoeveel trekkingen uit de periode de regel alleen als rij 1 van een berekening op de dag ervoor zou hebben verworpen.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Som van %1 tot %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -394,6 +394,10 @@
             <numerusform>Trekkingen %n dag oud!</numerusform>
             <numerusform>Trekkingen %n dagen oud!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>&quot;%1&quot; staat op 0: de getallen van de laatste trekking worden al uit de getallenlijst verwijderd, de regel controleert geen enkele rij.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>I den valgte perioden finnes ingen trekning.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 med 0: tallene fra siste trekning fjernes allerede fra talllisten, regelen kontrollerer ingen rekke.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Reglenes virkning</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Talt over alle 31 625 100 mulige rekker (5 av 54 og Nº Clave 0-9) som rekke 1 i en beregning til sluttdatoen. Forkastede trekninger: hvor mange trekninger i perioden regelen alene ville ha forkastet som rekke 1 i en beregning dagen før.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Sum fra %1 til %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -394,6 +394,10 @@
             <numerusform>Trekninger %n dag gamle!</numerusform>
             <numerusform>Trekninger %n dager gamle!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>«%1» står på 0: tallene fra siste trekning fjernes allerede fra talllisten, regelen kontrollerer ingen rekke.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>W wybranym okresie nie ma żadnego losowania.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 z 0: liczby ostatniego losowania są już usuwane z listy liczb, reguła nie sprawdza żadnego zakładu.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Działanie reguł</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Policzono dla wszystkich 31 625 100 możliwych zakładów (5 z 54 i Nº Clave 0-9) jako zakład 1 obliczenia na datę końcową. Odrzucone losowania: ile losowań z okresu sama ta reguła odrzuciłaby jako zakład 1 obliczenia z poprzedniego dnia.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Suma od %1 do %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -400,6 +400,10 @@
             <numerusform>Losowania sprzed %n dni!</numerusform>
             <numerusform>Losowania sprzed %n dni!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>„%1” ustawiono na 0: liczby ostatniego losowania są już usuwane z listy liczb, reguła nie sprawdza żadnego zakładu.</translation>
     </message>
 </context>
 <context>

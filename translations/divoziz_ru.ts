@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>В выбранном периоде нет ни одного тиража.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 с 0: числа последнего тиража уже удалены из списка чисел, правило не проверяет ни одной ставки.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Действие правил</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Подсчитано по всем 31 625 100 возможным ставкам (5 из 54 и Nº Clave 0-9) как ставка 1 расчёта на конечную дату. Отклонённые тиражи: сколько тиражей периода одно это правило отклонило бы как ставку 1 расчёта накануне.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Сумма от %1 до %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -400,6 +400,10 @@
             <numerusform>Тиражам %n дня!</numerusform>
             <numerusform>Тиражам %n дней!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>«%1» стоит на 0: числа последнего тиража уже удалены из списка чисел, правило не проверяет ни одной ставки.</translation>
     </message>
 </context>
 <context>

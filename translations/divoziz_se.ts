@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>Under den valda perioden finns ingen dragning.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 med 0: den senaste dragningens nummer tas redan bort ur nummerlistan, regeln kontrollerar ingen rad.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Reglernas verkan</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Räknat över alla 31 625 100 möjliga rader (5 av 54 och Nº Clave 0-9) som rad 1 i en beräkning till slutdatumet. Förkastade dragningar: hur många dragningar under perioden regeln ensam skulle ha förkastat som rad 1 i en beräkning dagen innan.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>Summa från %1 till %2</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -394,6 +394,10 @@
             <numerusform>Dragningar %n dag gamla!</numerusform>
             <numerusform>Dragningar %n dagar gamla!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>”%1” står på 0: den senaste dragningens nummer tas redan bort ur nummerlistan, regeln kontrollerar ingen rad.</translation>
     </message>
 </context>
 <context>

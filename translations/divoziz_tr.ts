@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="de_DE">
 <context>
+    <name>CaptionGaps</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A caption followed by the values of its fields that have no gap in it, e.g. &quot;mindest Anzahl von Primzahlen in jedem Tipp erzwingen: 2&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DataHealth</name>
     <message>
         <source>(ungültig)</source>
@@ -189,10 +197,6 @@
         <translation>Seçilen dönemde çekiliş yok.</translation>
     </message>
     <message>
-        <source>CheckBox4 mit 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
-        <translation>CheckBox4 0 ile: son çekilişin sayıları zaten sayı listesinden çıkarılıyor, kural hiçbir kolonu denetlemiyor.</translation>
-    </message>
-    <message>
         <source>Wirkung der Regeln</source>
         <translation>Kuralların etkisi</translation>
     </message>
@@ -219,10 +223,6 @@
     <message>
         <source>Gezählt über alle 31.625.100 möglichen Reihen (5 aus 54 und Nº Clave 0-9) als Tipp 1 einer Berechnung zum Enddatum. Verworfene Ziehungen: wie viele Ziehungen des Zeitraums die Regel allein als Tipp 1 einer Berechnung am Vortag verworfen hätte.</source>
         <translation>Olası 31.625.100 kolonun tümü (54&apos;ten 5 ve Nº Clave 0-9) bitiş tarihine yapılan bir hesaplamanın 1. kolonu olarak sayıldı. Reddedilen çekilişler: dönemin kaç çekilişini kuralın tek başına bir gün önceki hesaplamanın 1. kolonu olarak reddedeceği.</translation>
-    </message>
-    <message>
-        <source>Quersumme von %1 bis %2</source>
-        <translation>%1 ile %2 arası toplam</translation>
     </message>
     <message>
         <source>kein Gewinn</source>
@@ -388,6 +388,10 @@
         <translation>
             <numerusform>Çekilişler %n günlük!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steht auf 0: die Zahlen der letzten Ziehung werden schon aus der Zahlenliste entfernt, die Regel prüft keine Reihe.</source>
+        <translation>&quot;%1&quot; 0 olarak ayarlı: son çekilişin sayıları zaten sayı listesinden çıkarılıyor, kural hiçbir kolonu denetlemiyor.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -199,6 +200,11 @@ TEST_F(InsightCliTest, ExportsChartsAndReportsAsCsvAndPng)
 // same dates and figures as in German.
 TEST_F(InsightCliTest, ReportsFollowTheChosenLanguage)
 {
+    // The rules are named by their captions, which the language files carry.
+    const QDir shipped(QStringLiteral(DIVOZIZ_LANGUAGE_FOLDER));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"land"_s));
+    for (const QString& file : shipped.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(file), dir.path() + u"/land/"_s + file));
     test::writeDrawFile(dir.path() + u'/',
                         {record(QDate(2024, 4, 28), {1, 2, 3, 4, 5}, 0),
                          record(QDate(2024, 5, 12), {1, 2, 3, 10, 11}, 0),
@@ -240,9 +246,19 @@ TEST_F(InsightCliTest, ReportsFollowTheChosenLanguage)
             for (const QString& word : {u"Hinweis"_s, u"Woche"_s, u"Samstag"_s, u"Sonntag"_s})
                 EXPECT_FALSE(lines[i].contains(word)) << lines[i].toStdString();
         }
-        // The rules' names and counts are data; the notes are words.
+        // The rules' names are captions in the language; counts and control names are data, and
+        // so are the notes' figures.
         const Result rules = run({u"--language"_s, code, u"rules"_s}, u"2024-08-01"_s);
-        EXPECT_EQ(rules.out, germanRules.out);
+        const QStringList ruleLines = rules.out.split(u'\n');
+        const QStringList germanRuleLines = germanRules.out.split(u'\n');
+        ASSERT_EQ(ruleLines.size(), germanRuleLines.size()) << rules.out.toStdString();
+        for (qsizetype i = 0; i < ruleLines.size(); ++i) {
+            const QString data = ruleLines[i].section(u'\t', 1);
+            EXPECT_EQ(data, germanRuleLines[i].section(u'\t', 1)) << ruleLines[i].toStdString();
+            if (!data.isEmpty()) {
+                EXPECT_NE(ruleLines[i], germanRuleLines[i]);
+            }
+        }
         EXPECT_NE(rules.err, germanRules.err);
         EXPECT_FALSE(rules.err.contains(u"Ziehung"_s)) << rules.err.toStdString();
 

@@ -292,6 +292,10 @@ QStringList germanAmong(const QStringList& texts,
                 break;
             }
         }
+    }
+    return found;
+}
+
 // The controls that take each accelerator key (Alt+letter) in one window, "name \"caption\"".
 using AcceleratorUsers = QMap<QString, QStringList>;
 

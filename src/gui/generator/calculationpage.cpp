@@ -289,10 +289,12 @@ QWidget* CalculationPage::sheetOptimisationPage()
     grid->addWidget(o.checkBox(Check::LowerDateNumbers, page), row++, 0, 1, 2);
     // Not a designed rule: its caption and hint are the program's own texts.
     QCheckBox* avoidPopular = o.checkBox(Check::AvoidPopular, page);
-    avoidPopular->setText(avoidPopularCaption());
-    avoidPopular->setToolTip(avoidPopularHint());
     QSpinBox* popularityMaximum = o.spinner(Spin::PopularityMaximum, page);
-    popularityMaximum->setToolTip(avoidPopularHint());
+    (new OwnTexts(page))->keep([avoidPopular, popularityMaximum] {
+        avoidPopular->setText(avoidPopularCaption());
+        avoidPopular->setToolTip(avoidPopularHint());
+        popularityMaximum->setToolTip(avoidPopularHint());
+    });
     grid->addWidget(avoidPopular, row, 0);
     grid->addWidget(sized(popularityMaximum, kSmallSpinnerWidth), row++, 1);
     return page;

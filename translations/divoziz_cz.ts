@@ -692,16 +692,20 @@
         <translation>Ve zvoleném období není žádný tah.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Vyhodnoceno tahů: %1.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Tahy s neplatnými čísly, nezapočítány: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Minulé tahy nemění šance příštího: každý tip má v každém tahu stejnou šanci. Mezi několika testy je občas třeba čekat malou hodnotu p, i když jsou tahy čistá náhoda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Vyhodnoceno tahů: %Ln.</numerusform>
+            <numerusform>Vyhodnoceno tahů: %Ln.</numerusform>
+            <numerusform>Vyhodnoceno tahů: %Ln.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -776,10 +780,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>Seznam čísel obsahuje %1 čísel; vzato je 30 nejčastějších.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>Zapsané soubory tipů: %1, první: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -932,6 +932,14 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>Zapsané soubory tipů: %Ln, první: %1</numerusform>
+            <numerusform>Zapsané soubory tipů: %Ln, první: %1</numerusform>
+            <numerusform>Zapsané soubory tipů: %Ln, první: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -686,16 +686,19 @@
         <translation>I den valgte periode er der ingen trækning.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Vurderet: %1 trækninger.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Trækninger med ugyldige tal, ikke talt med: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Tidligere trækninger ændrer ikke chancerne i den næste: hver række har samme chance ved hver trækning. Blandt flere test må man af og til forvente en lille p-værdi, også når trækningerne er ren tilfældighed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Vurderet: %Ln trækning.</numerusform>
+            <numerusform>Vurderet: %Ln trækninger.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,10 +773,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>Tallisten har %1 tal; de 30 hyppigste er taget.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>%1 rækkefiler skrevet, den første: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -926,6 +925,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln rækkefil skrevet: %1</numerusform>
+            <numerusform>%Ln rækkefiler skrevet, den første: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -46,4 +46,24 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Randomness</name>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Ausgewertet: %Ln Ziehung.</numerusform>
+            <numerusform>Ausgewertet: %Ln Ziehungen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Wheel</name>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln Tippdatei geschrieben: %1</numerusform>
+            <numerusform>%Ln Tippdateien geschrieben, die erste: %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

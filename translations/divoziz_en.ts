@@ -686,16 +686,19 @@
         <translation>There is no draw in the chosen period.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Evaluated: %1 draws.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Draws with invalid numbers, not counted: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Past draws do not change the chances of the next one: every row has the same chance at every draw. Among several tests a small p-value now and then is to be expected, even when the draws are pure chance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Evaluated: %Ln draw.</numerusform>
+            <numerusform>Evaluated: %Ln draws.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,10 +773,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>The number list holds %1 numbers; the 30 most frequent are taken.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>%1 tip files written, the first: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -926,6 +925,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln tip file written: %1</numerusform>
+            <numerusform>%Ln tip files written, the first: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -686,16 +686,19 @@
         <translation>No hay ningún sorteo en el período elegido.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Evaluados: %1 sorteos.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Sorteos con números no válidos, no contados: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Los sorteos pasados no cambian las probabilidades del siguiente: cada apuesta tiene la misma probabilidad en cada sorteo. Entre varias pruebas es de esperar de vez en cuando un valor p pequeño, aunque los sorteos sean puro azar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Evaluado: %Ln sorteo.</numerusform>
+            <numerusform>Evaluados: %Ln sorteos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,10 +773,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>La lista de números tiene %1 números; se toman los 30 más frecuentes.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>%1 archivos de apuestas escritos, el primero: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -926,6 +925,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln archivo de apuestas escrito: %1</numerusform>
+            <numerusform>%Ln archivos de apuestas escritos, el primero: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

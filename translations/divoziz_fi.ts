@@ -686,16 +686,19 @@
         <translation>Valitulla jaksolla ei ole arvontaa.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Arvioitu: %1 arvontaa.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Arvonnat, joissa on virheellisiä numeroita, ei laskettu: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Menneet arvonnat eivät muuta seuraavan mahdollisuuksia: jokaisella rivillä on joka arvonnassa sama mahdollisuus. Useiden testien joukossa pieni p-arvo on odotettavissa silloin tällöin, vaikka arvonnat olisivat puhdasta sattumaa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Arvioitu: %Ln arvonta.</numerusform>
+            <numerusform>Arvioitu: %Ln arvontaa.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,10 +773,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>Numeroluettelossa on %1 numeroa; mukaan otetaan 30 yleisintä.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>%1 rivitiedostoa kirjoitettu, ensimmäinen: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -926,6 +925,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln rivitiedosto kirjoitettu: %1</numerusform>
+            <numerusform>%Ln rivitiedostoa kirjoitettu, ensimmäinen: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -686,16 +686,19 @@
         <translation>Aucun tirage dans la période choisie.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Évalués : %1 tirages.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Tirages avec des numéros non valides, non comptés : %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Les tirages passés ne changent pas les chances du suivant : chaque grille a la même chance à chaque tirage. Parmi plusieurs tests, une petite valeur p de temps en temps est normale, même si les tirages sont purement aléatoires.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Évalué : %Ln tirage.</numerusform>
+            <numerusform>Évalués : %Ln tirages.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,10 +773,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>La liste des numéros en contient %1 ; les 30 plus fréquents sont pris.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>%1 fichiers de grilles écrits, le premier : %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -926,6 +925,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln fichier de grilles écrit : %1</numerusform>
+            <numerusform>%Ln fichiers de grilles écrits, le premier : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

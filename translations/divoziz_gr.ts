@@ -686,16 +686,19 @@
         <translation>Στην επιλεγμένη περίοδο δεν υπάρχει κλήρωση.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Αξιολογήθηκαν: %1 κληρώσεις.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Κληρώσεις με μη έγκυρους αριθμούς, δεν μετρήθηκαν: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Οι παλιές κληρώσεις δεν αλλάζουν τις πιθανότητες της επόμενης: κάθε στήλη έχει σε κάθε κλήρωση την ίδια πιθανότητα. Ανάμεσα σε πολλά τεστ αναμένεται πού και πού μια μικρή τιμή p, ακόμη κι αν οι κληρώσεις είναι καθαρή τύχη.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Αξιολογήθηκε: %Ln κλήρωση.</numerusform>
+            <numerusform>Αξιολογήθηκαν: %Ln κληρώσεις.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,10 +773,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>Η λίστα αριθμών έχει %1 αριθμούς· λαμβάνονται οι 30 συχνότεροι.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>Γράφτηκαν %1 αρχεία στηλών, το πρώτο: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -926,6 +925,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>Γράφτηκε %Ln αρχείο στηλών: %1</numerusform>
+            <numerusform>Γράφτηκαν %Ln αρχεία στηλών, το πρώτο: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

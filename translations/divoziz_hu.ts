@@ -680,16 +680,18 @@
         <translation>A választott időszakban nincs húzás.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Kiértékelve: %1 húzás.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Érvénytelen számokat tartalmazó húzások, nem számolva: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>A korábbi húzások nem változtatják a következő esélyeit: minden tippnek minden húzáskor ugyanakkora az esélye. Több teszt közül időnként várható egy kis p-érték, akkor is, ha a húzások tiszta véletlenek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Kiértékelve: %Ln húzás.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -764,10 +766,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>A számlista %1 számot tartalmaz; a 30 leggyakoribb lett kiválasztva.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>%1 tippfájl elkészült, az első: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -920,6 +918,12 @@
     <message>
         <source>%1 %</source>
         <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln tippfájl elkészült, az első: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

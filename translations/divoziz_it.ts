@@ -686,16 +686,19 @@
         <translation>Nel periodo scelto non c&apos;è nessuna estrazione.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Valutate: %1 estrazioni.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Estrazioni con numeri non validi, non contate: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Le estrazioni passate non cambiano le probabilità della prossima: ogni colonna ha la stessa probabilità a ogni estrazione. Tra più test è normale trovare ogni tanto un valore p piccolo, anche se le estrazioni sono puro caso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Valutata: %Ln estrazione.</numerusform>
+            <numerusform>Valutate: %Ln estrazioni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,10 +773,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>La lista dei numeri ne contiene %1; si prendono i 30 più frequenti.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>%1 file di colonne scritti, il primo: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -926,6 +925,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln file di colonne scritto: %1</numerusform>
+            <numerusform>%Ln file di colonne scritti, il primo: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -686,16 +686,19 @@
         <translation>In de gekozen periode ligt geen trekking.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Beoordeeld: %1 trekkingen.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Trekkingen met ongeldige getallen, niet meegeteld: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Eerdere trekkingen veranderen de kansen van de volgende niet: elke rij heeft bij elke trekking dezelfde kans. Onder meerdere tests is af en toe een kleine p-waarde te verwachten, ook als de trekkingen puur toeval zijn.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Beoordeeld: %Ln trekking.</numerusform>
+            <numerusform>Beoordeeld: %Ln trekkingen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,10 +773,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>De getallenlijst bevat %1 getallen; de 30 vaakste zijn genomen.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>%1 rijbestanden geschreven, het eerste: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -926,6 +925,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln rijbestand geschreven: %1</numerusform>
+            <numerusform>%Ln rijbestanden geschreven, het eerste: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -686,16 +686,19 @@
         <translation>I den valgte perioden finnes ingen trekning.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Vurdert: %1 trekninger.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Trekninger med ugyldige tall, ikke talt med: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Tidligere trekninger endrer ikke sjansene i den neste: hver rekke har samme sjanse i hver trekning. Blant flere tester er en liten p-verdi nå og da å vente, også når trekningene er ren tilfeldighet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Vurdert: %Ln trekning.</numerusform>
+            <numerusform>Vurdert: %Ln trekninger.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,10 +773,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>Talllisten har %1 tall; de 30 vanligste er tatt.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>%1 rekkefiler skrevet, den første: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -926,6 +925,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln rekkefil skrevet: %1</numerusform>
+            <numerusform>%Ln rekkefiler skrevet, den første: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

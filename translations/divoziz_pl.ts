@@ -692,16 +692,20 @@
         <translation>W wybranym okresie nie ma żadnego losowania.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Ocenione losowania: %1.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Losowania z nieprawidłowymi liczbami, niepoliczone: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Dawne losowania nie zmieniają szans następnego: każdy zakład ma w każdym losowaniu tę samą szansę. Wśród kilku testów od czasu do czasu należy się spodziewać małej wartości p, nawet gdy losowania są czystym przypadkiem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Ocenione losowania: %Ln.</numerusform>
+            <numerusform>Ocenione losowania: %Ln.</numerusform>
+            <numerusform>Ocenione losowania: %Ln.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -776,10 +780,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>Lista liczb zawiera %1 liczb; wzięto 30 najczęstszych.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>Zapisane pliki zakładów: %1, pierwszy: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -932,6 +932,14 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>Zapisane pliki zakładów: %Ln, pierwszy: %1</numerusform>
+            <numerusform>Zapisane pliki zakładów: %Ln, pierwszy: %1</numerusform>
+            <numerusform>Zapisane pliki zakładów: %Ln, pierwszy: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -692,16 +692,20 @@
         <translation>В выбранном периоде нет ни одного тиража.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Оценено тиражей: %1.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Тиражи с недопустимыми числами, не учтены: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Прошлые тиражи не меняют шансы следующего: у каждой ставки в каждом тираже один и тот же шанс. Среди нескольких тестов время от времени следует ожидать малое значение p, даже если тиражи — чистая случайность.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Оценено тиражей: %Ln.</numerusform>
+            <numerusform>Оценено тиражей: %Ln.</numerusform>
+            <numerusform>Оценено тиражей: %Ln.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -776,10 +780,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>В списке чисел %1 чисел; взяты 30 самых частых.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>Записано файлов ставок: %1, первый: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -932,6 +932,14 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>Записано файлов ставок: %Ln, первый: %1</numerusform>
+            <numerusform>Записано файлов ставок: %Ln, первый: %1</numerusform>
+            <numerusform>Записано файлов ставок: %Ln, первый: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

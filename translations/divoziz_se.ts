@@ -686,16 +686,19 @@
         <translation>Under den valda perioden finns ingen dragning.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Utvärderade: %1 dragningar.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Dragningar med ogiltiga nummer, inte räknade: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Tidigare dragningar ändrar inte chanserna i nästa: varje rad har samma chans vid varje dragning. Bland flera tester är ett litet p-värde då och då att vänta, även när dragningarna är ren slump.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Utvärderad: %Ln dragning.</numerusform>
+            <numerusform>Utvärderade: %Ln dragningar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -770,10 +773,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>Nummerlistan har %1 nummer; de 30 vanligaste tas.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>%1 radfiler skrivna, den första: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -926,6 +925,13 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln radfil skriven: %1</numerusform>
+            <numerusform>%Ln radfiler skrivna, den första: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

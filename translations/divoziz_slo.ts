@@ -692,16 +692,20 @@
         <translation>Vo zvolenom období nie je žiadne žrebovanie.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Vyhodnotené žrebovania: %1.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Žrebovania s neplatnými číslami, nezapočítané: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Minulé žrebovania nemenia šance nasledujúceho: každý tip má pri každom žrebovaní rovnakú šancu. Medzi viacerými testami treba občas čakať malú hodnotu p, aj keď sú žrebovania čistá náhoda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Vyhodnotené žrebovania: %Ln.</numerusform>
+            <numerusform>Vyhodnotené žrebovania: %Ln.</numerusform>
+            <numerusform>Vyhodnotené žrebovania: %Ln.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -776,10 +780,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>Zoznam čísel obsahuje %1 čísel; vzatých je 30 najčastejších.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>Zapísané súbory tipov: %1, prvý: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -932,6 +932,14 @@
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>Zapísané súbory tipov: %Ln, prvý: %1</numerusform>
+            <numerusform>Zapísané súbory tipov: %Ln, prvý: %1</numerusform>
+            <numerusform>Zapísané súbory tipov: %Ln, prvý: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

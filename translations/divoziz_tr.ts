@@ -680,16 +680,18 @@
         <translation>Seçilen dönemde çekiliş yok.</translation>
     </message>
     <message>
-        <source>Ausgewertet: %1 Ziehungen.</source>
-        <translation>Değerlendirilen: %1 çekiliş.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Geçersiz sayılı çekilişler, sayılmadı: %1.</translation>
     </message>
     <message>
         <source>Vergangene Ziehungen ändern die Chancen der nächsten nicht: Jede Reihe hat bei jeder Ziehung dieselbe Chance. Unter mehreren Tests ist ab und zu ein kleiner p-Wert zu erwarten, auch wenn die Ziehungen reiner Zufall sind.</source>
         <translation>Geçmiş çekilişler bir sonrakinin şansını değiştirmez: her kolonun her çekilişte aynı şansı vardır. Birden çok test arasında ara sıra küçük bir p değeri beklenir, çekilişler saf tesadüf olsa bile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ausgewertet: %Ln Ziehungen.</source>
+        <translation>
+            <numerusform>Değerlendirilen: %Ln çekiliş.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -764,10 +766,6 @@
     <message>
         <source>Die Zahlenliste hält %1 Zahlen; genommen sind die 30 häufigsten.</source>
         <translation>Sayı listesinde %1 sayı var; en sık çıkan 30 sayı alındı.</translation>
-    </message>
-    <message>
-        <source>%1 Tippdateien geschrieben, die erste: %2</source>
-        <translation>%1 kolon dosyası yazıldı, ilki: %2</translation>
     </message>
     <message>
         <source>Das System ist nicht bewiesen und wird nicht geschrieben.</source>
@@ -920,6 +918,12 @@
     <message>
         <source>%1 %</source>
         <translation>%%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Tippdateien geschrieben, die erste: %1</source>
+        <translation>
+            <numerusform>%Ln kolon dosyası yazıldı, ilki: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -232,7 +232,7 @@ QStringList visibleTexts(QWidget* root)
 }
 
 // Our German source texts that read otherwise in the language `code`, as patterns over a
-// whole line of text; a placeholder (%1, %n) stands for any text.
+// whole line of text; a placeholder (%1, %n, %L1) stands for any text.
 std::vector<std::pair<QString, QRegularExpression>> untranslatedPatterns(const QString& code)
 {
     std::vector<std::pair<QString, QRegularExpression>> patterns;
@@ -242,7 +242,7 @@ std::vector<std::pair<QString, QRegularExpression>> untranslatedPatterns(const Q
     QXmlStreamReader xml(&file);
     QString source;
     QStringList translations;
-    static const QRegularExpression placeholder(u"%(\\d+|n)"_s);
+    static const QRegularExpression placeholder(u"%L?(\\d+|n)"_s);
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == u"message"_s) {

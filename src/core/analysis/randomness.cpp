@@ -308,12 +308,13 @@ QString RandomnessTest::sentence() const
 QStringList RandomnessReport::notes() const
 {
     QStringList list;
+    const int drawCount = static_cast<int>(draws);
     if (draws == 0)
         list << QCoreApplication::translate("Randomness",
                                             "Im gewählten Zeitraum liegt keine Ziehung.");
     else
-        list << QCoreApplication::translate("Randomness", "Ausgewertet: %1 Ziehungen.")
-                    .arg(QLocale().toString(draws));
+        list << QCoreApplication::translate(
+            "Randomness", "Ausgewertet: %Ln Ziehungen.", nullptr, drawCount);
     if (leftOut > 0)
         list << QCoreApplication::translate(
                     "Randomness", "Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.")

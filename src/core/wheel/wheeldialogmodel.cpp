@@ -256,8 +256,10 @@ QStringList WheelDialogModel::apply()
     if (!canApply())
         return {};
     const QStringList paths = applyWheel(m_model, m_system);
-    setStatus(QCoreApplication::translate("Wheel", "%1 Tippdateien geschrieben, die erste: %2")
-                  .arg(QLocale().toString(static_cast<qint64>(paths.size())), paths.value(0)));
+    const int written = static_cast<int>(paths.size());
+    setStatus(QCoreApplication::translate(
+                  "Wheel", "%Ln Tippdateien geschrieben, die erste: %1", nullptr, written)
+                  .arg(paths.value(0)));
     return paths;
 }
 

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include "core/analysis/insighttexts.h"
+#include "core/analysis/randomness.h"
 #include "core/model/formmodel.h"
 #include "core/shell/localization.h"
 #include "core/shell/programtranslations.h"
@@ -65,10 +66,10 @@ QString translationFile(const QString& code)
     return QStringLiteral(DIVOZIZ_TRANSLATION_FOLDER) + u"/divoziz_"_s + code + u".ts"_s;
 }
 
-// The placeholders of a text, sorted: %1..%99 and %n.
+// The placeholders of a text, sorted: %1..%99 and %n, each also in its localized form (%L1).
 QStringList placeholders(const QString& text)
 {
-    static const QRegularExpression pattern(u"%(\\d+|n)"_s);
+    static const QRegularExpression pattern(u"%L?(\\d+|n)"_s);
     QStringList found;
     for (QRegularExpressionMatchIterator it = pattern.globalMatch(text); it.hasNext();)
         found << it.next().captured();
@@ -103,8 +104,10 @@ TEST(TranslationFiles, EveryLanguageIsCompleteAndKeepsThePlaceholders)
                 QStringList expected = placeholders(m.source);
                 QStringList got = placeholders(translation);
                 // A plural form may say "one" in words instead of %n.
-                if (m.plural && !got.contains(u"%n"_s))
+                if (m.plural && !got.contains(u"%n"_s) && !got.contains(u"%Ln"_s)) {
                     expected.removeAll(u"%n"_s);
+                    expected.removeAll(u"%Ln"_s);
+                }
                 EXPECT_EQ(got, expected) << where << " -> " << translation.toStdString();
             }
         }
@@ -120,6 +123,14 @@ TEST(ProgramTranslationsTest, FollowTheChosenLanguage)
     EXPECT_EQ(QLocale().language(), QLocale::German);
     EXPECT_EQ(insight::staleHistoryShort(1), u"Ziehungen 1 Tag alt!"_s);
     EXPECT_EQ(insight::staleHistoryShort(12), u"Ziehungen 12 Tage alt!"_s);
+    // A count in the locale's digits, with the form the count asks for.
+    const auto evaluated = [](qint64 draws) {
+        RandomnessReport report;
+        report.draws = draws;
+        return report.notes().value(0);
+    };
+    EXPECT_EQ(evaluated(1), u"Ausgewertet: 1 Ziehung."_s);
+    EXPECT_EQ(evaluated(1114), u"Ausgewertet: 1.114 Ziehungen."_s);
 
     struct Case
     {
@@ -143,6 +154,9 @@ TEST(ProgramTranslationsTest, FollowTheChosenLanguage)
         EXPECT_FALSE(insight::staleHistoryShort(12).contains(u"Tage"_s));
         EXPECT_TRUE(insight::staleHistoryShort(12).contains(u"12"_s));
     }
+    chooseLanguage(*fx.model, findLanguageByCode(u"en"_s)->number);
+    EXPECT_EQ(evaluated(1), u"Evaluated: 1 draw."_s);
+    EXPECT_EQ(evaluated(1114), u"Evaluated: 1,114 draws."_s);
     chooseLanguage(*fx.model, 1);
     EXPECT_EQ(insight::checkHistoryButton(), u"Daten prüfen"_s);
     EXPECT_EQ(QLocale().language(), QLocale::German);

@@ -155,6 +155,32 @@ TEST_F(CliTest, BadArgumentsAndFailuresExitNonZeroWithAMessage)
     }
 }
 
+// A file error is the program's own sentence in the chosen language, with the reason after it.
+TEST_F(CliTest, FileErrorsSpeakTheChosenLanguage)
+{
+    test::writeDrawFile(dir.path() + u'/', {test::record(QDate(2024, 1, 7), {1, 2, 3, 4, 5}, 1)});
+    struct Case
+    {
+        QStringList args;
+        QString message;
+    };
+    const QString folder = dir.path();
+    const Case cases[] = {
+        {{u"export"_s, folder}, u"\"%1\" kann nicht geschrieben werden (es ist ein Ordner)"_s},
+        {{u"--language"_s, u"en"_s, u"export"_s, folder},
+         u"Cannot write \"%1\" (it is a folder)"_s},
+        {{u"--language"_s, u"en"_s, u"import"_s, u"/nonexistent/file.csv"_s},
+         u"Cannot open \"/nonexistent/file.csv\" ("_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.contains(c.message.contains(u"%1"_s) ? c.message.arg(folder) : c.message))
+            << r.err.toStdString();
+    }
+}
+
 TEST_F(CliTest, HelpAndVersionAnswerOnStandardOutput)
 {
     const Result help = run({u"--help"_s});

@@ -444,6 +444,9 @@ private Q_SLOTS:
     void aSwitchKeepsTheCrossSumAndTheDayNameFollows();
 
 private:
+    // Shows every page of the main window, and every sub-page of the calculation page, in turn
+    // and calls `visit` with their indexes; the first page is shown again at the end.
+    void showEveryPage(const std::function<void(int page, int subPage)>& visit);
     QStringList misfitsOfAllPages();
     // Shows every page and sub-page of the main window and every dialog in turn, and asks
     // `look` about each: the window it belongs to (the main window, or the dialog).
@@ -489,9 +492,8 @@ void LanguageFitTest::cleanupTestCase()
     m_model.reset();
 }
 
-QStringList LanguageFitTest::misfitsOfAllPages()
+void LanguageFitTest::showEveryPage(const std::function<void(int page, int subPage)>& visit)
 {
-    QStringList found;
     QTabWidget* pages = m_window->pageControl();
     QTabWidget* subPages = m_window->calculationPage()->pages();
     for (int i = 0; i < pages->count(); ++i) {
@@ -501,11 +503,17 @@ QStringList LanguageFitTest::misfitsOfAllPages()
             if (subCount > 1)
                 subPages->setCurrentIndex(j);
             settleEvents();
-            found += misfits(pages->currentWidget());
+            visit(i, j);
         }
     }
     pages->setCurrentIndex(0);
     subPages->setCurrentIndex(0);
+}
+
+QStringList LanguageFitTest::misfitsOfAllPages()
+{
+    QStringList found;
+    showEveryPage([&](int, int) { found += misfits(m_window->pageControl()->currentWidget()); });
     QMenuBar* bar = m_window->menuBar();
     for (QAction* action : bar->actions()) {
         const QRect rect = bar->actionGeometry(action);
@@ -626,24 +634,15 @@ QStringList LanguageFitTest::acceleratorClashes()
     }
     QTabWidget* pages = m_window->pageControl();
     QTabWidget* subPages = m_window->calculationPage()->pages();
-    for (int i = 0; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        const bool inner = pages->currentWidget()->isAncestorOf(subPages);
-        for (int j = 0; j < (inner ? subPages->count() : 1); ++j) {
-            if (inner)
-                subPages->setCurrentIndex(j);
-            settleEvents();
-            AcceleratorUsers shown = titles;
-            addShownAccelerators(shown, m_window.get());
-            const auto* area = qobject_cast<QScrollArea*>(pages->currentWidget());
-            QString page = (area ? area->widget() : pages->currentWidget())->objectName();
-            if (inner)
-                page += u'/' + subPages->currentWidget()->objectName();
-            found += clashes(shown, page);
-        }
-    }
-    pages->setCurrentIndex(0);
-    subPages->setCurrentIndex(0);
+    showEveryPage([&](int, int) {
+        AcceleratorUsers shown = titles;
+        addShownAccelerators(shown, m_window.get());
+        const auto* area = qobject_cast<QScrollArea*>(pages->currentWidget());
+        QString page = (area ? area->widget() : pages->currentWidget())->objectName();
+        if (pages->currentWidget()->isAncestorOf(subPages))
+            page += u'/' + subPages->currentWidget()->objectName();
+        found += clashes(shown, page);
+    });
 
     NumberSelectionDialog& selection = m_window->numberSelectionDialog();
     m_model->numberSelection().setRandomPickVisible(true);
@@ -755,21 +754,10 @@ void LanguageFitTest::menuAndDialogsFollowTheChoice()
 QStringList LanguageFitTest::lookAtEveryView(const std::function<QStringList(QWidget*)>& look)
 {
     QStringList found;
-    QTabWidget* pages = m_window->pageControl();
-    QTabWidget* subPages = m_window->calculationPage()->pages();
-    for (int i = 0; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        const int subCount = pages->currentWidget()->isAncestorOf(subPages) ? subPages->count() : 1;
-        for (int j = 0; j < subCount; ++j) {
-            if (subCount > 1)
-                subPages->setCurrentIndex(j);
-            settleEvents();
-            for (const QString& f : look(m_window.get()))
-                found << u"page %1.%2: %3"_s.arg(i).arg(j).arg(f);
-        }
-    }
-    pages->setCurrentIndex(0);
-    subPages->setCurrentIndex(0);
+    showEveryPage([&](int page, int subPage) {
+        for (const QString& f : look(m_window.get()))
+            found << u"page %1.%2: %3"_s.arg(page).arg(subPage).arg(f);
+    });
 
     const auto lookAt = [&](QWidget* dialog) {
         dialog->show();

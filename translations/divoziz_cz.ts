@@ -447,8 +447,8 @@
         <translation>Data tahů|*.csv;*.txt|Všechny soubory|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Převzato z „%1“: %2 nových tahů, %3 nahrazeno, %4 beze změny; %5 řádků odmítnuto.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Převzato z „%1“ – nové tahy: %2, nahrazeno: %3, beze změny: %4, odmítnuté řádky: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

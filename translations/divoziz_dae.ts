@@ -441,8 +441,8 @@
         <translation>Trækningsdata|*.csv;*.txt|Alle filer|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Hentet fra »%1«: %2 nye trækninger, %3 erstattet, %4 uændret; %5 linjer afvist.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Hentet fra »%1« – nye trækninger: %2, erstattet: %3, uændret: %4, afviste linjer: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

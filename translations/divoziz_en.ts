@@ -441,8 +441,8 @@
         <translation>Draw data|*.csv;*.txt|All files|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Taken from &quot;%1&quot;: %2 new draws, %3 replaced, %4 unchanged; %5 lines refused.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Taken from &quot;%1&quot; – new draws: %2, replaced: %3, unchanged: %4, lines refused: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

@@ -441,8 +441,8 @@
         <translation>Datos de sorteos|*.csv;*.txt|Todos los archivos|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Tomado de «%1»: %2 sorteos nuevos, %3 reemplazados, %4 sin cambios; %5 líneas rechazadas.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Tomado de «%1» – sorteos nuevos: %2, reemplazados: %3, sin cambios: %4, líneas rechazadas: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

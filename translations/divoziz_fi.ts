@@ -441,8 +441,8 @@
         <translation>Arvontatiedot|*.csv;*.txt|Kaikki tiedostot|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Otettu tiedostosta ”%1”: %2 uutta arvontaa, %3 korvattu, %4 ennallaan; %5 riviä hylätty.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Otettu tiedostosta ”%1” – uudet arvonnat: %2, korvattu: %3, ennallaan: %4, hylätyt rivit: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

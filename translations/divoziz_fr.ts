@@ -441,8 +441,8 @@
         <translation>Données de tirage|*.csv;*.txt|Tous les fichiers|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Repris de « %1 » : %2 nouveaux tirages, %3 remplacés, %4 inchangés ; %5 lignes refusées.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Repris de « %1 » – nouveaux tirages : %2, remplacés : %3, inchangés : %4, lignes refusées : %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

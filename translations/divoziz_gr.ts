@@ -441,8 +441,8 @@
         <translation>Δεδομένα κληρώσεων|*.csv;*.txt|Όλα τα αρχεία|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Από το «%1»: %2 νέες κληρώσεις, %3 αντικαταστάθηκαν, %4 αμετάβλητες· %5 γραμμές απορρίφθηκαν.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Από το «%1» – νέες κληρώσεις: %2, αντικαταστάθηκαν: %3, αμετάβλητες: %4, απορρίφθηκαν γραμμές: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

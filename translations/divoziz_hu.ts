@@ -435,8 +435,8 @@
         <translation>Húzási adatok|*.csv;*.txt|Minden fájl|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Átvéve innen: „%1”: %2 új húzás, %3 lecserélve, %4 változatlan; %5 sor elutasítva.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Átvéve innen: „%1” – új húzások: %2, lecserélve: %3, változatlan: %4, elutasított sorok: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

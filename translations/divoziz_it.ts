@@ -441,8 +441,8 @@
         <translation>Dati delle estrazioni|*.csv;*.txt|Tutti i file|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Ripreso da &quot;%1&quot;: %2 nuove estrazioni, %3 sostituite, %4 invariate; %5 righe rifiutate.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Ripreso da &quot;%1&quot; – nuove estrazioni: %2, sostituite: %3, invariate: %4, righe rifiutate: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

@@ -441,8 +441,8 @@
         <translation>Trekkingsgegevens|*.csv;*.txt|Alle bestanden|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Overgenomen uit &quot;%1&quot;: %2 nieuwe trekkingen, %3 vervangen, %4 ongewijzigd; %5 regels geweigerd.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Overgenomen uit &quot;%1&quot; – nieuwe trekkingen: %2, vervangen: %3, ongewijzigd: %4, geweigerde regels: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

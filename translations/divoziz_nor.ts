@@ -441,8 +441,8 @@
         <translation>Trekningsdata|*.csv;*.txt|Alle filer|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Hentet fra «%1»: %2 nye trekninger, %3 erstattet, %4 uendret; %5 linjer avvist.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Hentet fra «%1» – nye trekninger: %2, erstattet: %3, uendret: %4, avviste linjer: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

@@ -447,8 +447,8 @@
         <translation>Dane losowań|*.csv;*.txt|Wszystkie pliki|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Przejęto z „%1”: %2 nowych losowań, %3 zastąpionych, %4 bez zmian; %5 wierszy odrzuconych.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Przejęto z „%1” – nowe losowania: %2, zastąpione: %3, bez zmian: %4, odrzucone wiersze: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

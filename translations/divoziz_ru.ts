@@ -447,8 +447,8 @@
         <translation>Данные тиражей|*.csv;*.txt|Все файлы|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Из «%1» взято: %2 новых тиражей, %3 заменено, %4 без изменений; %5 строк отклонено.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Из «%1» взято – новых тиражей: %2, заменено: %3, без изменений: %4, отклонено строк: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

@@ -441,8 +441,8 @@
         <translation>Dragningsdata|*.csv;*.txt|Alla filer|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Hämtat från ”%1”: %2 nya dragningar, %3 ersatta, %4 oförändrade; %5 rader avvisade.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Hämtat från ”%1” – nya dragningar: %2, ersatta: %3, oförändrade: %4, avvisade rader: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

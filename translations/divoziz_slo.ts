@@ -447,8 +447,8 @@
         <translation>Údaje žrebovaní|*.csv;*.txt|Všetky súbory|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>Prevzaté z „%1“: %2 nových žrebovaní, %3 nahradených, %4 bez zmeny; %5 riadkov odmietnutých.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>Prevzaté z „%1“ – nové žrebovania: %2, nahradené: %3, bez zmeny: %4, odmietnuté riadky: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

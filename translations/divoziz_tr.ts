@@ -435,8 +435,8 @@
         <translation>Çekiliş verileri|*.csv;*.txt|Tüm dosyalar|*</translation>
     </message>
     <message>
-        <source>Aus &quot;%1&quot; übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; %5 Zeilen abgelehnt.</source>
-        <translation>&quot;%1&quot; dosyasından alındı: %2 yeni çekiliş, %3 değiştirildi, %4 değişmedi; %5 satır reddedildi.</translation>
+        <source>Aus &quot;%1&quot; übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, abgelehnte Zeilen: %5.</source>
+        <translation>&quot;%1&quot; dosyasından alındı – yeni çekiliş: %2, değiştirilen: %3, değişmeyen: %4, reddedilen satır: %5.</translation>
     </message>
     <message>
         <source>Erste abgelehnte Zeile: %1</source>

@@ -1037,7 +1037,8 @@ void MainWindowTest::importByTheButtonTheShortcutAndADrop()
     button->click();
     menuItem->trigger();
     QCOMPARE(m_ui->messages.size(), 2);
-    QVERIFY2(m_ui->messages[1].startsWith(u"Aus \""_s + files[1] + u"\" übernommen: 1 neue"_s),
+    QVERIFY2(m_ui->messages[1].startsWith(u"Aus \""_s + files[1] +
+                                          u"\" übernommen – neue Ziehungen: 1,"_s),
              qPrintable(m_ui->messages[1]));
 
     // Dropped: as the dialog's file.

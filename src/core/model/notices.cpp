@@ -67,12 +67,13 @@ QString importDrawsFilter()
     return QCoreApplication::translate("Notices", "Ziehungsdaten|*.csv;*.txt|Alle Dateien|*");
 }
 
+// Each count after its label, so the sentence reads right for any count.
 QString importDone(const QString& path, int added, int replaced, int unchanged, int refused)
 {
     return QCoreApplication::translate(
                "Notices",
-               "Aus \"%1\" übernommen: %2 neue Ziehungen, %3 ersetzt, %4 unverändert; "
-               "%5 Zeilen abgelehnt.")
+               "Aus \"%1\" übernommen – neue Ziehungen: %2, ersetzt: %3, unverändert: %4, "
+               "abgelehnte Zeilen: %5.")
         .arg(path, number(added), number(replaced), number(unchanged), number(refused));
 }
 

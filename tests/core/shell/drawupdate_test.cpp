@@ -62,8 +62,8 @@ TEST_F(WindowImportTest, GoodAndPartlyBadFilesAreStoredAndCounted)
     EXPECT_EQ(fx.ui.fileRequests[0].filter, u"Ziehungsdaten|*.csv;*.txt|Alle Dateien|*"_s);
     EXPECT_EQ(fx.ui.texts(u"message"_s),
               QStringList{u"Aus \""_s + good +
-                          u"\" übernommen: 2 neue Ziehungen, 1 ersetzt, 1 unverändert; 0 "
-                          u"Zeilen abgelehnt."_s});
+                          u"\" übernommen – neue Ziehungen: 2, ersetzt: 1, unverändert: 1, "
+                          u"abgelehnte Zeilen: 0."_s});
     const std::vector<DrawRecord> afterGood = {
         record(QDate(2024, 1, 7), {1, 2, 3, 4, 6}, 1),
         history[1],
@@ -85,9 +85,9 @@ TEST_F(WindowImportTest, GoodAndPartlyBadFilesAreStoredAndCounted)
     importThroughTheDialog(partly);
     EXPECT_EQ(fx.ui.texts(u"message"_s),
               QStringList{u"Aus \""_s + partly +
-                          u"\" übernommen: 1 neue Ziehungen, 0 ersetzt, 0 unverändert; 2 Zeilen "
-                          u"abgelehnt.\nErste abgelehnte Zeile: Zeile 2: Zahl 5 liegt nicht in "
-                          u"1..54: 55"_s});
+                          u"\" übernommen – neue Ziehungen: 1, ersetzt: 0, unverändert: 0, "
+                          u"abgelehnte Zeilen: 2.\nErste abgelehnte Zeile: Zeile 2: Zahl 5 liegt "
+                          u"nicht in 1..54: 55"_s});
     EXPECT_EQ(fx.storedDraws().size(), afterGood.size() + 1);
     EXPECT_EQ(fx.storedDraws().back(), record(QDate(2024, 2, 4), {1, 2, 3, 4, 5}, 6));
 

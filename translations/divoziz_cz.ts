@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>beliebte Reihen meiden, höchste Beliebtheit</source>
-        <translation>vyhnout se oblíbeným tipům, nejvyšší oblíbenost</translation>
+        <translation>Vyhnout se oblíbeným tipům, nejvyšší oblíbenost</translation>
     </message>
     <message>
         <source>Keine Reihe, deren Beliebtheit (0-100) über dem Wert daneben liegt. Die Beliebtheit schätzt, wie viele andere dieselbe Reihe spielen: Sie ändert die Chance auf einen Gewinn nicht, nur den Anteil am Gewinn.</source>

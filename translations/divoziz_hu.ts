@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>beliebte Reihen meiden, höchste Beliebtheit</source>
-        <translation>népszerű tippek kerülése, legnagyobb népszerűség</translation>
+        <translation>Népszerű tippek kerülése, legnagyobb népszerűség</translation>
     </message>
     <message>
         <source>Keine Reihe, deren Beliebtheit (0-100) über dem Wert daneben liegt. Die Beliebtheit schätzt, wie viele andere dieselbe Reihe spielen: Sie ändert die Chance auf einen Gewinn nicht, nur den Anteil am Gewinn.</source>

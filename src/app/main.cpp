@@ -200,12 +200,11 @@ int main(int argc, char** argv)
     model.setValueStore(&store);
     model.secrets().setStore(&secrets);
     createForm(model, MainWindow::kDesignedHeight, rendering ? nullptr : &settings);
-    // A rebuild that was killed left the old history as its backup.
-    runCommand(model, [](FormModel& m) {
-        if (restoreInterruptedRebuild(m.drawFile())) {
-            m.controls().setStatusText(StatusPanel::Status, notices::rebuildInterrupted());
-            qWarning().noquote() << notices::rebuildInterrupted();
-        }
+    // A rebuild that was killed left the old history as its backup; the notice waits for the
+    // language.
+    bool rebuildRestored = false;
+    runCommand(model, [&rebuildRestored](FormModel& m) {
+        rebuildRestored = restoreInterruptedRebuild(m.drawFile());
     });
     ProgramTranslations translations(model);
     MainWindow window(model, ui);
@@ -231,6 +230,10 @@ int main(int argc, char** argv)
     if (const Language* language = findLanguageByCode(options.language)) {
         const int number = language->number;
         runCommand(model, [number](FormModel& m) { chooseLanguage(m, number); });
+    }
+    if (rebuildRestored) {
+        model.controls().setStatusText(StatusPanel::Status, notices::rebuildInterrupted());
+        qWarning().noquote() << notices::rebuildInterrupted();
     }
 
     if (!options.renderFolder.isEmpty()) {

@@ -389,12 +389,14 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         context.errIsTerminal = parts.errIsTerminal.value_or(isTerminal(err));
         int code = 0;
         try {
-            // A rebuild that was killed left the old history as its backup.
-            if (restoreInterruptedRebuild(model.drawFile()))
-                err << notices::rebuildInterrupted() << Qt::endl;
+            // A rebuild that was killed left the old history as its backup; the notice waits
+            // for the language.
+            const bool restored = restoreInterruptedRebuild(model.drawFile());
             applyStoredLanguage(model);
             if (const Language* language = findLanguageByCode(options.language))
                 chooseLanguage(model, language->number);
+            if (restored)
+                err << notices::rebuildInterrupted() << Qt::endl;
             code = entry->run(context);
         } catch (const CommandError& error) {
             err << error.message() << Qt::endl;

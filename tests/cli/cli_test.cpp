@@ -100,6 +100,15 @@ TEST_F(CliTest, AnyCommandRestoresTheBackupOfAKilledRebuild)
         << r.err.toStdString();
     EXPECT_EQ(test::readBytes(file.path()), history);
     EXPECT_FALSE(QFile::exists(file.backupPath()));
+
+    // The notice comes in the chosen language.
+    ASSERT_TRUE(QFile::rename(file.path(), file.backupPath()));
+    test::writeFile(file.path(), history.left(DrawRecord::kSize));
+    const Result english = run({u"--language"_s, u"en"_s, u"odds"_s});
+    EXPECT_EQ(english.code, 0);
+    EXPECT_TRUE(english.err.contains(u"Rebuild interrupted: old data restored"_s))
+        << english.err.toStdString();
+    EXPECT_EQ(test::readBytes(file.path()), history);
 }
 
 TEST_F(CliTest, AddDeleteExportRoundTrip)

@@ -34,6 +34,7 @@ ProgramTranslations::~ProgramTranslations()
         QCoreApplication::removeTranslator(&m_ownTexts);
     if (m_qtInstalled)
         QCoreApplication::removeTranslator(&m_qtTexts);
+    QLocale::setDefault(m_localeBefore);
 }
 
 QString ProgramTranslations::qtLanguage(const QString& code)

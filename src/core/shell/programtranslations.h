@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QTranslator>
@@ -38,6 +39,8 @@ private:
     void useQt(const QString& language);
 
     FormModel& m_model;
+    // The default locale before, given back at the end.
+    QLocale m_localeBefore;
     QTranslator m_ownTexts;
     QTranslator m_qtTexts;
     QString m_language;

@@ -161,8 +161,11 @@ TEST(ProgramTranslationsTest, FollowTheChosenLanguage)
     EXPECT_EQ(insight::checkHistoryButton(), u"Daten prüfen"_s);
     EXPECT_EQ(QLocale().language(), QLocale::German);
     EXPECT_EQ(translations->current(), u"de"_s);
+    // At the end the default locale from before comes back, whatever language was chosen last.
+    chooseLanguage(*fx.model, findLanguageByCode(u"en"_s)->number);
+    EXPECT_EQ(QLocale().language(), QLocale::English);
     translations.reset();
-    QLocale::setDefault(before);
+    EXPECT_EQ(QLocale(), before);
 }
 
 } // namespace

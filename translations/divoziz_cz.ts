@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Nelze naslouchat na %1, port %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>V „%1“ není žádný soukromý klíč PEM</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -560,6 +564,58 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Výhra %1: pořadí %2 v tipu %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>údaje chybí nebo jsou neplatné</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>jeden tip je neplatný</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>žádný tip</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, řádek %2 přeskočen: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>neplatný záznam</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>tiket už je v dřívějším řádku</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>neznámý druh záznamu</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>nepatří k žádnému tiketu</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>částka je neplatná</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Označeno jako vsazené na %1: tipy: %n, vklad %2.</numerusform>
+            <numerusform>Označeno jako vsazené na %1: tipy: %n, vklad %2.</numerusform>
+            <numerusform>Označeno jako vsazené na %1: tipy: %n, vklad %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Tyto tipy jsou už pro %1 označeny jako vsazené.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Žádný úplný tip k označení.</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Kan ikke lytte på %1 port %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>Ingen privat PEM-nøgle i »%1«</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -554,6 +558,57 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Gevinst den %1: kategori %2 i række %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>oplysninger mangler eller er ugyldige</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>en række er ugyldig</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>ingen række</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, linje %2 sprunget over: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>ingen gyldig post</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>kuponen står allerede i en tidligere linje</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>ukendt type post</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>hører ikke til nogen kupon</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>beløbet er ugyldigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Markeret som spillet for %1: %n række, indsats %2.</numerusform>
+            <numerusform>Markeret som spillet for %1: %n rækker, indsats %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Disse rækker er allerede markeret som spillet for %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Ingen fuldstændig række at markere.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,16 @@
     </message>
 </context>
 <context>
+    <name>PlayedSheets</name>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Als gespielt gemerkt für den %1: %n Reihe, Einsatz %2.</numerusform>
+            <numerusform>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Randomness</name>
     <message numerus="yes">
         <source>Ausgewertet: %Ln Ziehungen.</source>

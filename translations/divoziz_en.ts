@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Cannot listen on %1 port %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>No PEM private key in &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -554,6 +558,57 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Win on %1: category %2 in row %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>details missing or invalid</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>a row is invalid</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>no row</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, line %2 skipped: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>not a valid entry</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>the sheet is already in an earlier line</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>unknown kind of entry</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>belongs to no sheet</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>the amount is invalid</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Marked as played for %1: %n row, stake %2.</numerusform>
+            <numerusform>Marked as played for %1: %n rows, stake %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>These rows are already marked as played for %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>No complete row to mark.</translation>
     </message>
 </context>
 <context>

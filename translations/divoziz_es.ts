@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>No se puede escuchar en %1 puerto %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>No hay ninguna clave privada PEM en «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -554,6 +558,57 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Premio el %1: categoría %2 en la apuesta %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>faltan datos o no son válidos</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>una apuesta no es válida</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>ninguna apuesta</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, línea %2 omitida: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>entrada no válida</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>el boleto ya figura en una línea anterior</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>tipo de entrada desconocido</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>no pertenece a ningún boleto</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>el importe no es válido</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Marcado como jugado para el %1: %n apuesta, importe %2.</numerusform>
+            <numerusform>Marcado como jugado para el %1: %n apuestas, importe %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Estas apuestas ya están marcadas como jugadas para el %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>No hay ninguna apuesta completa que marcar.</translation>
     </message>
 </context>
 <context>

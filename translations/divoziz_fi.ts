@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Ei voi kuunnella osoitetta %1 porttia %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>Tiedostossa ”%1” ei ole yksityistä PEM-avainta</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -554,6 +558,57 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Voitto %1: luokka %2 rivillä %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>tietoja puuttuu tai ne ovat virheellisiä</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>rivi on virheellinen</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>ei riviä</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, rivi %2 ohitettu: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>ei kelvollinen merkintä</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>kuponki on jo aiemmalla rivillä</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>tuntematon merkinnän laji</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>ei kuulu mihinkään kuponkiin</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>summa on virheellinen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Merkitty pelatuksi %1: %n rivi, panos %2.</numerusform>
+            <numerusform>Merkitty pelatuksi %1: %n riviä, panos %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Nämä rivit on jo merkitty pelatuiksi %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Ei täydellistä riviä merkittäväksi.</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Impossible d&apos;écouter sur %1 port %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>Aucune clé privée PEM dans « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -554,6 +558,57 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Gain le %1 : rang %2 dans la grille %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>données manquantes ou invalides</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>une grille est invalide</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>aucune grille</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, ligne %2 ignorée : %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>entrée non valide</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>le bulletin figure déjà dans une ligne précédente</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>type d&apos;entrée inconnu</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>n&apos;appartient à aucun bulletin</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>le montant est invalide</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Marqué comme joué pour le %1 : %n grille, mise %2.</numerusform>
+            <numerusform>Marqué comme joué pour le %1 : %n grilles, mise %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Ces grilles sont déjà marquées comme jouées pour le %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Aucune grille complète à marquer.</translation>
     </message>
 </context>
 <context>

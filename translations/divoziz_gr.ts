@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Δεν είναι δυνατή η ακρόαση στο %1, θύρα %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>Κανένα ιδιωτικό κλειδί PEM στο «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -554,6 +558,57 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Κέρδος στις %1: κατηγορία %2 στη στήλη %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>λείπουν ή δεν είναι έγκυρα στοιχεία</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>μια στήλη δεν είναι έγκυρη</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>καμία στήλη</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, η γραμμή %2 παραλείφθηκε: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>μη έγκυρη καταχώριση</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>το δελτίο υπάρχει ήδη σε προηγούμενη γραμμή</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>άγνωστο είδος καταχώρισης</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>δεν ανήκει σε κανένα δελτίο</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>το ποσό δεν είναι έγκυρο</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Σημειώθηκε ως παιγμένο για τις %1: %n στήλη, ποσό %2.</numerusform>
+            <numerusform>Σημειώθηκε ως παιγμένο για τις %1: %n στήλες, ποσό %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Αυτές οι στήλες έχουν ήδη σημειωθεί ως παιγμένες για τις %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Καμία πλήρης στήλη για σήμανση.</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Nem lehet figyelni ezen: %1, %2. port (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>Nincs PEM titkos kulcs ebben: „%1”</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -548,6 +552,56 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Nyeremény %1 napon: %2. osztály a(z) %3. tippben</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>az adatok hiányoznak vagy érvénytelenek</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>egy tipp érvénytelen</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>nincs tipp</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, %2. sor kihagyva: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>érvénytelen bejegyzés</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>a szelvény már egy korábbi sorban szerepel</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>ismeretlen bejegyzésfajta</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>egyik szelvényhez sem tartozik</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>az összeg érvénytelen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Játszottként megjelölve (%1): %n tipp, tét %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Ezek a tippek már játszottként vannak megjelölve (%1).</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Nincs megjelölhető teljes tipp.</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Impossibile restare in ascolto su %1 porta %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>Nessuna chiave privata PEM in &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -554,6 +558,57 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Vincita del %1: categoria %2 nella colonna %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>dati mancanti o non validi</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>una colonna non è valida</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>nessuna colonna</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, riga %2 saltata: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>voce non valida</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>la schedina è già in una riga precedente</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>tipo di voce sconosciuto</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>non appartiene a nessuna schedina</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>l&apos;importo non è valido</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Segnato come giocato per il %1: %n colonna, puntata %2.</numerusform>
+            <numerusform>Segnato come giocato per il %1: %n colonne, puntata %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Queste colonne sono già segnate come giocate per il %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Nessuna colonna completa da segnare.</translation>
     </message>
 </context>
 <context>

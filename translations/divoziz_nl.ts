@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Kan niet luisteren op %1 poort %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>Geen persoonlijke PEM-sleutel in &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -554,6 +558,57 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Prijs op %1: klasse %2 in rij %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>gegevens ontbreken of zijn ongeldig</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>een rij is ongeldig</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>geen rij</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, regel %2 overgeslagen: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>geen geldige invoer</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>het formulier staat al in een eerdere regel</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>onbekende soort invoer</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>hoort bij geen enkel formulier</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>het bedrag is ongeldig</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Als gespeeld gemarkeerd voor %1: %n rij, inzet %2.</numerusform>
+            <numerusform>Als gespeeld gemarkeerd voor %1: %n rijen, inzet %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Deze rijen zijn al als gespeeld gemarkeerd voor %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Geen volledige rij om te markeren.</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Kan ikke lytte på %1 port %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>Ingen privat PEM-nøkkel i «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -554,6 +558,57 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Gevinst %1: premiegruppe %2 i rekke %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>opplysninger mangler eller er ugyldige</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>en rekke er ugyldig</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>ingen rekke</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, linje %2 hoppet over: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>ingen gyldig oppføring</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>kupongen står allerede i en tidligere linje</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>ukjent type oppføring</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>hører ikke til noen kupong</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>beløpet er ugyldig</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Merket som spilt for %1: %n rekke, innsats %2.</numerusform>
+            <numerusform>Merket som spilt for %1: %n rekker, innsats %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Disse rekkene er allerede merket som spilt for %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Ingen fullstendig rekke å merke.</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Nie można nasłuchiwać na %1, port %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>Brak klucza prywatnego PEM w „%1”</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -560,6 +564,58 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Wygrana %1: stopień %2 w zakładzie %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>brak danych lub są nieprawidłowe</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>jeden zakład jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>brak zakładów</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, wiersz %2 pominięty: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>nieprawidłowy wpis</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>kupon jest już we wcześniejszym wierszu</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>nieznany rodzaj wpisu</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>nie należy do żadnego kuponu</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>nieprawidłowa kwota</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Oznaczono jako zagrane na %1: zakłady: %n, stawka %2.</numerusform>
+            <numerusform>Oznaczono jako zagrane na %1: zakłady: %n, stawka %2.</numerusform>
+            <numerusform>Oznaczono jako zagrane na %1: zakłady: %n, stawka %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Te zakłady są już oznaczone jako zagrane na %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Brak pełnego zakładu do oznaczenia.</translation>
     </message>
 </context>
 <context>

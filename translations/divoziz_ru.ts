@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Не удаётся слушать %1, порт %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>Нет закрытого ключа PEM в «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -560,6 +564,58 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Выигрыш %1: категория %2 в ставке %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>данные отсутствуют или неверны</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>одна ставка неверна</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>нет ставок</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, строка %2 пропущена: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>недопустимая запись</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>билет уже есть в одной из предыдущих строк</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>неизвестный вид записи</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>не относится ни к одному билету</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>неверная сумма</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Отмечено как сыгранное на %1: ставок: %n, стоимость %2.</numerusform>
+            <numerusform>Отмечено как сыгранное на %1: ставок: %n, стоимость %2.</numerusform>
+            <numerusform>Отмечено как сыгранное на %1: ставок: %n, стоимость %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Эти ставки уже отмечены как сыгранные на %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Нет полной ставки для отметки.</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Kan inte lyssna på %1 port %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>Ingen privat PEM-nyckel i ”%1”</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -554,6 +558,57 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Vinst den %1: klass %2 i rad %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>uppgifter saknas eller är ogiltiga</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>en rad är ogiltig</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>ingen rad</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, rad %2 överhoppad: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>ingen giltig post</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>kupongen finns redan på en tidigare rad</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>okänd sorts post</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>hör inte till någon kupong</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>beloppet är ogiltigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Markerad som spelad för %1: %n rad, insats %2.</numerusform>
+            <numerusform>Markerad som spelad för %1: %n rader, insats %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Dessa rader är redan markerade som spelade för %1.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Ingen fullständig rad att markera.</translation>
     </message>
 </context>
 <context>

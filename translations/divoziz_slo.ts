@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>Nedá sa počúvať na %1, port %2 (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>V „%1“ nie je žiadny súkromný kľúč PEM</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -560,6 +564,58 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>Výhra %1: poradie %2 v tipe %3</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>údaje chýbajú alebo sú neplatné</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>jeden tip je neplatný</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>žiadny tip</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, riadok %2 preskočený: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>neplatný záznam</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>tiket už je v skoršom riadku</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>neznámy druh záznamu</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>nepatrí k žiadnemu tiketu</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>suma je neplatná</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>Označené ako stávkované na %1: tipy: %n, vklad %2.</numerusform>
+            <numerusform>Označené ako stávkované na %1: tipy: %n, vklad %2.</numerusform>
+            <numerusform>Označené ako stávkované na %1: tipy: %n, vklad %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Tieto tipy sú už pre %1 označené ako stávkované.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>Žiadny úplný tip na označenie.</translation>
     </message>
 </context>
 <context>

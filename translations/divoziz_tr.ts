@@ -180,6 +180,10 @@
         <source>An %1 Port %2 kann nicht gehört werden (%3)</source>
         <translation>%1 üzerinde %2 numaralı port dinlenemiyor (%3)</translation>
     </message>
+    <message>
+        <source>Kein privater PEM-Schlüssel in &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; içinde PEM özel anahtarı yok</translation>
+    </message>
 </context>
 <context>
     <name>Insight</name>
@@ -548,6 +552,56 @@
     <message>
         <source>Gewinn am %1: Kategorie %2 in Reihe %3</source>
         <translation>%1 tarihinde ikramiye: %3. kolonda %2. sınıf</translation>
+    </message>
+    <message>
+        <source>Angaben fehlen oder sind ungültig</source>
+        <translation>bilgiler eksik veya geçersiz</translation>
+    </message>
+    <message>
+        <source>eine Reihe ist ungültig</source>
+        <translation>bir kolon geçersiz</translation>
+    </message>
+    <message>
+        <source>keine Reihe</source>
+        <translation>kolon yok</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2 übersprungen: %3</source>
+        <translation>%1, satır %2 atlandı: %3</translation>
+    </message>
+    <message>
+        <source>kein gültiger Eintrag</source>
+        <translation>geçerli bir kayıt değil</translation>
+    </message>
+    <message>
+        <source>der Schein steht schon in einer früheren Zeile</source>
+        <translation>kupon daha önceki bir satırda zaten var</translation>
+    </message>
+    <message>
+        <source>unbekannte Art von Eintrag</source>
+        <translation>bilinmeyen kayıt türü</translation>
+    </message>
+    <message>
+        <source>gehört zu keinem Schein</source>
+        <translation>hiçbir kupona ait değil</translation>
+    </message>
+    <message>
+        <source>der Betrag ist ungültig</source>
+        <translation>tutar geçersiz</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.</source>
+        <translation>
+            <numerusform>%1 için oynandı olarak işaretlendi: %n kolon, bedel %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Diese Reihen sind für den %1 schon als gespielt gemerkt.</source>
+        <translation>Bu kolonlar %1 için zaten oynandı olarak işaretli.</translation>
+    </message>
+    <message>
+        <source>Keine vollständige Reihe zum Merken.</source>
+        <translation>İşaretlenecek tam bir kolon yok.</translation>
     </message>
 </context>
 <context>

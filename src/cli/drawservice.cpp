@@ -99,12 +99,12 @@ void DrawService::setUpTls(const QString& certificatePath, const QString& keyPat
 {
     const QList<QSslCertificate> chain = QSslCertificate::fromData(readPem(certificatePath));
     if (chain.isEmpty())
-        throw CommandError(u"No PEM certificate in \""_s + certificatePath + u"\""_s);
+        throw CommandError(errortexts::noCertificate(certificatePath));
     QSslKey key(readPem(keyPath), QSsl::Rsa);
     if (key.isNull())
         key = QSslKey(readPem(keyPath), QSsl::Ec);
     if (key.isNull())
-        throw CommandError(u"No PEM private key in \""_s + keyPath + u"\""_s);
+        throw CommandError(errortexts::noPrivateKey(keyPath));
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setLocalCertificateChain(chain);
     configuration.setPrivateKey(key);

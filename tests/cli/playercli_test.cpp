@@ -113,8 +113,13 @@ TEST_F(PlayerCliTest, PlayedAddListAndCheck)
               u"2024-01-14\t2\t3+1\t3 + Nº Clave\n"
               u"sheets\t1\nchecked\t1\nspent\t3.00\nwin\t3 + Nº Clave\t1\nwon\t0.00\n"
               u"balance\t-3.00\n"_s);
-    EXPECT_TRUE(checked.err.contains(u"Gespielt.jsonl, Zeile 2 übersprungen"_s))
+    EXPECT_TRUE(checked.err.contains(u"Gespielt.jsonl, Zeile 2 übersprungen: kein gültiger "
+                                     u"Eintrag"_s))
         << checked.err.toStdString();
+    const test::CliResult english =
+        run({u"--language"_s, u"en"_s, u"played"_s, u"check"_s}, u"2024-01-15"_s);
+    EXPECT_TRUE(english.err.contains(u"Gespielt.jsonl, line 2 skipped: not a valid entry"_s))
+        << english.err.toStdString();
     EXPECT_EQ(run({u"played"_s, u"list"_s, u"--year"_s, u"2023"_s}, u"2024-01-15"_s).out,
               u"sheets\t0\nchecked\t0\nspent\t0.00\nwon\t0.00\nbalance\t0.00\n"_s);
     EXPECT_EQ(run({u"played"_s}).code, 2);

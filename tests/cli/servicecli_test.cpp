@@ -644,6 +644,32 @@ TEST_F(ServiceCliTest, ProxyFromTheSetOption)
     EXPECT_EQ(DrawFile(home()).read().records.size(), 2u);
 }
 
+// A certificate or key file without the PEM block it should hold is named in the chosen language.
+TEST_F(ServiceCliTest, ServeNamesAFileWithoutItsPemBlock)
+{
+    struct Case
+    {
+        QStringList args;
+        QString message;
+    };
+    const QString certificate = tlsFile(u"service.pem"_s);
+    const QString key = tlsFile(u"service.key"_s);
+    const Case cases[] = {
+        {{u"serve"_s, u"--tls-cert"_s, key, u"--tls-key"_s, key},
+         u"Kein PEM-Zertifikat in \"%1\""_s.arg(key)},
+        {{u"serve"_s, u"--tls-cert"_s, certificate, u"--tls-key"_s, certificate},
+         u"Kein privater PEM-Schlüssel in \"%1\""_s.arg(certificate)},
+        {{u"--language"_s, u"en"_s, u"serve"_s, u"--tls-cert"_s, key, u"--tls-key"_s, key},
+         u"No PEM certificate in \"%1\""_s.arg(key)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const test::CliResult r = run(c.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    }
+}
+
 TEST_F(ServiceCliTest, BadArgumentsExitWithTwo)
 {
     const QStringList cases[] = {

@@ -118,6 +118,11 @@ QString noCertificate(const QString& path)
     return QCoreApplication::translate("Errors", "Kein PEM-Zertifikat in \"%1\"").arg(path);
 }
 
+QString noPrivateKey(const QString& path)
+{
+    return QCoreApplication::translate("Errors", "Kein privater PEM-Schlüssel in \"%1\"").arg(path);
+}
+
 QString notAWebAddress(const QString& address)
 {
     return QCoreApplication::translate("Errors", "Keine Webadresse: %1").arg(address);

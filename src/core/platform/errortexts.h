@@ -32,6 +32,7 @@ QString notARegularFile();
 
 // Requests to the web service.
 QString noCertificate(const QString& path);
+QString noPrivateKey(const QString& path);
 QString notAWebAddress(const QString& address);
 QString onlyHttps(const QString& address);
 QString tooManyRedirects(int limit);

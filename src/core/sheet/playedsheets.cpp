@@ -59,6 +59,7 @@ std::optional<PlayedVia> viaOf(const QString& name)
     return std::nullopt;
 }
 
+// `text` is marked with QT_TRANSLATE_NOOP where it is written, so lupdate finds it.
 QString translated(const char* text)
 {
     return QCoreApplication::translate("PlayedSheets", text);
@@ -116,7 +117,8 @@ std::optional<PlayedSheet> parseSheet(const QJsonObject& object, QString& proble
     const std::optional<PlayedVia> via = viaOf(object.value(u"via"_s).toString());
     const std::optional<qint64> stake = parseCents(object.value(u"stake"_s).toString());
     if (sheet.id.isEmpty() || !sheet.drawDate.isValid() || !via || !stake || *stake < 0) {
-        problem = translated("Angaben fehlen oder sind ungültig");
+        problem =
+            translated(QT_TRANSLATE_NOOP("PlayedSheets", "Angaben fehlen oder sind ungültig"));
         return std::nullopt;
     }
     sheet.via = *via;
@@ -125,13 +127,13 @@ std::optional<PlayedSheet> parseSheet(const QJsonObject& object, QString& proble
     for (const QJsonValue& value : rows) {
         const std::optional<PlayedRow> row = parseRow(value);
         if (!row) {
-            problem = translated("eine Reihe ist ungültig");
+            problem = translated(QT_TRANSLATE_NOOP("PlayedSheets", "eine Reihe ist ungültig"));
             return std::nullopt;
         }
         sheet.rows.push_back(*row);
     }
     if (sheet.rows.empty()) {
-        problem = translated("keine Reihe");
+        problem = translated(QT_TRANSLATE_NOOP("PlayedSheets", "keine Reihe"));
         return std::nullopt;
     }
     return sheet;
@@ -186,7 +188,8 @@ PlayedJournal parsePlayedSheets(const QByteArray& data)
     PlayedJournal journal;
     std::map<QString, size_t> byId;
     const auto skip = [&journal](qsizetype line, const QString& why) {
-        journal.notes << translated("%1, Zeile %2 übersprungen: %3")
+        journal.notes << translated(
+                             QT_TRANSLATE_NOOP("PlayedSheets", "%1, Zeile %2 übersprungen: %3"))
                              .arg(QString::fromUtf16(kPlayedSheetsFile))
                              .arg(line)
                              .arg(why);
@@ -200,7 +203,7 @@ PlayedJournal parsePlayedSheets(const QByteArray& data)
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(line, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject()) {
-            skip(number, translated("kein gültiger Eintrag"));
+            skip(number, translated(QT_TRANSLATE_NOOP("PlayedSheets", "kein gültiger Eintrag")));
             continue;
         }
         const QJsonObject object = document.object();
@@ -211,7 +214,9 @@ PlayedJournal parsePlayedSheets(const QByteArray& data)
             if (!sheet) {
                 skip(number, problem);
             } else if (byId.count(sheet->id) != 0) {
-                skip(number, translated("der Schein steht schon in einer früheren Zeile"));
+                skip(number,
+                     translated(QT_TRANSLATE_NOOP(
+                         "PlayedSheets", "der Schein steht schon in einer früheren Zeile")));
             } else {
                 byId[sheet->id] = journal.sheets.size();
                 journal.sheets.push_back(std::move(*sheet));
@@ -219,12 +224,13 @@ PlayedJournal parsePlayedSheets(const QByteArray& data)
             continue;
         }
         if (kind != u"announced"_s && kind != u"won"_s) {
-            skip(number, translated("unbekannte Art von Eintrag"));
+            skip(number,
+                 translated(QT_TRANSLATE_NOOP("PlayedSheets", "unbekannte Art von Eintrag")));
             continue;
         }
         const auto found = byId.find(object.value(u"id"_s).toString());
         if (found == byId.end()) {
-            skip(number, translated("gehört zu keinem Schein"));
+            skip(number, translated(QT_TRANSLATE_NOOP("PlayedSheets", "gehört zu keinem Schein")));
             continue;
         }
         PlayedSheet& sheet = journal.sheets[found->second];
@@ -238,7 +244,7 @@ PlayedJournal parsePlayedSheets(const QByteArray& data)
         } else if (const std::optional<qint64> cents = parseCents(amount); cents && *cents >= 0) {
             sheet.wonCents = *cents;
         } else {
-            skip(number, translated("der Betrag ist ungültig"));
+            skip(number, translated(QT_TRANSLATE_NOOP("PlayedSheets", "der Betrag ist ungültig")));
         }
     }
     return journal;
@@ -295,19 +301,26 @@ void markSheetPlayed(FormModel& model)
 {
     const RecordResult result = recordPlayedSheet(model, PlayedVia::Marked);
     const QString date = QLocale().toString(result.sheet.drawDate, QLocale::ShortFormat);
+    const int rows = static_cast<int>(result.sheet.rows.size());
     QString text;
     switch (result.outcome) {
     case RecordOutcome::Recorded:
-        text = translated("Als gespielt gemerkt für den %1: %2 Reihe(n), Einsatz %3.")
-                   .arg(date)
-                   .arg(static_cast<qsizetype>(result.sheet.rows.size()))
-                   .arg(moneyText(result.sheet.stakeCents));
+        text =
+            QCoreApplication::translate("PlayedSheets",
+                                        "Als gespielt gemerkt für den %1: %n Reihen, Einsatz %2.",
+                                        nullptr,
+                                        rows)
+                .arg(date, moneyText(result.sheet.stakeCents));
         break;
     case RecordOutcome::AlreadyRecorded:
-        text = translated("Diese Reihen sind für den %1 schon als gespielt gemerkt.").arg(date);
+        text = translated(
+                   QT_TRANSLATE_NOOP("PlayedSheets",
+                                     "Diese Reihen sind für den %1 schon als gespielt gemerkt."))
+                   .arg(date);
         break;
     case RecordOutcome::NothingToRecord:
-        text = translated("Keine vollständige Reihe zum Merken.");
+        text =
+            translated(QT_TRANSLATE_NOOP("PlayedSheets", "Keine vollständige Reihe zum Merken."));
         break;
     }
     model.controls().setStatusText(StatusPanel::Hint, text);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/insightcommands.h"
 
+#include <QLocale>
+
 #include "cli/cliapp.h"
 #include "core/analysis/datahealth.h"
 #include "core/analysis/insighttexts.h"
@@ -15,6 +17,16 @@
 using namespace Qt::StringLiterals;
 
 namespace divoziz {
+
+namespace {
+
+// The odds column has one form in every language, as scripts read it.
+QLocale columnLocale()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+} // namespace
 
 void writeExport(const QString& path, const QByteArray& bytes)
 {
@@ -52,7 +64,7 @@ int cmdOdds(CliContext& context)
     context.expectNothingMore(u"odds"_s);
     for (PrizeCategory category : kPrizeCategories) {
         context.out << categoryName(category) << u'\t' << rowsInCategory(category) << u'\t'
-                    << oddsText(category) << u'\n';
+                    << oddsText(category, columnLocale()) << u'\n';
     }
     return 0;
 }
@@ -71,7 +83,7 @@ int cmdCategories(CliContext& context)
             context.out << u'\t' << result->hits << u'\t' << (result->keyHit ? 1 : 0) << u'\t';
             if (result->category)
                 context.out << categoryName(*result->category) << u'\t'
-                            << oddsText(*result->category);
+                            << oddsText(*result->category, columnLocale());
             else
                 context.out << u"-"_s;
         }

@@ -133,6 +133,11 @@ TEST_F(InsightCliTest, OddsAndCategories)
     EXPECT_TRUE(odds.out.startsWith(u"5 + Nº Clave\t1\t1 : 31.625.100\n5\t9\t1 : 3.513.900\n"_s))
         << odds.out.toStdString();
     EXPECT_EQ(odds.out.count(u'\n'), 9);
+    // The columns are the same in every language.
+    for (const QString& code : {u"en"_s, u"fr"_s}) {
+        SCOPED_TRACE(code.toStdString());
+        EXPECT_EQ(run({u"--language"_s, code, u"odds"_s}).out, odds.out);
+    }
 
     const QString sheet = test::writeFile(path(u"t.qtp"_s), "20,21,30,1,2,1\r\n7,8,9,10,11,1\r\n");
     const Result categories =

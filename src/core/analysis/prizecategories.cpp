@@ -101,9 +101,8 @@ QString categoryName(PrizeCategory category)
     return QString::number(shape.hits) + (shape.key ? u" + Nº Clave"_s : QString());
 }
 
-QString oddsText(PrizeCategory category)
+QString oddsText(PrizeCategory category, const QLocale& locale)
 {
-    const QLocale locale;
     const double odds = oddsOneIn(category);
     // Large odds are whole numbers or nearly; small ones keep two decimals.
     const QString value =

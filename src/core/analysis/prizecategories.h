@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -62,8 +63,8 @@ double oddsOneIn(PrizeCategory category);
 
 // "5 + Nº Clave", "4", "Reintegro", ... (names of the game, the same in every language).
 QString categoryName(PrizeCategory category);
-// "1 : 31.625.100" with the thousands grouped in the German way.
-QString oddsText(PrizeCategory category);
+// "1 : 31.625.100": the figure in `locale`'s form, the chosen language's unless one is given.
+QString oddsText(PrizeCategory category, const QLocale& locale = QLocale());
 
 // One sheet row against a draw, counted as the hit counter counts; nullopt when the row's five
 // number fields do not all hold whole numbers.

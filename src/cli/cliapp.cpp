@@ -358,6 +358,11 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         const std::unique_ptr<SecretStore> secrets =
             parts.secrets ? parts.secrets() : std::make_unique<KeychainSecretStore>();
         model.secrets().setStore(secrets.get());
+        // Our own texts, dates and numbers follow --language, or else the stored language once
+        // the settings are read: also in what is said before a command runs.
+        ProgramTranslations translations(model);
+        if (findLanguageByCode(options.language))
+            translations.useLanguage(options.language);
         if (!options.caFile.isEmpty()) {
             try {
                 model.http().addCaCertificatesFromFile(options.caFile);
@@ -370,6 +375,10 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         if (options.settings || entry->loadsSettings)
             stored.emplace(ValueStore(configFolder(options)).openKey(ValueStore::kProgramKey));
         createForm(model, kDesignedHeight, stored ? &*stored : nullptr);
+        if (const Language* language = findLanguageByNumber(model.sprache);
+            language && !findLanguageByCode(options.language)) {
+            translations.useLanguage(language->codeText());
+        }
         // Like --set, --service overrides what the settings gave.
         if (!options.service.isEmpty())
             model.services().serviceBase = options.service;
@@ -383,8 +392,6 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
             throw UsageError{notices::dateOutsideRange()};
         }
 
-        // Our own texts, dates and numbers follow --language or the stored language.
-        ProgramTranslations translations(model);
         CliContext context{options, model, ui, out, err};
         context.errIsTerminal = parts.errIsTerminal.value_or(isTerminal(err));
         int code = 0;

@@ -147,6 +147,13 @@ TEST_F(CliTest, BadArgumentsAndFailuresExitNonZeroWithAMessage)
         {{}, 2, u"usage"_s},
         {{u"frobnicate"_s}, 2, u"unknown command"_s},
         {{u"show"_s, u"--end"_s, u"2004-01-01"_s}, 2, u"06.02.2005"_s},
+        // Said before the command runs, and still in the chosen language.
+        {{u"--language"_s, u"en"_s, u"show"_s, u"--end"_s, u"2004-01-01"_s},
+         2,
+         u"Only a date from 06.02.2005"_s},
+        {{u"--language"_s, u"en"_s, u"--ca-file"_s, u"/nonexistent/ca.pem"_s, u"show"_s},
+         2,
+         u"Cannot open \"/nonexistent/ca.pem\""_s},
         {{u"show"_s, u"--end"_s, u"yesterday"_s}, 2, u"not a date"_s},
         {{u"add"_s, u"2024-01-07"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"55"_s, u"1"_s}, 2, u"N5"_s},
         {{u"add"_s, u"2024-01-07"_s, u"1"_s}, 2, u"usage"_s},

@@ -146,6 +146,24 @@ TEST_F(SettingsCliTest, ImportMergesAnExportIntoTheStoreAndSettingsLoadsIt)
         << "the rule follows the box set after the load";
 }
 
+// With the settings read, what is said before the command runs is in the stored language.
+TEST_F(SettingsCliTest, TheStoredLanguageSpeaksBeforeTheCommand)
+{
+    const QString file = test::writeFile(
+        home.path() + u"/english.reg"_s,
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[HKEY_CURRENT_USER\\SOFTWARE\\Zelvane\\DiVoziz]\r\n\"Sprache\"=dword:00000002\r\n");
+    ASSERT_EQ(run({u"settings"_s, u"import"_s, file}).code, 0);
+
+    const test::CliResult german = run({u"show"_s, u"--end"_s, u"2004-01-01"_s});
+    EXPECT_EQ(german.code, 2);
+    EXPECT_TRUE(german.err.contains(u"Nur ein Datum vom 06.02.2005"_s)) << german.err.toStdString();
+    const test::CliResult english = run({u"--settings"_s, u"show"_s, u"--end"_s, u"2004-01-01"_s});
+    EXPECT_EQ(english.code, 2);
+    EXPECT_TRUE(english.err.contains(u"Only a date from 06.02.2005"_s))
+        << english.err.toStdString();
+}
+
 TEST_F(SettingsCliTest, ImportWritesNothingFromAFileThatIsNoExport)
 {
     const QString file = test::writeFile(home.path() + u"/notes.reg"_s,

@@ -28,6 +28,9 @@ public:
     QString current() const { return m_qtCurrent; }
     // The language code whose own texts are now in use.
     QString language() const { return m_language; }
+    // Our own and Qt's texts and the locale of the language `code` at once, before its language
+    // files are applied to the controls (for what is said while the program starts).
+    void useLanguage(const QString& code) { use(code); }
 
 Q_SIGNALS:
     // The translations and the default locale now follow another language.

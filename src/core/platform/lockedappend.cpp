@@ -25,7 +25,6 @@ namespace divoziz {
 
 namespace {
 
-// An append holds the lock for a few milliseconds; waiting longer means a lock that stays.
 constexpr int kLockWaitMs = 5000;
 
 QString systemError()
@@ -45,14 +44,8 @@ public:
         m_fd = ::open(native.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         if (m_fd < 0)
             fail(errortexts::cannotOpen(path, systemError()));
-        const QDeadlineTimer deadline(kLockWaitMs);
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                fail(errortexts::cannotLock(path, systemError()));
-            if (deadline.hasExpired())
-                fail(errortexts::cannotLock(path, errortexts::lockHeldElsewhere()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        if (const std::optional<QString> reason = lockExclusively(m_fd))
+            fail(errortexts::cannotLock(path, *reason));
     }
     ~LockedFile()
     {
@@ -125,6 +118,19 @@ private:
 };
 
 } // namespace
+
+std::optional<QString> lockExclusively(int fd)
+{
+    const QDeadlineTimer deadline(kLockWaitMs);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return systemError();
+        if (deadline.hasExpired())
+            return errortexts::lockHeldElsewhere();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return std::nullopt;
+}
 
 bool appendLinesLocked(const QString& path,
                        const QByteArray& lines,

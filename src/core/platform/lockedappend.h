@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
@@ -18,5 +19,10 @@ namespace divoziz {
 bool appendLinesLocked(const QString& path,
                        const QByteArray& lines,
                        const std::function<bool(const QByteArray& current)>& accept = {});
+
+// Takes an exclusive flock on the open file `fd`, waiting while another program holds it: a
+// writer holds it for milliseconds, so after five seconds the lock is taken to stay. Returns
+// the reason when the lock cannot be had.
+std::optional<QString> lockExclusively(int fd);
 
 } // namespace divoziz

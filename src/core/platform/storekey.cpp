@@ -3,15 +3,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -28,6 +25,7 @@
 
 #include "core/platform/commanderror.h"
 #include "core/platform/errortexts.h"
+#include "core/platform/lockedappend.h"
 #include "core/platform/textfiles.h"
 
 using namespace Qt::StringLiterals;
@@ -81,14 +79,8 @@ public:
         m_fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (m_fd < 0)
             fail(lockPath, QString::fromLocal8Bit(std::strerror(errno)));
-        const QDeadlineTimer deadline(kLockWaitMs);
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                fail(filePath, QString::fromLocal8Bit(std::strerror(errno)));
-            if (deadline.hasExpired())
-                fail(filePath, errortexts::lockHeldElsewhere());
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        if (const std::optional<QString> reason = lockExclusively(m_fd))
+            fail(filePath, *reason);
     }
     ~SaveLock() { ::close(m_fd); } // closing releases the lock
     SaveLock(const SaveLock&) = delete;

@@ -744,10 +744,6 @@
         <translation>Dvojice čísel padaly spolu tak často, jak dávají čekat náhoda a četnost jejich čísel (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>Ve zvoleném období není žádný tah.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Tahy s neplatnými čísly, nezapočítány: %1.</translation>
     </message>

@@ -737,10 +737,6 @@
         <translation>Talparrene kom sammen så ofte, som tilfældigheden og hyppigheden af deres tal lader forvente (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>I den valgte periode er der ingen trækning.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Trækninger med ugyldige tal, ikke talt med: %1.</translation>
     </message>

@@ -737,10 +737,6 @@
         <translation>The pairs of numbers came together as often as chance and the frequency of their numbers would lead one to expect (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>There is no draw in the chosen period.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Draws with invalid numbers, not counted: %1.</translation>
     </message>

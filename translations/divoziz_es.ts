@@ -737,10 +737,6 @@
         <translation>Las parejas de números salieron juntas tan a menudo como hacen esperar el azar y la frecuencia de sus números (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>No hay ningún sorteo en el período elegido.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Sorteos con números no válidos, no contados: %1.</translation>
     </message>

@@ -737,10 +737,6 @@
         <translation>Numeroparit tulivat yhdessä niin usein kuin sattuma ja niiden numeroiden yleisyys antavat odottaa (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>Valitulla jaksolla ei ole arvontaa.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Arvonnat, joissa on virheellisiä numeroita, ei laskettu: %1.</translation>
     </message>

@@ -737,10 +737,6 @@
         <translation>Les paires de numéros sont sorties ensemble aussi souvent que le hasard et la fréquence de leurs numéros le laissent attendre (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>Aucun tirage dans la période choisie.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Tirages avec des numéros non valides, non comptés : %1.</translation>
     </message>

@@ -737,10 +737,6 @@
         <translation>Τα ζεύγη αριθμών βγήκαν μαζί τόσο συχνά όσο αναμένεται από την τύχη και τη συχνότητα των αριθμών τους (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>Στην επιλεγμένη περίοδο δεν υπάρχει κλήρωση.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Κληρώσεις με μη έγκυρους αριθμούς, δεν μετρήθηκαν: %1.</translation>
     </message>

@@ -730,10 +730,6 @@
         <translation>A számpárok olyan gyakran jöttek ki együtt, ahogy a véletlen és számaik gyakorisága alapján várható (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>A választott időszakban nincs húzás.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Érvénytelen számokat tartalmazó húzások, nem számolva: %1.</translation>
     </message>

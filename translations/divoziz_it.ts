@@ -737,10 +737,6 @@
         <translation>Le coppie di numeri sono uscite insieme tanto spesso quanto fanno attendere il caso e la frequenza dei loro numeri (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>Nel periodo scelto non c&apos;è nessuna estrazione.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Estrazioni con numeri non validi, non contate: %1.</translation>
     </message>

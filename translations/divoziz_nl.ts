@@ -737,10 +737,6 @@
         <translation>De getallenparen kwamen zo vaak samen als het toeval en de frequentie van hun getallen doen verwachten (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>In de gekozen periode ligt geen trekking.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Trekkingen met ongeldige getallen, niet meegeteld: %1.</translation>
     </message>

@@ -737,10 +737,6 @@
         <translation>Tallparene kom sammen så ofte som tilfeldigheten og hyppigheten av tallene deres gir grunn til å vente (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>I den valgte perioden finnes ingen trekning.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Trekninger med ugyldige tall, ikke talt med: %1.</translation>
     </message>

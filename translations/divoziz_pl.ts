@@ -744,10 +744,6 @@
         <translation>Pary liczb padały razem tak często, jak pozwalają oczekiwać przypadek i częstość ich liczb (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>W wybranym okresie nie ma żadnego losowania.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Losowania z nieprawidłowymi liczbami, niepoliczone: %1.</translation>
     </message>

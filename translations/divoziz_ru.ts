@@ -744,10 +744,6 @@
         <translation>Пары чисел выпадали вместе так часто, как позволяют ожидать случайность и частота их чисел (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>В выбранном периоде нет ни одного тиража.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Тиражи с недопустимыми числами, не учтены: %1.</translation>
     </message>

@@ -737,10 +737,6 @@
         <translation>Nummerparen kom tillsammans så ofta som slumpen och deras nummers frekvens låter vänta (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>Under den valda perioden finns ingen dragning.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Dragningar med ogiltiga nummer, inte räknade: %1.</translation>
     </message>

@@ -744,10 +744,6 @@
         <translation>Dvojice čísel padali spolu tak často, ako dávajú čakať náhoda a početnosť ich čísel (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>Vo zvolenom období nie je žiadne žrebovanie.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Žrebovania s neplatnými číslami, nezapočítané: %1.</translation>
     </message>

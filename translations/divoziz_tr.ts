@@ -730,10 +730,6 @@
         <translation>Sayı ikilileri, tesadüfün ve sayılarının sıklığının beklettiği kadar sık birlikte çıktı (p = %1).</translation>
     </message>
     <message>
-        <source>Im gewählten Zeitraum liegt keine Ziehung.</source>
-        <translation>Seçilen dönemde çekiliş yok.</translation>
-    </message>
-    <message>
         <source>Ziehungen mit ungültigen Zahlen, nicht mitgezählt: %1.</source>
         <translation>Geçersiz sayılı çekilişler, sayılmadı: %1.</translation>
     </message>

@@ -131,9 +131,7 @@ int playedCheck(CliContext& context)
 int cmdRandomness(CliContext& context)
 {
     const std::optional<QString> csv = context.takeOption(u"--csv"_s);
-    if (!context.positionals().isEmpty())
-        throw UsageError{u"usage: divoziz-cli randomness [--start DATE] [--end DATE] "
-                         u"[--csv FILE]"_s};
+    context.expectNothingMore(u"randomness [--start DATE] [--end DATE] [--csv FILE]"_s);
     const RandomnessReport report =
         randomnessReport(context.model.controls(), context.model.storedDraws());
     for (const QString& line : report.lines())
@@ -146,8 +144,7 @@ int cmdRandomness(CliContext& context)
 int cmdPopularity(CliContext& context)
 {
     applySheetOption(context);
-    if (!context.positionals().isEmpty())
-        throw UsageError{u"usage: divoziz-cli popularity [--sheet FILE]"_s};
+    context.expectNothingMore(u"popularity [--sheet FILE]"_s);
     FormModel& model = context.model;
     const DrawnRows drawn(model.storedDraws());
     for (int row = 1; row <= TipSheet::kRows; ++row) {

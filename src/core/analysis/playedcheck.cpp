@@ -34,8 +34,7 @@ PlayedRowResult checkRow(const PlayedRow& row, const DrawRecord& draw)
 
 int categoryNumber(PrizeCategory category)
 {
-    const auto at = std::find(kPrizeCategories.begin(), kPrizeCategories.end(), category);
-    return static_cast<int>(at - kPrizeCategories.begin()) + 1;
+    return static_cast<int>(categoryIndex(category)) + 1;
 }
 
 std::optional<DrawRecord> drawPlayedFor(QDate date, const std::vector<DrawRecord>& records)
@@ -73,7 +72,7 @@ PlayedOverview checkPlayedSheets(const PlayedJournal& journal,
             for (const PlayedRow& row : sheet.rows) {
                 const PlayedRowResult result = checkRow(row, *checked.draw);
                 if (result.category) {
-                    ++totals.wins[static_cast<size_t>(categoryNumber(*result.category) - 1)];
+                    ++totals.wins[categoryIndex(*result.category)];
                     if (!checked.best || *result.category < *checked.best)
                         checked.best = result.category;
                 }

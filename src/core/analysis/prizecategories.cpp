@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/analysis/prizecategories.h"
 
+#include <algorithm>
+
 #include <QLocale>
 
 #include "core/model/tipsheet.h"
@@ -86,6 +88,13 @@ qint64 rowsInCategory(PrizeCategory category)
         return rowsWithHits(0) + rowsWithHits(1); // any key-number hit below two numbers
     // One key number of ten hits, nine miss.
     return rowsWithHits(shape.hits) * (shape.key ? 1 : 9);
+}
+
+size_t categoryIndex(PrizeCategory category)
+{
+    return static_cast<size_t>(
+        std::find(kPrizeCategories.begin(), kPrizeCategories.end(), category) -
+        kPrizeCategories.begin());
 }
 
 double oddsOneIn(PrizeCategory category)

@@ -61,6 +61,9 @@ qint64 rowsInCategory(PrizeCategory category);
 // The odds of one row as "1 in X": 31,625,100 / rowsInCategory.
 double oddsOneIn(PrizeCategory category);
 
+// The place of `category` in kPrizeCategories: 0 for 5 + Nº Clave down to 8 for the refund.
+size_t categoryIndex(PrizeCategory category);
+
 // "5 + Nº Clave", "4", "Reintegro", ... (names of the game, the same in every language).
 QString categoryName(PrizeCategory category);
 // "1 : 31.625.100": the figure in `locale`'s form, the chosen language's unless one is given.

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "core/analysis/insighttexts.h"
 #include "core/analysis/prizecategories.h"
 #include "core/model/drawfile.h"
 #include "core/model/formcontrols.h"
@@ -310,8 +311,7 @@ QStringList RandomnessReport::notes() const
     QStringList list;
     const int drawCount = static_cast<int>(draws);
     if (draws == 0)
-        list << QCoreApplication::translate("Randomness",
-                                            "Im gewählten Zeitraum liegt keine Ziehung.");
+        list << insight::windowWithoutDraws();
     else
         list << QCoreApplication::translate(
             "Randomness", "Ausgewertet: %Ln Ziehungen.", nullptr, drawCount);

@@ -35,13 +35,6 @@ QString decimal(double value)
     return QLocale().toString(value, 'f', 2);
 }
 
-size_t categoryIndex(PrizeCategory category)
-{
-    return static_cast<size_t>(
-        std::find(kPrizeCategories.begin(), kPrizeCategories.end(), category) -
-        kPrizeCategories.begin());
-}
-
 } // namespace
 
 AnalysisResult runSystemBacktest(FormModel& model, const WheelSystem& system, int sheets)

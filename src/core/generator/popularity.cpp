@@ -2,7 +2,6 @@
 #include "core/generator/popularity.h"
 
 #include <algorithm>
-#include <bit>
 
 #include <QCoreApplication>
 
@@ -154,7 +153,7 @@ DrawnRows::DrawnRows(const std::vector<DrawRecord>& records)
                 mask |= quint64{1} << n;
         }
         // A damaged record with fewer than five different numbers is no row anyone plays.
-        if (std::popcount(mask) == 5)
+        if (bitCount(mask) == 5)
             m_first.emplace_back(mask, record.date);
     }
     std::sort(m_first.begin(), m_first.end());
@@ -237,7 +236,7 @@ Popularity popularityOf(const std::array<int, 5>& z, quint64 mask, bool drawnBef
             break;
         }
     }
-    if (std::popcount(mask & kLuckyNumbers) >= 3)
+    if (bitCount(mask & kLuckyNumbers) >= 3)
         found |= bit(P::LuckyNumbers);
     if (drawnBefore)
         found |= bit(P::EarlierDraw);
@@ -263,7 +262,7 @@ sheetRowPopularity(const TipSheet& sheet, QDate end, int row, const DrawnRows& d
         z[static_cast<size_t>(column - 1)] = *n;
         mask |= quint64{1} << *n;
     }
-    if (std::popcount(mask) != 5)
+    if (bitCount(mask) != 5)
         return std::nullopt;
     std::sort(z.begin(), z.end());
     return popularityOf(z, mask, drawn.drawnBy(mask, dayCountFromDate(end)));

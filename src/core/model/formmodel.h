@@ -78,7 +78,6 @@ public:
     UiPort& ui() { return m_ui; }
     const Clock& clock() const { return m_clock; }
     QDate today() const;
-    // Locale of the weekday names in the draw text.
     // The locale of the chosen language (German until one is chosen): dates and numbers.
     const QLocale& locale() const { return m_locale; }
     void setLocale(const QLocale& locale) { m_locale = locale; }

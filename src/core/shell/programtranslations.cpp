@@ -84,7 +84,6 @@ void ProgramTranslations::use(const QString& code)
     if (m_ownTexts.load(u"divoziz_"_s + code, QString::fromUtf16(kOwnTextsFolder)))
         m_ownInstalled = QCoreApplication::installTranslator(&m_ownTexts);
     useQt(qtLanguage(code));
-    Q_EMIT changed();
 }
 
 void ProgramTranslations::useQt(const QString& language)

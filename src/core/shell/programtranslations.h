@@ -32,10 +32,6 @@ public:
     // files are applied to the controls (for what is said while the program starts).
     void useLanguage(const QString& code) { use(code); }
 
-Q_SIGNALS:
-    // The translations and the default locale now follow another language.
-    void changed();
-
 private:
     void follow();
     void use(const QString& code);

@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include "core/platform/bitcount.h"
+
 namespace divoziz {
 
 // n choose k for n = 0..32 and k = 0..6.
@@ -19,16 +21,6 @@ constexpr std::array<std::array<int, 7>, 33> subsetBinomials()
             table[n][k] = n == 0 ? 0 : table[n - 1][k - 1] + table[n - 1][k];
     }
     return table;
-}
-
-// The number of points in `mask`. Portable builds have no population count instruction, and
-// the library call it becomes costs more than these few operations.
-constexpr int pointCount(quint32 mask)
-{
-    mask = mask - ((mask >> 1) & 0x55555555u);
-    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
-    mask = (mask + (mask >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<int>((mask * 0x01010101u) >> 24);
 }
 
 // Subsets of at most five of the points 0..31, held as bit masks and numbered in

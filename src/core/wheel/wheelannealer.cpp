@@ -104,7 +104,7 @@ void WheelAnnealer::removeCheapestRow()
 
 quint32 WheelAnnealer::randomPoint(quint32 mask)
 {
-    int index = m_random.nextBelow(pointCount(mask));
+    int index = m_random.nextBelow(bitCount(mask));
     while (index-- > 0)
         mask &= mask - 1;
     return mask & (~mask + 1);
@@ -166,7 +166,7 @@ void WheelAnnealer::step(double temperature)
     const int wanted = m_t - 1;
     size_t chosen = from;
     size_t looked = 0;
-    while (looked < rows && pointCount(m_rows[chosen] & unmet) != wanted) {
+    while (looked < rows && bitCount(m_rows[chosen] & unmet) != wanted) {
         ++looked;
         chosen = chosen + 1 == rows ? 0 : chosen + 1;
     }
@@ -188,7 +188,7 @@ std::vector<quint32> WheelAnnealer::randomRows(size_t count)
     std::vector<quint32> rows;
     while (rows.size() < count) {
         quint32 row = 0;
-        while (pointCount(row) < kRow)
+        while (bitCount(row) < kRow)
             row |= quint32{1} << m_random.nextBelow(m_v);
         rows.push_back(row);
     }

@@ -32,7 +32,6 @@ public:
                                 const std::function<void(const std::vector<quint32>&)>& found);
 
     // Units of work spent so far.
-    qint64 work() const { return m_work; }
 
 private:
     void load(const std::vector<quint32>& rows);

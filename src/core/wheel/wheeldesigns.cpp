@@ -5,6 +5,8 @@
 #include <array>
 #include <set>
 
+#include "core/wheel/subsetindex.h"
+
 namespace divoziz {
 
 namespace {
@@ -12,18 +14,6 @@ namespace {
 quint32 bit(int point)
 {
     return quint32{1} << point;
-}
-
-std::vector<quint32> fullSystem(int v)
-{
-    std::vector<quint32> rows;
-    for (int a = 0; a < v; ++a)
-        for (int b = a + 1; b < v; ++b)
-            for (int c = b + 1; c < v; ++c)
-                for (int d = c + 1; d < v; ++d)
-                    for (int e = d + 1; e < v; ++e)
-                        rows.push_back(bit(a) | bit(b) | bit(c) | bit(d) | bit(e));
-    return rows;
 }
 
 // The lines of the projective plane of order 4: the translates of the perfect difference set
@@ -206,6 +196,19 @@ std::vector<quint32> knownWheel(int v, int t, int m)
     if (t == 4 && m == 4 && v == 11)
         return steinerSystem4511();
     return {};
+}
+
+std::vector<quint32> fullSystem(int v)
+{
+    std::vector<quint32> rows;
+    rows.reserve(static_cast<size_t>(SubsetIndex::binomial(v, 5)));
+    for (int a = 0; a < v; ++a)
+        for (int b = a + 1; b < v; ++b)
+            for (int c = b + 1; c < v; ++c)
+                for (int d = c + 1; d < v; ++d)
+                    for (int e = d + 1; e < v; ++e)
+                        rows.push_back(bit(a) | bit(b) | bit(c) | bit(d) | bit(e));
+    return rows;
 }
 
 } // namespace divoziz

@@ -12,4 +12,7 @@ namespace divoziz {
 // t-subset lies in exactly one row. Empty when none is known.
 std::vector<quint32> knownWheel(int v, int t, int m);
 
+// Every row of five of the points 0..v-1, in lexicographic order of its points.
+std::vector<quint32> fullSystem(int v);
+
 } // namespace divoziz

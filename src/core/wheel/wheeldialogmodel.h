@@ -29,8 +29,6 @@ class WheelDialogModel : public QObject
 public:
     explicit WheelDialogModel(FormModel& model, QObject* parent = nullptr);
 
-    FormModel& model() { return m_model; }
-
     QList<int> numbers() const { return m_numbers; }
     // The numbers as a list such as "1,5,9-20".
     QString numbersText() const;

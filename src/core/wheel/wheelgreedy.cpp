@@ -5,27 +5,13 @@
 
 #include "core/wheel/subsetindex.h"
 #include "core/wheel/wheelbounds.h"
+#include "core/wheel/wheeldesigns.h"
 
 namespace divoziz {
 
 namespace {
 
 constexpr int kRow = 5;
-
-// Every row of five of v points, in lexicographic order of its points.
-std::vector<quint32> rowsInLexicographicOrder(int v)
-{
-    std::vector<quint32> rows;
-    rows.reserve(static_cast<size_t>(SubsetIndex::binomial(v, kRow)));
-    for (int a = 0; a < v; ++a)
-        for (int b = a + 1; b < v; ++b)
-            for (int c = b + 1; c < v; ++c)
-                for (int d = c + 1; d < v; ++d)
-                    for (int e = d + 1; e < v; ++e)
-                        rows.push_back((quint32{1} << a) | (quint32{1} << b) | (quint32{1} << c) |
-                                       (quint32{1} << d) | (quint32{1} << e));
-    return rows;
-}
 
 // The state both ways of counting share: the rows in order and which m-subsets are met.
 struct GreedyState
@@ -34,7 +20,7 @@ struct GreedyState
         : v(points)
         , t(least)
         , m(drawn)
-        , rows(rowsInLexicographicOrder(points))
+        , rows(fullSystem(points))
         , met(static_cast<size_t>(SubsetIndex::binomial(points, drawn)), 0)
         , unmet(static_cast<qint64>(met.size()))
     {}

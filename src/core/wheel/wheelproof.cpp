@@ -3,20 +3,13 @@
 
 #include <QStringList>
 
+#include "core/platform/bitcount.h"
+
 namespace divoziz {
 
 namespace {
 
 constexpr int kHighestNumber = 54;
-
-// The numbers in `mask`, without the library call a portable build makes of numbersIn.
-int numbersIn(quint64 mask)
-{
-    mask = mask - ((mask >> 1) & 0x5555555555555555u);
-    mask = (mask & 0x3333333333333333u) + ((mask >> 2) & 0x3333333333333333u);
-    mask = (mask + (mask >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int>((mask * 0x0101010101010101u) >> 56);
-}
 
 quint64 numberBit(int number)
 {
@@ -50,7 +43,7 @@ proveWheel(const QList<int>& numbers, WheelGuarantee guarantee, const std::vecto
             if (number >= 1 && number <= kHighestNumber)
                 mask |= numberBit(number);
         }
-        if (numbersIn(mask) != static_cast<int>(row.size()) || (mask & ~own) != 0) {
+        if (bitCount(mask) != static_cast<int>(row.size()) || (mask & ~own) != 0) {
             proof.badRow = rowText(row);
             return proof;
         }
@@ -82,7 +75,7 @@ proveWheel(const QList<int>& numbers, WheelGuarantee guarantee, const std::vecto
         bool held = false;
         for (size_t k = 0; k < masks.size() && !held; ++k) {
             const size_t r = (hint + k) % masks.size();
-            if (numbersIn(masks[r] & subset) >= t) {
+            if (bitCount(masks[r] & subset) >= t) {
                 held = true;
                 hint = r;
             }

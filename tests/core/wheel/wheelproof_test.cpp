@@ -205,7 +205,7 @@ TEST(WheelCoverage, CountsTheBestRowOfEveryDrawnSubset)
         std::array<qint64, 6> best{};
         qint64 subsets = 0;
         for (quint32 mask = 0; mask < (quint32{1} << n); ++mask) {
-            if (pointCount(mask) != k)
+            if (bitCount(mask) != k)
                 continue;
             ++subsets;
             int most = 0;
